@@ -1,0 +1,14 @@
+# Third-party libraries, all from Debian. Each becomes the target PkgConfig::<name>.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Json REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

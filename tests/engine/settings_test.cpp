@@ -1,0 +1,40 @@
+#include "engine/files.h"
+#include "engine/settings.h"
+#include "tests/support/data_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Settings, OnlyFlushedValuesSurviveARestart) {
+    const rig::DataFolder folder;
+    settings().setBool("music", true);
+    settings().setInteger("charms", -3);
+    settings().setString("name", " <僵尸>\n\"&\" ");
+    settings().flush();
+    settings().setInteger("unsaved", 1);
+
+    settings().load();
+    EXPECT_TRUE(settings().getBool("music"));
+    EXPECT_EQ(settings().getInteger("charms"), -3);
+    EXPECT_EQ(settings().getString("name"), " <僵尸>\n\"&\" ");
+    EXPECT_EQ(settings().getInteger("unsaved"), 0);
+    EXPECT_FALSE(settings().getBool("unsaved"));
+    EXPECT_EQ(settings().getString("unsaved"), "");
+}
+
+TEST(Settings, ADamagedFileIsSetAside) {
+    const rig::DataFolder folder;
+    files::writeAtomically(folder.path() / Settings::kFileName, "<settings><setting key=");
+
+    settings().load();
+    settings().setInteger("charms", 5);
+    settings().flush();
+    settings().load();
+    EXPECT_EQ(settings().getInteger("charms"), 5);
+    EXPECT_EQ(files::read(folder.path() / "settings.xml.damaged"), "<settings><setting key=");
+}
+
+} // namespace
+} // namespace engine
