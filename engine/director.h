@@ -1,0 +1,72 @@
+// Runs the current scene frame by frame and fits the design area into the window.
+#pragma once
+
+#include "engine/layer.h"
+
+namespace engine {
+
+class Director {
+public:
+    /// The window's size in pixels.
+    Size getFrameSize() const { return frameSize; }
+    void setFrameSize(Size pixels) { frameSize = pixels; }
+
+    /// The whole design area is shown, scaled evenly, with bars where the window's shape differs.
+    void setDesignResolutionSize(Size design) { designSize = design; }
+    /// The design area; until one is set, the window itself.
+    Size getWinSize() const { return designSize.value_or(frameSize); }
+    /// From design points to the window's pixels, whose y is down.
+    Affine designToPixels() const;
+
+    /// Takes effect at the end of the frame. Also starts the first scene.
+    void replaceScene(Scene* scene) { nextScene = scene; }
+    Scene* getRunningScene() const { return runningScene; }
+
+    float getAnimationInterval() const { return animationInterval; }
+    void setAnimationInterval(float seconds) { animationInterval = seconds; }
+    /// While stopped there are no frames at all. The first one afterwards takes no time.
+    void stopAnimation() { animating = false; }
+    void startAnimation();
+    bool isAnimating() const { return animating; }
+    /// While paused the scene is drawn but stands still.
+    void pause() { paused = true; }
+    void resume();
+
+    /// Asks the host to close the application after this frame.
+    void end() { ending = true; }
+    bool isEnding() const { return ending; }
+
+    void purgeCachedData();
+
+    /// Touches; actions; schedules; HTTP replies and texture loads; scene change; drawing; autorelease.
+    void runFrame(float dt);
+    void drawScene(Renderer& renderer);
+
+    /// Ends the scene and returns the whole engine to its state before the launch.
+    void shutDown();
+
+private:
+    void changeScene();
+
+    Size frameSize{960, 640};
+    std::optional<Size> designSize;
+    Ref<Scene> runningScene;
+    Ref<Scene> nextScene;
+    float animationInterval = 1.0f / 60;
+    bool animating = true;
+    bool paused = false;
+    bool skipsTime = false;
+    bool ending = false;
+};
+
+Director& director();
+
+inline Size winSize() {
+    return director().getWinSize();
+}
+
+inline Vec2 winCentre() {
+    return winSize().centre();
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+// HTTP on a worker thread, with replies delivered on the main thread.
+#pragma once
+
+#include "engine/ref.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::string body;
+    std::vector<std::string> headers; ///< a line that is not "name: value" is left out
+    std::string tag;
+};
+
+struct HttpResponse {
+    HttpRequest request;
+    bool succeeded = false; ///< a whole reply with a 2xx status
+    int status = 0;
+    std::string body;
+    std::string error;
+};
+
+/// Speaks only http and https.
+class HttpClient {
+public:
+    using CallBack = std::function<void(const HttpResponse&)>;
+
+    static constexpr std::size_t kMaxReplyBytes = 8 << 20;
+
+    HttpClient();
+    ~HttpClient();
+
+    void setTimeoutForConnect(int seconds);
+    void setTimeoutForRead(int seconds);
+
+    /// Always calls back, in a later frame, and keeps `target` alive until then. Requests go out one at a time for each
+    /// method, so posts reach the server in order and a slow picture holds none of them up.
+    void send(HttpRequest request, Ref<Object> target, CallBack callBack);
+
+    /// The same exchange, on the calling thread.
+    HttpResponse sendAndWait(HttpRequest request);
+
+    // For the director and the test rig.
+    void deliverReplies();
+    /// True when nothing is under way any more.
+    bool waitForReplies(std::chrono::milliseconds patience);
+    /// Drops every request at once, with no call-back.
+    void cancelAll();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+HttpClient& httpClient();
+
+} // namespace engine

@@ -1,0 +1,61 @@
+// An emitter of particles, described by a property list.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/sprite_frame.h"
+
+namespace engine {
+
+/// The description is a flat dictionary. All keys but the picture are optional:
+///
+///     textureFileName   a frame of a loaded sheet, or else a picture file
+///     maxParticles      how many live at once
+///     duration          seconds of emission; negative (the default) is for ever
+///     emissionRate      per second; by default maxParticles / life
+///     gravityX gravityY
+///     additive          <true/> for light, sparks and fire
+///     grouped           <true/> when the particles follow the emitter; else they stay where they were born
+///
+/// and these, each with a "...Variance" that is added or taken off at random:
+///
+///     life  x y  angle (degrees, anticlockwise from the right)  speed  startSize endSize (widths in points)
+///     rotation  spin (degrees per second)  startRed startGreen startBlue startAlpha  endRed ... endAlpha (0 to 1)
+class ParticleSystem : public Creatable<ParticleSystem, Node> {
+public:
+    ParticleSystem();
+    ~ParticleSystem() override;
+    /// Starts emitting as soon as it is in the running scene.
+    bool init(std::string_view plist);
+
+    Vec2 getGravity() const { return gravity; }
+    void setGravity(Vec2 pull) { gravity = pull; }
+
+    /// No new particles; the living ones go on.
+    void stopSystem() { emitting = false; }
+    void resetSystem();
+    void setAutoRemoveOnFinish(bool enabled) { removesItself = enabled; }
+    int getParticleCount() const;
+
+    void update(float dt) override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct Description;
+    struct Particle;
+
+    void emit(float dt);
+    Particle makeParticle() const;
+
+    std::unique_ptr<const Description> description;
+    Ref<SpriteFrame> picture;
+    std::vector<Particle> particles;
+    Vec2 gravity;
+    float elapsed = 0;
+    float due = 0;
+    bool emitting = true;
+    bool removesItself = false;
+};
+
+} // namespace engine

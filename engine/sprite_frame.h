@@ -1,0 +1,66 @@
+// Named pictures within sheets, and the cache of the sheets that are loaded.
+#pragma once
+
+#include "engine/texture.h"
+
+#include <map>
+
+namespace engine {
+
+struct DrawState;
+
+enum class Blend {
+    Normal,
+    Additive, ///< (source alpha, one); in a render texture alpha adds up too
+    Masked,   ///< replaces what is there, keeping its alpha; for render textures
+};
+
+class SpriteFrame : public Object {
+public:
+    SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Vec2 trimOffset, Size untrimmed);
+    /// The whole of a texture.
+    SpriteFrame(std::string frameName, Ref<Texture> whole);
+
+    const std::string& getName() const { return name; }
+    Texture* getTexture() const { return texture; }
+    /// Before trimming.
+    Size getOriginalSize() const { return size; }
+
+    /// With its lower left corner at the origin.
+    void draw(Renderer& renderer, const DrawState& state, Blend blend) const;
+    /// Stretches `part` of the untrimmed picture over `box`.
+    void drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part, const Rect& box) const;
+
+private:
+    std::string name;
+    Ref<Texture> texture;
+    Rect texels;  ///< y from the texture's top
+    Rect trimmed; ///< where the texels lie in the untrimmed picture
+    Size size;
+};
+
+class SpriteFrameCache {
+public:
+    void addSpriteFramesWithFile(std::string_view plist);
+    /// Null, and logged as missing, when no loaded sheet has it.
+    SpriteFrame* spriteFrameByName(std::string_view name) const;
+    bool contains(std::string_view name) const;
+
+    /// Unknown names are harmless, and sprites keep the frames that they show.
+    void removeSpriteFramesFromFile(std::string_view plist);
+    void removeSpriteFrameByName(std::string_view name);
+    void removeSpriteFrames();
+
+private:
+    struct Entry {
+        Ref<SpriteFrame> frame;
+        std::string sheet;
+    };
+
+    std::map<std::string, Entry, std::less<>> frames;
+    std::map<std::string, bool> sheetIsWhole;
+};
+
+SpriteFrameCache& frameCache();
+
+} // namespace engine

@@ -1,0 +1,45 @@
+// The desktop window: the graphics device, the mouse as the finger, the keyboard, and the pace of the frames.
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Application;
+
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 0;
+        int height = 0;
+        bool offscreen = false; ///< draws with no display, for tests and tools
+    };
+
+    /// Sets the director's frame size. Null, with the reason in `error`, when there is no display or device.
+    static std::unique_ptr<Window> open(const Options& options, std::string& error);
+    ~Window();
+
+    /// Waits for the frame's turn, hands over the window's events and runs one frame. Minimising is going to the
+    /// background. False once the window is closed or the director has ended.
+    bool runFrame(Application& application);
+
+    /// Puts every texture on the device again, and posts "event_come_to_foreground".
+    void restoreDevice();
+
+    /// Draws the running scene into a PNG file.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct State;
+
+    explicit Window(std::unique_ptr<State> opened);
+
+    std::unique_ptr<State> state;
+};
+
+} // namespace engine
