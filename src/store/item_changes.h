@@ -1,0 +1,26 @@
+// The way to change the inventory: in memory and in the local store at once.
+#pragma once
+
+#include "state/inventory.h"
+
+#include <functional>
+
+namespace jolvak {
+
+/// Applies `change` to the row of a code and stores it. False, and nothing happens, when the code has no row.
+bool changeItem(int code, const std::function<void(VeltraItemDTO&)>& change);
+
+bool setItemCount(int code, int count);
+/// Stops at the ends of the integer range.
+bool addItemCount(int code, int amount);
+
+/// While one lives, changes are written together when it ends: all or none, and with one wait for the disk.
+class ItemBatch {
+public:
+    ItemBatch();
+    ~ItemBatch();
+    ItemBatch(const ItemBatch&) = delete;
+    ItemBatch& operator=(const ItemBatch&) = delete;
+};
+
+} // namespace jolvak
