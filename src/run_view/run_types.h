@@ -3,6 +3,9 @@
 
 namespace jolvak {
 
+/// A hero's item code less 1000: 1 to 5.
+using CharacterNumber = int;
+
 /// The judgement of a landing. A run gives no `Bad` or `Excellent`, but both can be shown.
 enum class JumpCheck {
     None = 0,
