@@ -1,0 +1,51 @@
+// jolvak-baker: turns the sources under art/ into the game's resources. See docs/art.md.
+
+#include "art/baker/fonts.h"
+#include "art/baker/pictures.h"
+
+#include <CLI/CLI.hpp>
+
+namespace baker {
+namespace {
+
+void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::path& fontCollection) {
+    std::vector<Job> jobs = pictureJobs(artRoot);
+    if (!fontCollection.empty())
+        jobs.push_back(fontJob(fontCollection));
+    for (const fs::path& file : filesUnder(artRoot / "files"))
+        jobs.push_back({{file.lexically_relative(artRoot / "files")}, readFile(file), [file](const auto& outputs) {
+                            fs::copy_file(file, outputs[0]);
+                        }});
+    if (const size_t made = bake(jobs, resourceFolder))
+        fmt::print("Baked {} of {} resources\n", made, jobs.size());
+}
+
+} // namespace
+} // namespace baker
+
+int main(int argc, char** argv) {
+    std::string artRoot, output, font, sheet, names;
+    CLI::App app("Turns the sources of pictures and sounds into the game's resources.");
+    app.add_option("--art", artRoot, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.require_subcommand(1);
+
+    CLI::App* bake = app.add_subcommand("bake", "Bring a resource folder up to date");
+    bake->add_option("folder", output)->required();
+    bake->add_option("--font", font, "NotoSansCJK-Bold.ttc")->check(CLI::ExistingFile);
+    bake->callback([&] { baker::bakeAll(artRoot, output, font); });
+
+    CLI::App* contact = app.add_subcommand("contact-sheet", "Draw a sheet's frames side by side, with their names");
+    contact->add_option("sheet", sheet)->required();
+    contact->add_option("png", output)->required();
+    contact->add_option("names", names, "A regular expression");
+    contact->callback([&] { baker::writeContactSheet(artRoot, sheet, names, output); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}
