@@ -1,0 +1,40 @@
+#include "server/account.h"
+
+#include "server/cipher.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace server {
+
+Account Account::open(std::string name, std::time_t now) {
+    return {
+        .userId = randomToken(),
+        .accountKey = randomToken(),
+        .name = std::move(name),
+        .items = {{item::Coins, 500}, {item::Gold, 10}, {item::Charms, 4}, {item::FirstHero, 1}},
+        .posts = {{1, gold(10)}},
+        .nextCharmTime = now + kCharmSeconds,
+    };
+}
+
+int Account::count(int code) const {
+    const auto found = items.find(code);
+    return found == items.end() ? 0 : found->second;
+}
+
+void Account::add(Amount amount) {
+    const std::int64_t sum = std::int64_t{count(amount.item)} + amount.count;
+    items[amount.item] = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+void Account::regenerateCharms(std::time_t now) {
+    int& charms = items[item::Charms];
+    for (; charms < kMaxRegeneratedCharms && nextCharmTime <= now; nextCharmTime += kCharmSeconds)
+        ++charms;
+    // A clock that was put back must not make the wait longer either.
+    if (charms >= kMaxRegeneratedCharms || nextCharmTime > now + kCharmSeconds)
+        nextCharmTime = now + kCharmSeconds;
+}
+
+} // namespace server

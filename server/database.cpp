@@ -1,0 +1,194 @@
+#include "server/database.h"
+
+#include "server/cipher.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA busy_timeout = 5000;
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL UNIQUE, account_key TEXT NOT NULL,
+        name TEXT NOT NULL UNIQUE, next_charm_time INTEGER, results INTEGER, last_result TEXT,
+        best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER);
+    CREATE INDEX IF NOT EXISTS ranking ON accounts (best_score DESC, id);
+    CREATE TABLE IF NOT EXISTS items (account INTEGER, code INTEGER, count INTEGER, PRIMARY KEY (account, code));
+    CREATE TABLE IF NOT EXISTS posts (
+        account INTEGER, number INTEGER, item INTEGER, count INTEGER, PRIMARY KEY (account, number));
+    CREATE TABLE IF NOT EXISTS purchase_keys (account INTEGER, key TEXT, PRIMARY KEY (account, key));
+    CREATE TABLE IF NOT EXISTS store_purchases (digest TEXT PRIMARY KEY);
+)";
+
+constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
+                                        "best_score, picture, hero, pet FROM accounts";
+
+/// A statement with its parameters bound.
+class Query {
+public:
+    template <class... Values>
+    Query(sqlite3* database, const std::string& sql, const Values&... values) : connection(database) {
+        sqlite3_stmt* prepared = nullptr;
+        check(sqlite3_prepare_v2(connection, sql.c_str(), -1, &prepared, nullptr));
+        statement.reset(prepared);
+        [[maybe_unused]] int index = 0;
+        (bind(++index, values), ...);
+    }
+
+    /// Moves to the next row; false after the last.
+    bool step() { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+
+    std::int64_t wide(int column) const { return sqlite3_column_int64(statement.get(), column); }
+    int number(int column) const { return sqlite3_column_int(statement.get(), column); }
+    std::string text(int column) const {
+        const unsigned char* value = sqlite3_column_text(statement.get(), column);
+        return value ? reinterpret_cast<const char*>(value) : "";
+    }
+
+private:
+    void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(statement.get(), index, value)); }
+    void bind(int index, std::string_view value) {
+        check(sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+
+    int check(int status) const {
+        if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
+            throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+        return status;
+    }
+
+    sqlite3* connection = nullptr;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, sqlite3_finalize};
+};
+
+/// Returns how many rows it changed.
+template <class... Values>
+int execute(sqlite3* connection, const std::string& sql, const Values&... values) {
+    Query(connection, sql, values...).step();
+    return sqlite3_changes(connection);
+}
+
+Account readAccount(const Query& row) {
+    return {
+        .id = row.wide(0),
+        .userId = row.text(1),
+        .accountKey = row.text(2),
+        .name = row.text(3),
+        .nextCharmTime = row.wide(4),
+        .results = row.number(5),
+        .lastResult = row.text(6),
+        .bestScore = row.number(7),
+        .picture = row.number(8),
+        .hero = row.number(9),
+        .pet = row.number(10),
+    };
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK || sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(opened)));
+}
+
+void Database::transact(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex);
+    execute(connection.get(), "BEGIN IMMEDIATE");
+    try {
+        work();
+        execute(connection.get(), "COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<Account> Database::findByDevice(std::string_view deviceId) {
+    return findBy("device", digest(deviceId));
+}
+
+std::optional<Account> Database::findByUserId(std::string_view userId) {
+    return findBy("user_id", userId);
+}
+
+std::optional<Account> Database::findByName(std::string_view name) {
+    return findBy("name", name);
+}
+
+std::optional<Account> Database::findBy(std::string_view column, std::string_view value) {
+    Query row(connection.get(), fmt::format("{} WHERE {} = ?", kSelectAccounts, column), value);
+    if (!row.step())
+        return std::nullopt;
+    Account account = readAccount(row);
+    for (Query item(connection.get(), "SELECT code, count FROM items WHERE account = ?", account.id); item.step();)
+        account.items[item.number(0)] = item.number(1);
+    Query post(connection.get(), "SELECT number, item, count FROM posts WHERE account = ?", account.id);
+    while (post.step())
+        account.posts[post.number(0)] = {post.number(1), post.number(2)};
+    return account;
+}
+
+void Database::insert(Account& account, std::string_view deviceId) {
+    execute(connection.get(), "INSERT INTO accounts (device, user_id, account_key, name) VALUES (?, ?, ?, ?)",
+            digest(deviceId), account.userId, account.accountKey, account.name);
+    account.id = sqlite3_last_insert_rowid(connection.get());
+    update(account);
+}
+
+void Database::update(const Account& account) {
+    sqlite3* database = connection.get();
+    execute(database,
+            "UPDATE accounts SET name = ?, next_charm_time = ?, results = ?, last_result = ?, best_score = ?, "
+            "picture = ?, hero = ?, pet = ? WHERE id = ?",
+            account.name, account.nextCharmTime, account.results, account.lastResult, account.bestScore,
+            account.picture, account.hero, account.pet, account.id);
+    execute(database, "DELETE FROM items WHERE account = ?", account.id);
+    for (const auto& [code, count] : account.items) {
+        if (count != 0)
+            execute(database, "INSERT INTO items VALUES (?, ?, ?)", account.id, code, count);
+    }
+    execute(database, "DELETE FROM posts WHERE account = ?", account.id);
+    for (const auto& [number, gift] : account.posts)
+        execute(database, "INSERT INTO posts VALUES (?, ?, ?, ?)", account.id, number, gift.item, gift.count);
+}
+
+std::vector<Account> Database::ranking(int first, int last) {
+    Query row(connection.get(),
+              fmt::format("{} WHERE best_score > 0 ORDER BY best_score DESC, id LIMIT ? OFFSET ?", kSelectAccounts),
+              last - first + 1, first - 1);
+    std::vector<Account> accounts;
+    while (row.step())
+        accounts.push_back(readAccount(row));
+    return accounts;
+}
+
+int Database::placeOf(const Account& account) {
+    Query ahead(connection.get(),
+                "SELECT COUNT(*) FROM accounts WHERE best_score > ?1 OR (best_score = ?1 AND ?1 > 0 AND id < ?2)",
+                account.bestScore, account.id);
+    ahead.step();
+    return ahead.number(0) + 1;
+}
+
+bool Database::recordStorePurchase(std::string_view purchaseId) {
+    return execute(connection.get(), "INSERT OR IGNORE INTO store_purchases VALUES (?)", digest(purchaseId)) > 0;
+}
+
+bool Database::recordPurchaseKey(const Account& account, std::string_view key) {
+    return execute(connection.get(), "INSERT OR IGNORE INTO purchase_keys VALUES (?, ?)", account.id, key) > 0;
+}
+
+void Database::forgetPurchaseKeys(const Account& account) {
+    execute(connection.get(), "DELETE FROM purchase_keys WHERE account = ?", account.id);
+}
+
+} // namespace server

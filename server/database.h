@@ -1,0 +1,50 @@
+// The accounts, in SQLite.
+#pragma once
+
+#include "server/account.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+/// Failures throw `std::runtime_error`. Threads share it by working inside `transact`.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs `work` alone and keeps its changes, unless it throws.
+    void transact(const std::function<void()>& work);
+
+    std::optional<Account> findByDevice(std::string_view deviceId);
+    std::optional<Account> findByUserId(std::string_view userId);
+    std::optional<Account> findByName(std::string_view name);
+
+    /// Gives the account its `id`. Only a digest of the device id is kept.
+    void insert(Account& account, std::string_view deviceId);
+    void update(const Account& account);
+
+    /// The accounts with a score, from place `first` (the best is 1) to `last`, without their items and posts.
+    std::vector<Account> ranking(int first, int last);
+    int placeOf(const Account& account);
+
+    /// These two return false for one that was recorded before.
+    bool recordStorePurchase(std::string_view purchaseId);
+    bool recordPurchaseKey(const Account& account, std::string_view key);
+    void forgetPurchaseKeys(const Account& account);
+
+private:
+    std::optional<Account> findBy(std::string_view column, std::string_view value);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::mutex mutex;
+};
+
+} // namespace server

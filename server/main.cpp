@@ -1,0 +1,64 @@
+// jolvak-server: serves the game until it is interrupted.
+#include "server/game_server.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace {
+
+struct Options {
+    std::string dataDirectory;
+    std::string address = "127.0.0.1";
+    int port = 0;
+    bool verbose = false;
+};
+
+void serve(const Options& options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const std::filesystem::path folder = options.dataDirectory;
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(folder);
+    server::Database database(folder / "accounts.sqlite");
+    server::GameServer game(database, server::Cipher::fromKeyFile(folder / "cipher.key"),
+                            [] { return std::time(nullptr); });
+    const server::HttpListener listener(options.address, options.port, [&](auto path, auto body) {
+        server::Response response = game.handle(path, body);
+        if (options.verbose)
+            fmt::print(stderr, "server: {:?} {}\n", path, response.status);
+        return response;
+    });
+
+    fmt::print("http://{}:{}/\n", options.address, listener.port());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("The game server. Prints its URL once it is listening.");
+    app.add_option("--data-dir", options.dataDirectory, "Holds the accounts, and cipher.key, which the game needs too")
+        ->required();
+    app.add_option("--address", options.address, "The address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "The port; any free one if not given")->check(CLI::Range(0, 65535));
+    app.add_flag("--verbose", options.verbose, "Log every request");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        serve(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "jolvak-server: {}\n", error.what());
+        return 1;
+    }
+}

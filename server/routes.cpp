@@ -1,0 +1,373 @@
+#include "server/routes.h"
+
+#include "server/call.h"
+#include "server/database.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace server {
+namespace {
+
+using item::Charms;
+using item::Coins;
+using item::Gold;
+
+Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
+    Json::Value result(Json::objectValue);
+    for (const auto& [name, value] : members)
+        result[name] = value;
+    return result;
+}
+
+Json::Value& newList(Call& call, const char* name) {
+    return call.reply[name] = Json::Value(Json::arrayValue);
+}
+
+std::vector<int> owned(const Account& account, CodeRange range) {
+    std::vector<int> codes;
+    for (int code = range.first; code <= range.last; ++code) {
+        if (account.count(code) > 0)
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+void listOwned(Call& call, CodeRange range, const char* list, const char* codeMember, const char* countMember) {
+    Json::Value& entries = newList(call, list);
+    for (const int code : owned(call.account, range))
+        entries.append(object({{codeMember, code}, {countMember, call.account.count(code)}}));
+}
+
+// Accounts
+
+std::string usableName(const Call& call) {
+    constexpr std::size_t kMaxBytes = 32;
+    std::string name = call.text("userName");
+    require(name.size() <= kMaxBytes && std::ranges::none_of(name, [](unsigned char c) { return c < ' '; }));
+    return name;
+}
+
+void checkDevice(Call& call) {
+    const std::optional<Account> account = call.database.findByDevice(call.text("uuid"));
+    require(account.has_value());
+    call.reply["userName"] = account->name;
+}
+
+void checkName(Call& call) {
+    const std::optional<Account> own = call.database.findByDevice(call.text("uuid"));
+    const std::string name = usableName(call);
+    require((own && own->name == name) || !call.database.findByName(name));
+}
+
+void authenticate(Call& call) {
+    std::optional<Account> account = call.database.findByDevice(call.text("uuid"));
+    if (!account) {
+        checkName(call);
+        account = Account::open(usableName(call), call.now);
+        call.database.insert(*account, call.text("uuid"));
+    }
+    // The game's request counter, and so its purchase keys, start again with every launch.
+    call.database.forgetPurchaseKeys(*account);
+    call.reply["userId"] = account->userId;
+    call.reply["accountKey"] = account->accountKey;
+}
+
+// Lists
+
+void reportCharms(Call& call) {
+    call.report({Charms});
+    call.reply["remainPlayPointTime"] = static_cast<int>(call.account.nextCharmTime - call.now);
+}
+
+void baseInfo(Call& call) {
+    call.report({Coins, Gold});
+    reportCharms(call);
+    call.reply["defaultPlayPointTime"] = kCharmSeconds;
+}
+
+void listRanking(Call& call) {
+    enum RankType { Place = 0, Own = 1 };
+    constexpr int kDefaultPlaces = 10;
+    constexpr int kMaxPlaces = 100;
+    const int first = call.request.isMember("startRank") ? call.number("startRank") : 1;
+    const int last = call.request.isMember("endRank") ? call.number("endRank") : kDefaultPlaces;
+    require(first >= 1 && last >= first && last - first < kMaxPlaces, Refusal::Invalid);
+
+    Json::Value& ranks = newList(call, "ranks");
+    const auto append = [&](const Account& player, int place, RankType type) {
+        // A user id opens its account, so other players go by an alias.
+        const std::string id = player.id == call.account.id ? player.userId : fmt::format("player-{}", player.id);
+        ranks.append(object({{"rankType", type},
+                             {"ranking", place},
+                             {"gameScore", player.bestScore},
+                             {"userId", id},
+                             {"userName", player.name},
+                             {"userImage", player.picture},
+                             {"chaCode", player.hero},
+                             {"petCode", player.pet}}));
+    };
+    append(call.account, call.database.placeOf(call.account), Own);
+    int before = first - 1;
+    for (const Account& player : call.database.ranking(first, last))
+        append(player, ++before, Place);
+}
+
+void listHeroes(Call& call) {
+    listOwned(call, kHeroes, "characters", "chaCode", "chaLevel");
+}
+
+void listPets(Call& call) {
+    listOwned(call, kPets, "pets", "petCode", "petLevel");
+}
+
+void listItems(Call& call) {
+    listOwned(call, kRunItems, "items", "itemCode", "itemCount");
+    if (const int equipped = call.account.count(item::Strengthened))
+        call.reply["items"].append(object({{"itemCode", item::Strengthened}, {"itemCount", equipped}}));
+}
+
+void listAchievements(Call& call) {
+    Json::Value& codes = newList(call, "achieveCodes");
+    for (const int code : owned(call.account, kAchievements))
+        codes.append(std::to_string(code));
+}
+
+void listPosts(Call& call) {
+    Json::Value& posts = newList(call, "posts");
+    for (const auto& [number, gift] : call.account.posts)
+        posts.append(object({{"postNum", number}}));
+}
+
+void listGoldPacks(Call& call) {
+    Json::Value& packs = newList(call, "items");
+    for (const GoldPack& pack : kGoldPacks)
+        packs.append(object({{"itemCode", pack.code}, {"itemCount", pack.gold}, {"itemPrice", pack.storePrice}}));
+}
+
+// Shops
+
+void buyHero(Call& call) {
+    const HeroProduct& hero = call.row("chaCode", kHeroProducts);
+    require(call.account.count(hero.code) == 0);
+    const bool forCoins = hero.code == item::SecondHero && call.account.results >= kResultsForCoinPrice;
+    call.pay(forCoins ? kSecondHeroCoinPrice : hero.price);
+    call.account.add({hero.code, 1});
+    call.report({Coins, Gold});
+}
+
+void upgradeHero(Call& call) {
+    const HeroProduct& hero = call.row("chaCode", kHeroProducts);
+    const int level = call.account.count(hero.code);
+    require(level > 0 && level < kMaxHeroLevel);
+    call.pay(heroUpgradePrice(hero, level));
+    call.account.add({hero.code, 1});
+    call.reply["chaCode"] = hero.code;
+    call.report({Coins});
+}
+
+void raisePet(Call& call, int pet) {
+    call.account.items[pet] = std::min(call.account.count(pet) + 1, kMaxPetLevel);
+    call.reply["petCode"] = pet;
+}
+
+void drawPet(Call& call) {
+    constexpr const char* kPetAlreadyOwned = "ALS0001";
+    const int pet = call.code("petCode", kDrawnPets);
+    call.pay(kPetDrawPrice);
+    if (call.account.count(pet) > 0)
+        call.reply["serverStatus"] = kPetAlreadyOwned;
+    raisePet(call, pet);
+    call.report({Coins});
+}
+
+void upgradePet(Call& call) {
+    const int pet = call.code("petCode", kPets);
+    const int level = call.account.count(pet);
+    require(level > 0 && level < kMaxPetLevel);
+    call.pay(petUpgradePrice(pet, level));
+    raisePet(call, pet);
+    call.report({Coins});
+}
+
+void buyRunItem(Call& call) {
+    int code = call.number("itemCode");
+    if (kStrengthenedItems.contains(code)) {
+        call.pay(kRandomBoxPrice);
+        call.account.items[item::Strengthened] = code;
+        code = item::Strengthened;
+    } else {
+        call.pay(call.row("itemCode", kRunItemProducts).price);
+        call.account.add({code, 1});
+    }
+    call.reply["itemCode"] = code;
+    call.reply["itemCount"] = call.account.count(code);
+    call.report({Coins});
+}
+
+void creditGoldPack(Call& call) {
+    const GoldPack& pack = call.row("itemCode", kGoldPacks);
+    // The game reports a purchase until it hears back, so a repeat is no error.
+    if (call.database.recordStorePurchase(call.text("purchaseId")))
+        call.account.add(gold(pack.gold));
+    call.report({Gold});
+}
+
+void buyPack(Call& call, const Product& pack, int currency) {
+    call.pay(pack.price);
+    call.account.add({currency, pack.quantity});
+    call.report({currency, Gold});
+}
+
+void buyCoins(Call& call) {
+    buyPack(call, call.row("itemCode", kCoinPacks), Coins);
+}
+
+void buyCharms(Call& call) {
+    buyPack(call, call.row("itemCode", kCharmPacks), Charms);
+}
+
+void openTreasureBox(Call& call) {
+    enum PrizeType { RunItem = 100, StrengthenedItem = 700, Pet = 2000 };
+    const TreasureBox& box = call.row("itemCode", kTreasureBoxes);
+    const int prize = call.number("winItemCode");
+    require(std::ranges::any_of(box.prizes, [&](CodeRange range) { return range.contains(prize); }), Refusal::Invalid);
+    call.pay(box.keyPrice);
+
+    const auto describe = [&](PrizeType type, int code, int count) {
+        call.reply["itemType"] = type;
+        call.reply["itemCode"] = code;
+        call.reply["itemCount"] = count;
+    };
+    call.reply["petCode"] = 0;
+    if (kPets.contains(prize)) {
+        raisePet(call, prize);
+        describe(Pet, 0, 0);
+    } else if (kStrengthenedItems.contains(prize)) {
+        call.account.items[item::Strengthened] = prize;
+        describe(StrengthenedItem, prize, 1);
+    } else {
+        call.account.add({prize, 1});
+        describe(RunItem, prize, call.account.count(prize));
+    }
+    call.report({Coins, Gold});
+}
+
+// Runs
+
+bool runUses(const Account& account, int runItem) {
+    if (runItem == item::RelayAmulet)
+        return owned(account, kHeroes).size() > 1;
+    return std::ranges::none_of(kReplacements, [&](const Replacement& row) {
+        return row.plain == runItem && row.strengthened == account.count(item::Strengthened);
+    });
+}
+
+void startTrial(Call& call) {
+    call.pay({Charms, 1});
+    newList(call, "itemCodes");
+    listItems(call);
+    reportCharms(call);
+}
+
+void startRun(Call& call) {
+    call.pay({Charms, 1});
+    Json::Value& taken = newList(call, "itemCodes");
+    for (const int code : owned(call.account, kRunItems)) {
+        if (runUses(call.account, code)) {
+            call.pay({code, 1});
+            taken.append(std::to_string(code));
+        }
+    }
+    if (call.account.count(item::Strengthened) > 0)
+        taken.append(std::to_string(item::Strengthened));
+    call.account.items.erase(item::Strengthened);
+    call.account.lastResult.clear();
+    listItems(call);
+    reportCharms(call);
+}
+
+void buyContinue(Call& call) {
+    call.pay(call.row("itemCode", kContinueOffers).price);
+    call.report({Coins, Gold});
+}
+
+void endRun(Call& call) {
+    Account& account = call.account;
+    const int score = call.number("score");
+    const int coinsTaken = call.number("takeCoin");
+    // The game sends a result again when anything after it fails; it must get through, and count once.
+    const std::string result = fmt::format("{} {} {}", score, coinsTaken, call.number("distance"));
+    if (std::exchange(account.lastResult, result) != result) {
+        ++account.results;
+        account.add(coins(coinsTaken));
+    }
+    account.picture = call.number("userImage");
+    const int hero = call.code("chaCode", kHeroes);
+    const int pet = call.number("petCode") == 0 ? 0 : call.code("petCode", kPets);
+    if (score > account.bestScore) {
+        account.bestScore = score;
+        account.hero = hero;
+        account.pet = pet;
+    }
+    call.report({Coins});
+}
+
+// Rewards
+
+void claimAchievement(Call& call) {
+    const int code = call.code("achieveCode", kAchievements);
+    require(call.account.count(code) == 0);
+    call.account.add({code, 1});
+    call.account.add(kAchievementRewards[code - kAchievements.first]);
+    call.report({Coins, Gold});
+}
+
+void receivePost(Call& call) {
+    const auto post = call.account.posts.extract(call.number("postNum"));
+    require(!post.empty());
+    call.account.add(post.mapped());
+    call.report({Coins, Gold, Charms});
+}
+
+// clang-format off
+constexpr Route kRoutes[] = {
+    {"Account/CheckUUID",           "AAC0000", "AAS0000", Access::Device,   checkDevice},
+    {"Account/CheckName",           "AAC1000", "AAS1000", Access::Device,   checkName},
+    {"Account/Auth",                "AAC2000", "AAS2000", Access::Device,   authenticate},
+    {"User/BaseInfo",               "ADC0000", "ADS0000", Access::Player,   baseInfo},
+    {"User/GlobalRankingList",      "AEC0000", "AES0000", Access::Player,   listRanking},
+    {"User/UserItemList",           "AOC0000", "AOS0000", Access::Player,   listItems},
+    {"Character/CharacterList",     "AFC0000", "AFS0000", Access::Player,   listHeroes},
+    {"Character/PurchaseCharacter", "AGC0000", "AGS0000", Access::Purchase, buyHero},
+    {"Character/UpgradeCharacter",  "AHC0000", "AHS0000", Access::Purchase, upgradeHero},
+    {"Pet/PetList",                 "AKC0000", "AKS0000", Access::Player,   listPets},
+    {"Pet/PurchasePet",             "ALC0000", "ALS0000", Access::Purchase, drawPet},
+    {"Pet/UpgradePet",              "AMC0000", "AMS0000", Access::Purchase, upgradePet},
+    {"Shop/GoldItemList",           "AQC1000", "AQS1000", Access::Player,   listGoldPacks},
+    {"Shop/PurchaseGold",           "AQC0000", "AQS0000", Access::Player,   creditGoldPack},
+    {"Shop/PurchaseGameItem",       "APC0000", "APS0000", Access::Purchase, buyRunItem},
+    {"Shop/PurchaseGameEndItem",    "APC1000", "APS1000", Access::Purchase, buyContinue},
+    {"Shop/PurchaseRandomBox",      "APC2000", "APS2000", Access::Purchase, openTreasureBox},
+    {"Shop/PurchaseCoin",           "ARC0000", "ARS0000", Access::Purchase, buyCoins},
+    {"Shop/PurchasePlayPoint",      "ASC0000", "ASS0000", Access::Purchase, buyCharms},
+    {"Game/GameStart2",             "AYC0000", "AYS0000", Access::Player,   startRun},
+    {"Game/GameStart2",             "AYC0001", "AYS0000", Access::Player,   startTrial},
+    {"Game/GameEnd",                "AZC0000", "AZS0000", Access::Player,   endRun},
+    {"Achieve/AchieveList",         "ATC1000", "ATS1000", Access::Player,   listAchievements},
+    {"Achieve/AchieveReward",       "ATC0000", "ATS0000", Access::Player,   claimAchievement},
+    {"Post/PostList",               "AUC0000", "AUS0000", Access::Player,   listPosts},
+    {"Post/ReceivePost",            "AVC0000", "AVS0000", Access::Player,   receivePost},
+};
+// clang-format on
+
+} // namespace
+
+const Route* findRoute(std::string_view path, std::string_view clientStatus) {
+    const Route* found = std::ranges::find_if(
+        kRoutes, [&](const Route& route) { return route.path == path && route.clientStatus == clientStatus; });
+    return found == std::end(kRoutes) ? nullptr : found;
+}
+
+} // namespace server
