@@ -1,0 +1,114 @@
+#include "run_view/world/floor_scenery.h"
+
+#include "engine/director.h"
+#include "run_view/world/back_layer_sprites.h"
+
+#include <algorithm>
+
+namespace jolvak {
+namespace {
+
+constexpr std::array kTileParallax{1.0f, 0.3f, 0.15f, 0.05f};
+constexpr float kLayer5Parallax = 0.03f;
+/// Neighbours overlap by this much, so that rounding opens no gap between them.
+constexpr float kTileOverlap = 1;
+constexpr float kFadeTime = 0.3f;
+
+template <class Tile>
+FloorScenery::TileRow addRow(Node& batch, int stageSet, int floor, Vec2 origin, int z) {
+    FloorScenery::TileRow row{};
+    float place = 0;
+    for (Sprite*& tile : row) {
+        tile = Tile::create(stageSet, floor);
+        const float width = tile->getWidth();
+        batch.addChildAt(tile, origin + Vec2{(width - kTileOverlap) * place++ - width, 0}, z);
+    }
+    return row;
+}
+
+void recycle(const FloorScenery::TileRow& row) {
+    const Sprite* neighbour = row.back();
+    for (Sprite* tile : row) {
+        if (tile->getPositionX() < -(tile->getWidth() / 2 + 100))
+            tile->setPosition(neighbour->getPosition() + Vec2{tile->getWidth() - kTileOverlap, 0});
+        neighbour = tile;
+    }
+}
+
+} // namespace
+
+template <class Visit>
+void FloorScenery::forEachTile(Visit visit) {
+    for (std::size_t layer = 0; layer < tiles.size(); ++layer)
+        for (Sprite* tile : tiles[layer])
+            visit(*tile, kTileParallax[layer]);
+}
+
+template <class Visit>
+void FloorScenery::forEachSprite(Visit visit) {
+    visit(*layer6);
+    visit(*layer5);
+    forEachTile([&](Sprite& tile, float) { visit(tile); });
+}
+
+FloorScenery::FloorScenery(Node& batch, int stageSet, int floor, Vec2 tileOrigin) {
+    const Vec2 skyOrigin{engine::winCentre().x, tileOrigin.y};
+    layer6 = batch.addChildAt(Back_Layer6_Sprite::create(stageSet, floor), skyOrigin, 0);
+    layer5 = batch.addChildAt(Back_Layer5_Sprite::create(stageSet, floor), skyOrigin, 1);
+    tiles = {addRow<Back_Layer1_Sprite>(batch, stageSet, floor, tileOrigin, 5),
+             addRow<Back_Layer2_Sprite>(batch, stageSet, floor, tileOrigin, 4),
+             addRow<Back_Layer3_Sprite>(batch, stageSet, floor, tileOrigin, 3),
+             addRow<Back_Layer4_Sprite>(batch, stageSet, floor, tileOrigin, 2)};
+}
+
+void FloorScenery::scrollAcross(float dx) {
+    for (const TileRow& row : tiles)
+        recycle(row);
+    forEachTile([dx](Sprite& tile, float parallax) { tile.moveBy({dx * parallax, 0}); });
+}
+
+void FloorScenery::scrollUp(float dy) {
+    moveTiles(dy);
+    forEachTile([](Sprite& tile, float) { tile.setPositionY(std::min(tile.getPositionY(), 0.0f)); });
+    layer5->moveBy({0, dy * kLayer5Parallax});
+}
+
+void FloorScenery::moveTiles(float dy) {
+    forEachTile([dy](Sprite& tile, float parallax) { tile.moveBy({0, dy * parallax}); });
+}
+
+void FloorScenery::slide(float dy) {
+    forEachSprite([dy](Sprite& sprite) { sprite.moveBy({0, dy}); });
+}
+
+void FloorScenery::groundTiles() {
+    forEachTile([](Sprite& tile, float) { tile.setPositionY(0); });
+}
+
+void FloorScenery::groundSkies() {
+    layer6->setPositionY(0);
+    layer5->setPositionY(0);
+}
+
+void FloorScenery::fadeIn() {
+    forEachSprite([](Sprite& sprite) {
+        sprite.setOpacity(0);
+        sprite.runAction(act::fadeIn(kFadeTime));
+    });
+}
+
+void FloorScenery::fadeOutDistance() {
+    const Action vanish = act::sequence({act::fadeOut(kFadeTime), act::hide()});
+    // The sky stays whole until the one in front of it is opaque.
+    layer6->runAction(act::sequence({act::delay(kFadeTime), act::hide()}));
+    layer5->runAction(vanish);
+    for (std::size_t layer = 1; layer < tiles.size(); ++layer)
+        for (Sprite* tile : tiles[layer])
+            tile->runAction(vanish);
+}
+
+void FloorScenery::remove() {
+    forEachSprite([](Sprite& sprite) { sprite.removeFromParent(); });
+}
+
+} // namespace jolvak

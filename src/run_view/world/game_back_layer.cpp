@@ -1,0 +1,178 @@
+#include "run_view/world/game_back_layer.h"
+
+#include "engine/director.h"
+#include "run_view/world/dosa_sprite.h"
+#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plate_sprite.h"
+#include "state/dao.h"
+
+#include <algorithm>
+
+namespace jolvak {
+namespace {
+
+constexpr int kFloors = 4;
+constexpr float kFarPursuerParallax = 0.05f;
+constexpr int kPursuerFallingStep = 4;
+constexpr int kPursuerHoldingStep = 9;
+
+void moveChildren(const Node& parent, Vec2 offset) {
+    for (const Ref<Node>& child : parent.getChildren())
+        child->moveBy(offset);
+}
+
+} // namespace
+
+bool startsFromPartner(const GameData& setUp) {
+    return setUp.StartType == StartType::CoupleFromPartner &&
+           (setUp.FriendType == FriendType::Messenger || setUp.FriendType == FriendType::Game);
+}
+
+int startingFloor(const GameData& setUp) {
+    return startsFromPartner(setUp) ? std::clamp(setUp.raceMessage->bodyM, 1, kFloors) : 1;
+}
+
+Vec2 GameBackLayer::startPoint() {
+    return {engine::winCentre().x - 280, 70};
+}
+
+bool GameBackLayer::init(int stageSetNumber) {
+    stageSet = stageSetNumber;
+    initBatchNodes();
+    initSprites();
+    return true;
+}
+
+void GameBackLayer::initBatchNodes() {
+    backBatch = addChild(SpriteBatchNode::create("Images/Background.png"), 0);
+    plateBatch = addChild(SpriteBatchNode::create("Images/Plates.png"), 1);
+    commonBatch = addChild(SpriteBatchNode::create("Images/BackCommon.png"), 2);
+}
+
+void GameBackLayer::initSprites() {
+    const int floor = startingFloor(*DAO::getInstance()->getGameData());
+    scenery = FloorScenery(*backBatch, stageSet, floor, {engine::winCentre().x, 0});
+
+    dimScreen = addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre(), 6);
+    dimScreen->setScale(1.5f);
+    dimScreen->setOpacity(150);
+    farPursuer = addChildAt(DosaSmallSprite::create(), kFarPursuerPark, 2);
+    endingHeroFigure = addChild(Sprite::create(), 5);
+    endingHeroFigure->setAnchorPoint({0.5, 0});
+    pursuer = addChildAt(DosaSprite::create(), kPursuerPark, 5);
+    for (Node* figure : std::initializer_list<Node*>{dimScreen, farPursuer, endingHeroFigure, pursuer})
+        figure->setVisible(false);
+
+    judgedCheckZone = commonBatch->addChildAt(MagicZoneSprite::create(1), startPoint());
+    judgedCheckZone->setOpacity(0);
+    checkZone = commonBatch->addChildAt(MagicZoneSprite::create(1), startPoint());
+}
+
+void GameBackLayer::createPlate(int floor, Vec2 offset, PlateType type, PlateOption option, PlateLimit limit) {
+    const auto& plates = plateBatch->getChildren();
+    const Vec2 point = plates.empty() ? startPoint() : plates.back()->getPosition() + offset;
+    plateBatch->addChildAt(PlateSprite::create(floor, type, option, limit), point);
+}
+
+void GameBackLayer::createPlateWithPosition(int floor, Vec2 point, PlateType type, PlateOption option,
+                                            PlateLimit limit) {
+    if (plateBatch->getChildren().empty())
+        plateBatch->addChildAt(PlateSprite::create(floor, type, option, limit), point);
+}
+
+PlateSprite* GameBackLayer::currentPlate() const {
+    const auto& plates = plateBatch->getChildren();
+    if (plates.empty())
+        return nullptr;
+    const int index = std::clamp(currentPlateIndex, 0, static_cast<int>(plates.size()) - 1);
+    return static_cast<PlateSprite*>(plates[index].get());
+}
+
+void GameBackLayer::scrollVirtical(float dy) {
+    moveChildren(*plateBatch, {0, dy});
+    scenery.scrollUp(dy);
+    farPursuer->moveBy({0, dy * kFarPursuerParallax});
+    pursuer->moveBy({0, dy});
+    moveChildren(*commonBatch, {0, dy});
+}
+
+void GameBackLayer::scrollHorizen(float dx) {
+    moveChildren(*plateBatch, {dx, 0});
+    removePassedPlates();
+    scenery.scrollAcross(dx);
+    leavePursuerBehind(dx);
+    moveChildren(*commonBatch, {dx, 0});
+}
+
+void GameBackLayer::removePassedPlates() {
+    const auto& plates = plateBatch->getChildren();
+    for (std::size_t index = plates.size(); index-- > 0;) {
+        Node* plate = plates[index];
+        if (plate->getPositionX() < -(plate->getWidth() + 100)) {
+            plateBatch->removeChild(plate);
+            --currentPlateIndex;
+        }
+    }
+}
+
+void GameBackLayer::leavePursuerBehind(float dx) {
+    if (pursuerShownStep == kPursuerFallingStep || pursuerShownStep == kPursuerHoldingStep)
+        pursuer->moveBy({dx, 0});
+}
+
+void GameBackLayer::correctionVirtical() {
+    scenery.groundTiles();
+}
+
+void GameBackLayer::addFloor(int floor, float y) {
+    changeFloorComplete();
+    nextScenery.emplace(*backBatch, stageSet, floor, Vec2{0, y});
+    // The next floor often starts within the window, where it would otherwise appear all at once.
+    nextScenery->fadeIn();
+}
+
+void GameBackLayer::changeFloorVirtical(float dy) {
+    if (!nextScenery) {
+        scrollVirtical(dy);
+        return;
+    }
+    moveChildren(*plateBatch, {0, dy});
+    if (!isNextFloorSettled && nextScenery->layer6->getPositionY() <= 0) {
+        isNextFloorSettled = true;
+        nextScenery->groundSkies();
+        scenery.fadeOutDistance();
+    }
+
+    if (!isNextFloorSettled) {
+        scenery.slide(dy);
+        nextScenery->slide(dy);
+        farPursuer->moveBy({0, dy});
+    } else if (nextScenery->tiles[0][0]->getPositionY() + dy > 0) {
+        nextScenery->groundTiles();
+        return;
+    } else {
+        nextScenery->moveTiles(dy);
+        farPursuer->moveBy({0, dy * kFarPursuerParallax});
+    }
+    pursuer->moveBy({0, dy});
+}
+
+void GameBackLayer::changeFloorHorizen(float dx) {
+    if (!nextScenery)
+        return;
+    nextScenery->scrollAcross(dx);
+    leavePursuerBehind(dx);
+}
+
+void GameBackLayer::changeFloorComplete() {
+    if (!nextScenery)
+        return;
+    isNextFloorSettled = false;
+    scenery.remove();
+    scenery = *nextScenery;
+    nextScenery.reset();
+    scenery.groundSkies();
+    scenery.groundTiles();
+}
+
+} // namespace jolvak

@@ -1,0 +1,50 @@
+#include "run_view/world/magic_zone_sprite.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace jolvak {
+namespace {
+
+/// A hero at the edge of the Good window makes the mark half as large again.
+constexpr double kGoodWindow = 112;
+constexpr float kSmallestMark = 0.5f;
+
+} // namespace
+
+bool MagicZoneSprite::init(CharacterNumber heroNumber) {
+    if (!initWithSpriteFrameName("Ui_game_magic_wall.png"))
+        return false;
+    setAnchorPoint({112 / getWidth(), 0});
+    zoneImage = addChild(Sprite::create());
+    markImage = addChild(Sprite::create());
+    showPictures(heroNumber, {getWidth() / 2, 78});
+    return true;
+}
+
+void MagicZoneSprite::setMark(float zoneScale, float difference, JumpCheck judgement) {
+    const auto markScale = static_cast<float>(zoneScale * (1 + difference * 0.5 / kGoodWindow));
+    zoneImage->setScale(zoneScale);
+    markImage->setScale(judgement == JumpCheck::Perfect ? zoneScale : std::max(markScale, kSmallestMark));
+
+    if (judgement == JumpCheck::Perfect)
+        markImage->setColor({255, 135, 0});
+    else if (judgement == JumpCheck::Good)
+        markImage->setColor({80, 230, 0});
+    else if (judgement == JumpCheck::Miss)
+        markImage->setColor({210, 0, 0});
+}
+
+void MagicZoneSprite::changeCharacter(CharacterNumber heroNumber) {
+    showPictures(heroNumber, {getWidth() / 2 + 5, 84});
+}
+
+void MagicZoneSprite::showPictures(CharacterNumber heroNumber, Vec2 point) {
+    zoneImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_01.png", heroNumber));
+    markImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_02.png", heroNumber));
+    zoneImage->setPosition(point);
+    markImage->setPosition(point);
+}
+
+} // namespace jolvak
