@@ -51,16 +51,18 @@ public:
     /// The elements from the end of the last page up to, not including, `end`.
     template <class T>
     List<T> next(const List<T>& list, int end) {
-        end = std::clamp(end, 0, static_cast<int>(list.size()));
-        const int begin = std::min(std::exchange(cursor, end), end);
-        return List<T>(list.begin() + begin, list.begin() + end);
+        pageEnd = std::clamp(end, 0, static_cast<int>(list.size()));
+        const int begin = std::min(std::exchange(cursor, pageEnd), pageEnd);
+        return List<T>(list.begin() + begin, list.begin() + pageEnd);
     }
 
     void rewind() { cursor = 0; }
     int position() const { return cursor; }
+    int lastEnd() const { return pageEnd; }
 
 private:
     int cursor = 0;
+    int pageEnd = 0;
 };
 
 } // namespace jolvak

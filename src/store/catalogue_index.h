@@ -4,6 +4,7 @@
 namespace jolvak {
 
 struct Catalogues;
+struct ObjectDefinition;
 
 /// The defaults suit the built-in content. Content from the SOAP server brings its own heroes and is listed whole.
 struct IndexOptions {
@@ -14,5 +15,8 @@ struct IndexOptions {
 
 /// Appends to what is there; only the five item-effect views are emptied first.
 void indexCatalogues(Catalogues& content, IndexOptions options = {});
+
+/// The order of the sorted lists: by id text.
+bool comesBefore(const ObjectDefinition* first, const ObjectDefinition* second);
 
 } // namespace jolvak

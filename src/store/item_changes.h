@@ -8,6 +8,7 @@
 namespace jolvak {
 
 /// Applies `change` to the row of a code and stores it. False, and nothing happens, when the code has no row.
+/// A failed write is logged, and the game goes on with the row in memory.
 bool changeItem(int code, const std::function<void(VeltraItemDTO&)>& change);
 
 bool setItemCount(int code, int count);

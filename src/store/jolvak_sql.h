@@ -37,6 +37,7 @@ public:
     List<VeltraItemDTO> selectMyInfo();
 
     /// Rewrites the stored row of the same code. A code without one changes nothing, and is no failure.
+    /// During an `ItemBatch` the row is only queued.
     bool updateMyInfo(const VeltraItemDTO* row);
 
     bool createMyInfo();
@@ -74,6 +75,7 @@ private:
 
     void beginBatch();
     void endBatch();
+    bool seed(Database& database);
     void giveUpOnFile();
 
     int nextRowID = 0;

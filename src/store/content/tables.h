@@ -102,7 +102,7 @@ const ItemEffect* findItemEffect(int code);
 const Product* findProduct(int id);
 const GoldPack* findGoldPack(int code);
 
-/// How much a pack or a reward gives; 0 for anything else.
+/// How much a pack or a reward gives; 0 where the item's effect is no number.
 int amountOf(int code);
 
 /// Empty where there is none.

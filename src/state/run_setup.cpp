@@ -1,0 +1,241 @@
+#include "state/run_setup.h"
+
+#include "engine/log.h"
+#include "state/catalogues.h"
+#include "state/inventory.h"
+
+namespace jolvak {
+namespace {
+
+using enum InGameItemType;
+
+/// A trial run shows hero and pet at their best.
+constexpr int kTrialLevel = 10;
+/// Each level adds this part of the hero's base distance, rounded down.
+constexpr int kLevelDivisor = 40;
+constexpr float kStreakRate = 0.05f;
+
+constexpr GameItemSlots kSlotKinds = {
+    StrongDistanceUp, DistanceUp, BigJump,    StrongStartFever,  StartFever,  StrongShield, Shield,    RelayAmulet,
+    StrongLastFever,  LastFever,  LastChance, StrongTimingShoes, TimingShoes, ScoreBonus,   CoinBonus,
+};
+
+struct RunItem {
+    int code = 0;
+    InGameItemType kind = None;
+    int replacedBy = 0; ///< the strengthened item that it cannot be used with
+};
+
+constexpr RunItem kRunItems[] = {
+    {item::StartFever, StartFever, item::StrongStartFever},
+    {item::Shield, Shield},
+    {item::TimingShoes, TimingShoes, item::StrongTimingShoes},
+    {item::RelayAmulet, RelayAmulet},
+    {item::LastFever, LastFever, item::StrongLastFever},
+    {item::DistanceUp, DistanceUp},
+    {item::BigJump, BigJump},
+    {item::LastChance, LastChance},
+};
+
+/// An ability is a value of level x factor x grade, or a flag that may bring an item along.
+struct PetAbility {
+    int number = 0;
+    float GameData::*value = nullptr;
+    float factor = 0;
+    bool GameData::*flag = nullptr;
+    InGameItemType brings = None;
+};
+
+constexpr int kScoreMultiplier = 17;
+constexpr int kCoinMultiplier = 18;
+
+constexpr PetAbility kPetAbilities[] = {
+    {1, &GameData::petAbility1, 0.01f},
+    {2, &GameData::petAbility2, 0.01f},
+    {3, &GameData::petAbility3, 0.01f},
+    {4, &GameData::petAbility4, 0.01f},
+    {5, &GameData::petAbility5, 0.2f},
+    {6, &GameData::petAbility6, 0.01f},
+    {7, &GameData::petAbility7, 1},
+    {8, &GameData::petAbility8, 0.5f},
+    {9, &GameData::petAbility9, 2},
+    {10, &GameData::petAbility10, 2},
+    {11, &GameData::petAbility11, 2},
+    {12, &GameData::petAbility12, 2},
+    {13, &GameData::petAbility13, 0.25f},
+    {14, &GameData::petAbility14, 0.01f},
+    {15, &GameData::petAbility15, 0.005f},
+    {16, &GameData::petAbility16, 0.01f},
+    {kScoreMultiplier, &GameData::petAbility17, 0.015f},
+    {kCoinMultiplier, &GameData::petAbility18, 0.005f},
+    {19, &GameData::petAbility19, 0.0025f},
+    {.number = 20, .flag = &GameData::petFlag20},
+    {.number = 21, .flag = &GameData::petFlag21, .brings = StartFever},
+    {.number = 22, .flag = &GameData::petFlag22, .brings = LastFever},
+    {.number = 23, .flag = &GameData::petFlag23, .brings = BigJump},
+};
+
+const PetAbility* findAbility(int number) {
+    const auto found = std::ranges::find(kPetAbilities, number, &PetAbility::number);
+    return found == std::end(kPetAbilities) ? nullptr : found;
+}
+
+void applyAbility(GameData& record, int number, int level, int grade) {
+    engine::log::debug("type = {}", number);
+    const PetAbility* ability = findAbility(number);
+    if (!ability)
+        return;
+    if (ability->flag)
+        record.*ability->flag = true;
+    else
+        record.*ability->value = static_cast<float>(level) * ability->factor * static_cast<float>(grade);
+
+    if (number == kScoreMultiplier)
+        record.petAbility17Count = grade <= 2 ? 2 : 3;
+    if (number == kCoinMultiplier)
+        record.petAbility18Count = grade + 1;
+}
+
+/// The bonuses add up to level 5. A longer streak gives none.
+void applyStreak(GameData& record, int level) {
+    switch (level) {
+    case 5: record.bonusLevel5 = 1; [[fallthrough]];
+    case 4: record.bonusLevel4 = 1; [[fallthrough]];
+    case 3: record.bonusLevel3 = 1; [[fallthrough]];
+    case 2: record.bonusLevel2 = kStreakRate; [[fallthrough]];
+    case 1: record.bonusLevel1 = kStreakRate; break;
+    default: break;
+    }
+}
+
+int trialPetOf(int heroCode) {
+    switch (heroCode) {
+    case 1002: return 2022;
+    case 1003: return 2020;
+    case 1004: return 2024;
+    case 1005: return 2019;
+    default: return 0;
+    }
+}
+
+void take(GameItemSlots& slots, InGameItemType kind) {
+    const auto slot = std::ranges::find(kSlotKinds, kind);
+    if (slot != kSlotKinds.end())
+        slots[slot - kSlotKinds.begin()] = kind;
+}
+
+} // namespace
+
+void RunSetup::prepare(int heroCode, StartType startType, FriendType friendType, const VeltraMessageDTO* message) {
+    // The message may be the old record's own, so that record goes last.
+    const engine::Ref<GameData> previous = std::exchange(gameData, GameData::create());
+    gameData->heroID = heroCode;
+    gameData->StartType = startType;
+    gameData->FriendType = friendType;
+
+    const float defaultDistance = gameData->distance;
+    applyHero(*gameData, heroCode, startType == StartType::Trial);
+    switch (startType) {
+    case StartType::Trial: takeTrialItems(); break;
+    case StartType::Single:
+    case StartType::Couple:
+    case StartType::CoupleFromPartner: takeOwnedItems(); break;
+    default: gameData->distance = defaultDistance;
+    }
+
+    applyPet();
+    applyStreak(*gameData, inventory.count(item::BonusLevel));
+    if (message)
+        gameData->MsgSet(message);
+}
+
+void RunSetup::takeOwnedItems() {
+    gameItemSlots = {};
+    const int strongItem = inventory.count(item::StrongItemSlot);
+    if (item::StrongItems.contains(strongItem))
+        take(gameItemSlots, static_cast<InGameItemType>(strongItem));
+
+    if (const VeltraPetObjDTO* pet = content.petObjDict.find(inventory.count(item::PlayPet))) {
+        if (const PetAbility* second = findAbility(pet->nState2))
+            take(gameItemSlots, second->brings);
+    }
+
+    engine::log::debug("itemArray->count():{}", content.views.runItemEffList.size());
+    const bool canRelay = inventory.heroesOwned() >= 2 && inventory.count(item::RelayHero) != 0;
+    for (const RunItem& runItem : kRunItems) {
+        engine::log::debug("I:{}", runItem.code - item::RunItems.first);
+        const bool isReplaced = runItem.replacedBy != 0 && runItem.replacedBy == strongItem;
+        if (inventory.count(runItem.code) > 0 && !isReplaced && (runItem.kind != RelayAmulet || canRelay))
+            take(gameItemSlots, runItem.kind);
+    }
+}
+
+void RunSetup::takeTrialItems() {
+    gameItemSlots = {};
+    take(gameItemSlots, BigJump);
+    take(gameItemSlots, TimingShoes);
+}
+
+GameData* RunSetup::characterData(int heroNumber) const {
+    GameData* record = GameData::create();
+    record->heroID = heroNumber;
+    applyHero(*record, item::heroCode(heroNumber), gameData->StartType == StartType::Trial);
+    return record;
+}
+
+int RunSetup::perfectLimit(int heroNumber) {
+    switch (heroNumber) {
+    case 2: return 40;
+    case 3:
+    case 4: return 30;
+    case 5: return 25;
+    default: return 50;
+    }
+}
+
+void RunSetup::applyHero(GameData& record, int heroCode, bool isTrial) const {
+    const VeltraHeroObjDTO* hero = inventory.find(heroCode) ? content.heroObjDict.find(heroCode) : nullptr;
+    if (!hero) {
+        record.distance = 0;
+        return;
+    }
+    const std::int64_t level = isTrial ? kTrialLevel : inventory.count(heroCode);
+    record.distance = static_cast<float>(hero->nDistance + hero->nDistance / kLevelDivisor * level);
+
+    const auto bonus = static_cast<float>(hero->nStateValue1);
+    switch (hero->nStateKind1) {
+    case 2: record.stateValue2 = hero->nStateValue1; break;
+    case 3: record.stateValue3 = bonus; break;
+    case 4: record.stateValue4 = bonus; break;
+    case 5: record.stateValue5 = bonus; break;
+    default: break;
+    }
+}
+
+void RunSetup::applyPet() {
+    const bool isTrial = gameData->StartType == StartType::Trial;
+    const int code = isTrial ? trialPetOf(gameData->heroID) : inventory.count(item::PlayPet);
+    if (!item::Pets.contains(code) || !inventory.find(code))
+        return;
+    gameData->petID = isTrial ? code : item::petNumber(code);
+
+    const VeltraPetObjDTO* pet = content.petObjDict.find(code);
+    if (!pet)
+        return;
+    const int level = isTrial ? kTrialLevel : inventory.count(code);
+    for (int slot = 1; slot <= VeltraPetObjDTO::kAbilitySlots; ++slot)
+        applyAbility(*gameData, pet->getAbillityID(slot), level, pet->nPetGrade);
+}
+
+void RunHistory::setBox(BoxType type) {
+    if (theBoxType == BoxType::None || type < theBoxType)
+        theBoxType = type;
+}
+
+void RunHistory::setPlayCount(int count) {
+    if (count == 3 || count == 6 || count == 9)
+        isPlayCountReward = true;
+    thePlayCount = count;
+}
+
+} // namespace jolvak

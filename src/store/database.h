@@ -1,0 +1,56 @@
+// One SQLite connection, with bound parameters and every failure logged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace jolvak {
+
+class Database {
+public:
+    using Parameters = std::vector<std::variant<int, std::string_view>>;
+
+    /// The row that a query has reached. Columns are counted from 0; one without a value gives 0 or "".
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement(statement) {}
+
+        int integer(int column) const;
+        std::string text(int column) const;
+
+    private:
+        sqlite3_stmt* statement = nullptr;
+    };
+
+    /// Creates the file if there is none.
+    static std::optional<Database> open(const std::filesystem::path& file);
+
+    // True when the statement ran to its end.
+    bool execute(const char* sql, const Parameters& parameters = {});
+    bool query(const char* sql, const std::function<void(Row)>& onRow);
+
+    /// Keeps what `work` does if it returns true, and otherwise nothing of it, even if the process dies.
+    bool transaction(const std::function<bool()>& work);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    explicit Database(sqlite3* connection) : connection(connection) {}
+
+    bool run(const char* sql, const Parameters& parameters, const std::function<void(Row)>& onRow);
+
+    std::unique_ptr<sqlite3, Close> connection;
+};
+
+} // namespace jolvak

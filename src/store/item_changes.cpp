@@ -1,0 +1,36 @@
+#include "store/item_changes.h"
+
+#include "store/jolvak_sql.h"
+
+#include <limits>
+
+namespace jolvak {
+
+bool changeItem(int code, const std::function<void(VeltraItemDTO&)>& change) {
+    VeltraItemDTO* row = inventory().find(code);
+    if (!row)
+        return false;
+    change(*row);
+    JolvakSQL::getInstance()->updateMyInfo(row);
+    return true;
+}
+
+bool setItemCount(int code, int count) {
+    return changeItem(code, [count](VeltraItemDTO& row) { row.nItemCount = count; });
+}
+
+bool addItemCount(int code, int amount) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t sum = std::int64_t{inventory().count(code)} + amount;
+    return setItemCount(code, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
+}
+
+ItemBatch::ItemBatch() {
+    JolvakSQL::getInstance()->beginBatch();
+}
+
+ItemBatch::~ItemBatch() {
+    JolvakSQL::getInstance()->endBatch();
+}
+
+} // namespace jolvak
