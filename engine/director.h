@@ -38,8 +38,9 @@ public:
 
     void purgeCachedData();
 
-    /// Touches; actions; schedules; HTTP replies and texture loads; scene change; drawing; autorelease.
-    void runFrame(float dt);
+    /// Touches; actions; schedules; HTTP replies and texture loads; scene change; drawing, if there is a renderer;
+    /// autorelease.
+    void runFrame(float dt, Renderer* renderer = nullptr);
     void drawScene(Renderer& renderer);
 
     /// Ends the scene and returns the whole engine to its state before the launch.

@@ -56,6 +56,7 @@ public:
     T* operator->() const { return object; }
     T& operator*() const { return *object; }
     operator T*() const { return object; }
+    bool isSoleOwner() const { return object && static_cast<const Object*>(object)->references == 1; }
 
 private:
     T* object = nullptr;

@@ -34,6 +34,7 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    Size canvasSize;
     Painter painter;
     std::unique_ptr<AtlasSlot> slot;
 };

@@ -4,6 +4,7 @@
 #include "engine/texture.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ enum class Blend {
 
 class SpriteFrame : public Object {
 public:
-    SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Vec2 trimOffset, Size untrimmed);
+    SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed);
     /// The whole of a texture.
     SpriteFrame(std::string frameName, Ref<Texture> whole);
 
@@ -58,7 +59,7 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> frames;
-    std::map<std::string, bool> sheetIsWhole;
+    std::set<std::string> wholeSheets;
 };
 
 SpriteFrameCache& frameCache();

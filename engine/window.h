@@ -33,6 +33,8 @@ public:
 
     /// Draws the running scene into a PNG file.
     bool saveScreenshot(const std::filesystem::path& file);
+    /// Draws the running scene and reads one pixel back.
+    Color3 readPixel(int x, int yFromTop);
 
 private:
     struct State;

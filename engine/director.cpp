@@ -1,0 +1,93 @@
+#include "engine/director.h"
+
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/http_client.h"
+#include "engine/input.h"
+#include "engine/internal/activity.h"
+#include "engine/internal/font.h"
+#include "engine/internal/renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Director& director() {
+    // Never destroyed: `shutDown` ends the scene while all that it may touch still exists.
+    static Director& instance = *new Director;
+    return instance;
+}
+
+Affine Director::designToPixels() const {
+    const Size design = getWinSize();
+    const float scale = std::min(frameSize.width / design.width, frameSize.height / design.height);
+    const Vec2 bars = frameSize.centre() - design.centre() * scale;
+    return {scale, 0, 0, -scale, bars.x, frameSize.height - bars.y};
+}
+
+void Director::startAnimation() {
+    animating = true;
+    skipsTime = true;
+}
+
+void Director::resume() {
+    paused = false;
+    skipsTime = true;
+}
+
+void Director::purgeCachedData() {
+    textureCache().removeUnusedTextures();
+    Font::purgeGlyphs();
+}
+
+void Director::runFrame(float dt, Renderer* renderer) {
+    if (!animating)
+        return;
+    input().dispatch();
+    if (!paused) {
+        Activity::tickAll(std::exchange(skipsTime, false) ? 0 : dt);
+        httpClient().deliverReplies();
+        textureCache().deliverLoads();
+    }
+    if (nextScene)
+        changeScene();
+    if (renderer)
+        drawScene(*renderer);
+    drainAutoreleasePool();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    renderer.beginFrame(designToPixels(), getWinSize());
+    if (runningScene)
+        runningScene->visit(renderer, {renderer.designToPixels()});
+    renderer.endFrame();
+}
+
+void Director::changeScene() {
+    const Ref<Scene> incoming = std::exchange(nextScene, nullptr);
+    if (runningScene) {
+        runningScene->onExit();
+        runningScene->cleanup();
+    }
+    runningScene = incoming;
+    if (runningScene) {
+        runningScene->onEnter();
+        runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::shutDown() {
+    nextScene = nullptr;
+    changeScene();
+    *this = {};
+    httpClient().cancelAll();
+    textureCache().cancelLoads();
+    drainAutoreleasePool();
+    input().reset();
+    frameCache().removeSpriteFrames();
+    textureCache().removeAllTextures();
+    audio::close();
+    files::setResolutionDirectories({});
+}
+
+} // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxRedirects = 4;
+constexpr int kPollMillis = 1000;
+
+struct Job {
+    HttpRequest request;
+    int connectSeconds;
+    int readSeconds;
+};
+
+bool isHeaderLine(const std::string& line) {
+    const std::size_t colon = line.find(':');
+    return colon != 0 && colon != std::string::npos && line.find_first_of("\r\n") == std::string::npos;
+}
+
+std::size_t appendBody(char* bytes, std::size_t, std::size_t count, void* target) {
+    std::string& body = *static_cast<std::string*>(target);
+    if (body.size() + count > HttpClient::kMaxReplyBytes)
+        return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+/// Goes through the multi interface only because that can be woken when the caller gives up.
+CURLcode transfer(CURL* easy, const std::stop_token& stop) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+    curl_multi_add_handle(multi.get(), easy);
+    int running = 0;
+    while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested())
+        curl_multi_poll(multi.get(), nullptr, 0, kPollMillis, nullptr);
+
+    int queued = 0;
+    const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+    const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
+HttpResponse exchange(Job job, const std::stop_token& stop) {
+    HttpResponse response{std::move(job.request)};
+    const HttpRequest& request = response.request;
+
+    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    for (const std::string& line : request.headers) {
+        if (isHeaderLine(line))
+            lines = curl_slist_append(lines, line.c_str());
+    }
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(lines, curl_slist_free_all);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_CONNECTTIMEOUT, long{job.connectSeconds});
+    set(CURLOPT_TIMEOUT, long{job.readSeconds});
+    set(CURLOPT_HTTPHEADER, headers.get());
+    set(CURLOPT_WRITEFUNCTION, appendBody);
+    set(CURLOPT_WRITEDATA, &response.body);
+    if (request.method == HttpRequest::Method::Post) {
+        set(CURLOPT_POSTFIELDS, request.body.data());
+        set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    } else {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, long{kMaxRedirects});
+    }
+
+    const CURLcode result = transfer(easy.get(), stop);
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    response.succeeded = result == CURLE_OK && status / 100 == 2;
+    if (!response.succeeded)
+        response.error = result == CURLE_OK ? "HTTP status " + std::to_string(status) : curl_easy_strerror(result);
+    return response;
+}
+
+/// A worker that makes its exchanges in order. Targets and call-backs never leave the main thread.
+class Lane {
+public:
+    void send(Job job, Ref<Object> target, HttpClient::CallBack callBack) {
+        callers.push_back({std::move(target), std::move(callBack)});
+        const std::scoped_lock lock(mutex);
+        jobs.push_back(std::move(job));
+        if (!worker.joinable())
+            worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+        changed.notify_all();
+    }
+
+    void deliver() {
+        // Counted first, so that a request sent by a call-back is answered in a later frame.
+        for (std::size_t count = finishedCount(); count > 0 && finishedCount() > 0; --count) {
+            const Caller caller = std::move(callers.front());
+            callers.pop_front();
+            caller.callBack(takeFinished());
+        }
+    }
+
+    bool waitUntil(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex);
+        return changed.wait_until(lock, deadline, [this] { return finished.size() == callers.size(); });
+    }
+
+    void cancel() {
+        worker = {};
+        jobs.clear();
+        finished.clear();
+        callers.clear();
+    }
+
+private:
+    struct Caller {
+        Ref<Object> target;
+        HttpClient::CallBack callBack;
+    };
+
+    std::size_t finishedCount() {
+        const std::scoped_lock lock(mutex);
+        return finished.size();
+    }
+
+    HttpResponse takeFinished() {
+        const std::scoped_lock lock(mutex);
+        HttpResponse response = std::move(finished.front());
+        finished.pop_front();
+        return response;
+    }
+
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            HttpResponse response = exchange(std::move(job), stop);
+            lock.lock();
+            finished.push_back(std::move(response));
+            changed.notify_all();
+        }
+    }
+
+    std::deque<Caller> callers;
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Job> jobs;
+    std::deque<HttpResponse> finished;
+    std::jthread worker;
+};
+
+} // namespace
+
+struct HttpClient::State {
+    std::array<Lane, 2> lanes; // one for each method
+    int connectSeconds = 30;
+    int readSeconds = 60;
+};
+
+HttpClient::HttpClient() : state(std::make_unique<State>()) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient& httpClient() {
+    static HttpClient instance;
+    return instance;
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) {
+    state->connectSeconds = seconds;
+}
+
+void HttpClient::setTimeoutForRead(int seconds) {
+    state->readSeconds = seconds;
+}
+
+void HttpClient::send(HttpRequest request, Ref<Object> target, CallBack callBack) {
+    Lane& lane = state->lanes.at(static_cast<std::size_t>(request.method));
+    lane.send({std::move(request), state->connectSeconds, state->readSeconds}, std::move(target), std::move(callBack));
+}
+
+HttpResponse HttpClient::sendAndWait(HttpRequest request) {
+    return exchange({std::move(request), state->connectSeconds, state->readSeconds}, {});
+}
+
+void HttpClient::deliverReplies() {
+    for (Lane& lane : state->lanes)
+        lane.deliver();
+}
+
+bool HttpClient::waitForReplies(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    return std::ranges::all_of(state->lanes, [&](Lane& lane) { return lane.waitUntil(deadline); });
+}
+
+void HttpClient::cancelAll() {
+    for (Lane& lane : state->lanes)
+        lane.cancel();
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/internal/font.h"
+
+#include "engine/files.h"
+#include "engine/internal/utf8.h"
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kMeasuringSize = 250;
+constexpr char32_t kFirstIdeograph = 0x2e80;
+constexpr std::u32string_view kNeverStartsALine = U" ,.!?:;)%，。！？、：；）」”～~";
+
+struct Library {
+    Library() { TTF_Init(); }
+    ~Library() {
+        byPath.clear();
+        TTF_Quit();
+    }
+
+    std::map<std::filesystem::path, Font> byPath;
+    std::map<std::string, Font*, std::less<>> byName;
+};
+
+Library& library() {
+    static Library instance;
+    return instance;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (kNeverStartsALine.find(after) != std::u32string_view::npos)
+        return false;
+    return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+}
+
+} // namespace
+
+Font* Font::named(std::string_view file) {
+    Library& fonts = library();
+    if (const auto known = fonts.byName.find(file); known != fonts.byName.end())
+        return known->second;
+
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::canonical(files::find(file).value_or(""), ignored);
+    if (!fonts.byPath.contains(path)) {
+        TTF_Font* face = TTF_OpenFont(path.c_str(), kMeasuringSize);
+        if (!face) {
+            log::missing("font", file);
+            return nullptr;
+        }
+        TTF_SetFontHinting(face, TTF_HINTING_NONE);
+        fonts.byPath.try_emplace(path, face);
+    }
+    return fonts.byName[std::string(file)] = &fonts.byPath.at(path);
+}
+
+void Font::purgeGlyphs() {
+    for (auto& [path, font] : library().byPath)
+        font.glyphs.clear();
+}
+
+void Font::useSize(int pixelSize) {
+    if (std::exchange(currentSize, pixelSize) != pixelSize)
+        TTF_SetFontSize(face.get(), pixelSize);
+}
+
+float Font::advanceOf(char32_t character) {
+    if (const auto known = advances.find(character); known != advances.end())
+        return known->second;
+    if (character < U' ')
+        return 0;
+    if (!TTF_GlyphIsProvided32(face.get(), character)) {
+        log::missing("glyph", fmt::format("U+{:04X}", static_cast<unsigned>(character)));
+        return 0;
+    }
+    useSize(kMeasuringSize);
+    int advance = 0;
+    TTF_GlyphMetrics32(face.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return advances[character] = static_cast<float>(advance) / kMeasuringSize;
+}
+
+float Font::widthOf(std::u32string_view characters) {
+    float width = 0;
+    for (const char32_t character : characters)
+        width += advanceOf(character);
+    return width;
+}
+
+std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
+    std::vector<TextLine> lines(1);
+    std::size_t lastBreak = 0;
+    for (const char32_t character : utf8::decode(text)) {
+        if (character == U'\n') {
+            lines.emplace_back();
+            lastBreak = 0;
+            continue;
+        }
+        std::u32string& line = lines.back().characters;
+        if (!line.empty() && mayBreakBetween(line.back(), character))
+            lastBreak = line.size();
+        line += character;
+        if (maxWidth <= 0 || line.size() == 1 || character == U' ' || widthOf(line) * size <= maxWidth)
+            continue;
+
+        const std::size_t cut = lastBreak > 0 ? lastBreak : line.size() - 1;
+        TextLine carried{line.substr(cut)};
+        line.erase(line.find_last_not_of(U' ', cut - 1) + 1);
+        lines.push_back(std::move(carried));
+        lastBreak = 0;
+    }
+    for (TextLine& line : lines)
+        line.width = widthOf(line.characters) * size;
+    return lines;
+}
+
+const Font::Glyph& Font::glyphOf(char32_t character, int pixelSize) {
+    const auto [entry, isNew] = glyphs.try_emplace({pixelSize, character});
+    Glyph& glyph = entry->second;
+    if (!isNew)
+        return glyph;
+
+    useSize(pixelSize);
+    // An 8-bit surface whose palette index is the coverage.
+    const Surface drawn(TTF_RenderGlyph32_Shaded(face.get(), character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    if (!drawn)
+        return glyph;
+    int left = 0;
+    int ascent = 0;
+    TTF_GlyphMetrics32(face.get(), character, &left, nullptr, nullptr, &ascent, nullptr);
+    glyph = {std::min(0, left), -std::max(ascent, TTF_FontAscent(face.get())), {drawn->w, drawn->h}};
+    for (int y = 0; y < drawn->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(drawn->pixels) + std::ptrdiff_t{y} * drawn->pitch;
+        glyph.coverage.alpha.insert(glyph.coverage.alpha.end(), row, row + drawn->w);
+    }
+    return glyph;
+}
+
+void Font::drawLine(Coverage& target, const TextLine& line, float x, float baseline, float size) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    for (const char32_t character : line.characters) {
+        const float advance = advanceOf(character);
+        if (advance == 0)
+            continue;
+        const Glyph& glyph = glyphOf(character, std::max(1, round(size)));
+        const Coverage& source = glyph.coverage;
+        const int left = round(x) + glyph.left;
+        const int top = round(baseline) + glyph.top;
+        for (int row = std::max(0, -top); row < std::min(source.height, target.height - top); ++row) {
+            for (int column = std::max(0, -left); column < std::min(source.width, target.width - left); ++column) {
+                std::uint8_t& pixel = target.alpha[(top + row) * target.width + left + column];
+                pixel = std::max(pixel, source.alpha[row * source.width + column]);
+            }
+        }
+        x += advance * size;
+    }
+}
+
+} // namespace engine

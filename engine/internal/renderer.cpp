@@ -1,0 +1,185 @@
+#include "engine/internal/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kQuadCorners = 4;
+constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
+
+Renderer* currentRenderer = nullptr;
+int lastDeviceId = 0;
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode blendMode(Blend blend) {
+    switch (blend) {
+    case Blend::Additive: return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+    case Blend::Masked: return blendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+    case Blend::Normal: break;
+    }
+    return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+SDL_Rect wholePixels(const Rect& box) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(box.minX());
+    const int top = round(box.minY());
+    return {left, top, round(box.maxX()) - left, round(box.maxY()) - top};
+}
+
+} // namespace
+
+Renderer::ClipScope::ClipScope(Renderer& target, const Rect& pixels) : renderer(target), outer(target.clip) {
+    renderer.setClip(outer.intersection(pixels));
+}
+
+Renderer::Renderer(SDL_Renderer* device)
+    : sdl(device), firstId(++lastDeviceId), id(firstId), pages(std::make_unique<Atlas>()) {
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    currentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+void Renderer::loseDevice() {
+    id = ++lastDeviceId;
+    pages = std::make_unique<Atlas>();
+}
+
+void Renderer::beginFrame(const Affine& toPixels, Size design) {
+    view = toPixels;
+    counts = {};
+    setClip(view.bounds({{}, design}));
+    if (!diversion)
+        clearTarget(nullptr, kOpaque);
+}
+
+void Renderer::endFrame() {
+    flush();
+    batch.texture = nullptr;
+}
+
+void Renderer::clearTarget(SDL_Texture* target, std::uint8_t alpha) {
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, alpha);
+    SDL_RenderClear(sdl);
+}
+
+void Renderer::setClip(const Rect& pixels) {
+    flush();
+    clip = pixels;
+    batch.clip = wholePixels(pixels);
+}
+
+void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend) {
+    const Affine& m = state.transform;
+    const Rect shown = m.bounds(box).intersection(clip);
+    if (shown.isEmpty())
+        return;
+
+    const Color4 tint = state.tint;
+    SDL_Color color{multiply(tint.r, tint.a), multiply(tint.g, tint.a), multiply(tint.b, tint.a), tint.a};
+    if (blend == Blend::Additive && !offscreen) {
+        // With no alpha the normal blend adds, so glows need no batch of their own.
+        color.a = 0;
+        blend = Blend::Normal;
+    }
+    if (batch.texture != texture || batch.blend != blend) {
+        flush();
+        batch.texture = texture;
+        batch.blend = blend;
+    }
+
+    const Size whole = texture ? texture->getSize() : Size{1, 1};
+    const float left = texels.minX() / whole.width;
+    const float right = texels.maxX() / whole.width;
+    const float top = texels.minY() / whole.height;
+    const float bottom = texels.maxY() / whole.height;
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 pixel = m.apply({x, y});
+        batch.vertices.push_back({{pixel.x, pixel.y}, color, {u, v}});
+    };
+    corner(box.minX(), box.maxY(), left, top);
+    corner(box.maxX(), box.maxY(), right, top);
+    corner(box.minX(), box.minY(), left, bottom);
+    corner(box.maxX(), box.minY(), right, bottom);
+
+    ++counts.quads;
+    counts.pixels += std::min(shown.size.width * shown.size.height,
+                              std::abs((m.a * m.d - m.b * m.c) * box.size.width * box.size.height));
+}
+
+void Renderer::flush() {
+    if (batch.vertices.empty())
+        return;
+    ++counts.drawCalls;
+    if (diversion && !offscreen)
+        diversion(batch);
+    else
+        submit(batch);
+    batch.vertices.clear();
+}
+
+void Renderer::submit(const Batch& quads) {
+    if (SDL_RectEmpty(&quads.clip))
+        return;
+    const int vertexCount = static_cast<int>(quads.vertices.size());
+    const std::size_t indexCount = quads.vertices.size() / kQuadCorners * std::size(kQuadIndices);
+    while (indices.size() < indexCount) {
+        const int first = static_cast<int>(indices.size() / std::size(kQuadIndices)) * kQuadCorners;
+        for (const int corner : kQuadIndices)
+            indices.push_back(first + corner);
+    }
+
+    SDL_Texture* texture = quads.texture ? quads.texture->onDevice(*this) : nullptr;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blendMode(quads.blend));
+    else if (quads.texture)
+        return;
+    SDL_SetRenderDrawBlendMode(sdl, blendMode(quads.blend));
+    SDL_RenderSetClipRect(sdl, &quads.clip);
+    SDL_RenderGeometry(sdl, texture, quads.vertices.data(), vertexCount, indices.data(), static_cast<int>(indexCount));
+}
+
+void Renderer::paintInto(const AtlasSlot& slot, const std::function<void()>& paint) {
+    const Rect outerClip = clip;
+    const SDL_Rect place = slot.withBorder();
+    setClip({{}, slot.texels().size});
+
+    // What is painted may itself lie in the slot's page, which cannot be read and written at once.
+    const Size room = scratch ? scratch->getSize() : Size{};
+    if (room.width < static_cast<float>(place.w) || room.height < static_cast<float>(place.h)) {
+        scratch = Texture::target(std::max(place.w, static_cast<int>(room.width)),
+                                  std::max(place.h, static_cast<int>(room.height)));
+    }
+    SDL_Texture* canvas = scratch->onDevice(*this);
+    clearTarget(canvas, 0);
+    offscreen = true;
+    paint();
+    setClip(outerClip);
+    offscreen = false;
+
+    const SDL_Rect inner = wholePixels(slot.texels());
+    const SDL_Rect painted{0, 0, inner.w, inner.h};
+    SDL_SetRenderTarget(sdl, slot.texture()->onDevice(*this));
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderFillRect(sdl, &place);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, canvas, &painted, &inner);
+    SDL_SetRenderTarget(sdl, nullptr);
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/notification_centre.h"
+
+#include <algorithm>
+
+namespace engine {
+
+NotificationCentre& notificationCentre() {
+    static NotificationCentre instance;
+    return instance;
+}
+
+void NotificationCentre::addObserver(const void* observer, std::string_view name, CallBack callBack) {
+    removeObserver(observer, name);
+    entries.push_back(std::make_shared<Entry>(Entry{observer, std::string(name), std::move(callBack)}));
+}
+
+void NotificationCentre::removeObserver(const void* observer, std::string_view name) {
+    std::erase_if(entries, [&](const auto& entry) { return entry->observer == observer && entry->name == name; });
+}
+
+void NotificationCentre::removeAllObservers(const void* observer) {
+    std::erase_if(entries, [&](const auto& entry) { return entry->observer == observer; });
+}
+
+void NotificationCentre::postNotification(std::string_view name, const std::any& payload) {
+    // Over a copy: a call-back may add and remove observers.
+    for (const auto& entry : std::vector(entries)) {
+        if (entry->name == name && std::ranges::find(entries, entry) != entries.end())
+            entry->callBack(payload);
+    }
+}
+
+} // namespace engine

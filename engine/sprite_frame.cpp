@@ -1,0 +1,120 @@
+#include "engine/sprite_frame.h"
+
+#include "engine/files.h"
+#include "engine/internal/plist.h"
+#include "engine/internal/renderer.h"
+#include "engine/log.h"
+
+#include <array>
+#include <charconv>
+
+namespace engine {
+namespace {
+
+/// The numbers in a text such as "{{1,2},{3,4}}".
+std::array<float, 4> numbersIn(std::string_view text) {
+    std::array<float, 4> numbers{};
+    for (float& number : numbers) {
+        text.remove_prefix(std::min(text.size(), text.find_first_not_of("{}, ")));
+        text.remove_prefix(std::from_chars(text.data(), text.data() + text.size(), number).ptr - text.data());
+    }
+    return numbers;
+}
+
+Ref<SpriteFrame> readFrame(std::string name, pugi::xml_node entry, Texture* sheet, float pixelsPerPoint) {
+    const auto place = numbersIn(plist::value(entry, "frame").child_value());
+    const auto trim = numbersIn(plist::value(entry, "sourceColorRect").child_value());
+    const auto size = numbersIn(plist::value(entry, "sourceSize").child_value());
+    const float k = 1 / pixelsPerPoint;
+    return makeRef<SpriteFrame>(std::move(name), sheet, Rect(place[0], place[1], place[2], place[3]),
+                                Rect(trim[0] * k, (size[1] - trim[1] - trim[3]) * k, trim[2] * k, trim[3] * k),
+                                Size(size[0] * k, size[1] * k));
+}
+
+} // namespace
+
+SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed)
+    : name(std::move(frameName)), texture(std::move(sheet)), texels(place), trimmed(trimmedPart), size(untrimmed) {}
+
+SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> whole)
+    : SpriteFrame(std::move(frameName), whole, {{}, whole->getSize()}, {{}, whole->getSize()}, whole->getSize()) {}
+
+void SpriteFrame::draw(Renderer& renderer, const DrawState& state, Blend blend) const {
+    renderer.drawQuad(texture, texels, trimmed, state, blend);
+}
+
+void SpriteFrame::drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part,
+                           const Rect& box) const {
+    const Rect kept = part.intersection(trimmed);
+    if (kept.isEmpty())
+        return;
+    const float density = texels.size.width / trimmed.size.width;
+    const Rect source(texels.minX() + (kept.minX() - trimmed.minX()) * density,
+                      texels.minY() + (trimmed.maxY() - kept.maxY()) * density, kept.size.width * density,
+                      kept.size.height * density);
+    const Vec2 stretch{box.size.width / part.size.width, box.size.height / part.size.height};
+    const Rect target(box.minX() + (kept.minX() - part.minX()) * stretch.x,
+                      box.minY() + (kept.minY() - part.minY()) * stretch.y, kept.size.width * stretch.x,
+                      kept.size.height * stretch.y);
+    renderer.drawQuad(texture, source, target, state, blend);
+}
+
+SpriteFrameCache& frameCache() {
+    static SpriteFrameCache instance;
+    return instance;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(std::string_view file) {
+    const std::filesystem::path path = files::find(file).value_or("");
+    if (wholeSheets.contains(path))
+        return;
+    pugi::xml_document document;
+    const pugi::xml_node root = plist::load(document, path);
+    if (!root) {
+        log::missing("sheet", file);
+        return;
+    }
+
+    const pugi::xml_node metadata = plist::value(root, "metadata");
+    const std::filesystem::path textureName = plist::value(metadata, "textureFileName").child_value();
+    Texture* texture = textureCache().addImage((std::filesystem::path(file).parent_path() / textureName).string());
+    if (!texture)
+        return;
+    const float pixelsPerPoint = plist::number(metadata, "scale", 1);
+    for (const pugi::xml_node key : plist::value(root, "frames").children("key"))
+        frames[key.child_value()] = {readFrame(key.child_value(), key.next_sibling(), texture, pixelsPerPoint), path};
+    wholeSheets.insert(path);
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) const {
+    const auto entry = frames.find(name);
+    if (entry != frames.end())
+        return entry->second.frame;
+    log::missing("frame", name);
+    return nullptr;
+}
+
+bool SpriteFrameCache::contains(std::string_view name) const {
+    return frames.contains(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view file) {
+    const std::string path = files::find(file).value_or("");
+    std::erase_if(frames, [&](const auto& entry) { return entry.second.sheet == path; });
+    wholeSheets.erase(path);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
+    const auto entry = frames.find(name);
+    if (entry == frames.end())
+        return;
+    wholeSheets.erase(entry->second.sheet);
+    frames.erase(entry);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames.clear();
+    wholeSheets.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/window.h"
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/edit_box.h"
+#include "engine/input.h"
+#include "engine/internal/renderer.h"
+#include "engine/internal/sdl.h"
+#include "engine/notification_centre.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr SDL_Point kSmallestWindow{480, 320};
+/// After a hitch the game loses time rather than leaping past what the player could react to.
+constexpr float kLongestFrame = 0.1f;
+
+/// Gives each frame its turn and its dt, sleeping in between.
+class Pacer {
+public:
+    float nextFrame(float interval) {
+        const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(interval));
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        due = std::max(due + period, now + period / 2);
+
+        // Wake-up jitter is not passed on: an even dt is what makes scrolling smooth.
+        const float elapsed = Seconds(now - std::exchange(last, now)).count();
+        owed += std::min(elapsed, kLongestFrame);
+        const float dt = std::abs(owed - interval) < interval / 2 ? interval : std::max(owed, 0.0f);
+        owed -= dt;
+        return dt;
+    }
+
+private:
+    Clock::time_point due = Clock::now();
+    Clock::time_point last = Clock::now();
+    float owed = 0;
+};
+
+struct Video {
+    Video() = default;
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+bool isHeadless(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+} // namespace
+
+struct Window::State {
+    void readFrameSize() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(device.get(), &width, &height);
+        director().setFrameSize({std::max(1, width), std::max(1, height)});
+    }
+
+    /// The mouse counts in window units, which on a dense screen are not pixels.
+    Affine designToWindow() const {
+        int width = 0;
+        SDL_GetWindowSize(window.get(), &width, nullptr);
+        const float scale = static_cast<float>(width) / director().getFrameSize().width;
+        return Affine{scale, 0, 0, scale} * director().designToPixels();
+    }
+
+    Vec2 toDesign(int x, int y) const { return designToWindow().inverse().apply({x, y}); }
+
+    void setBackground(bool hidden, Application& application) {
+        if (std::exchange(inBackground, hidden) == hidden)
+            return;
+        if (hidden)
+            application.applicationDidEnterBackground();
+        else
+            application.applicationWillEnterForeground();
+    }
+
+    void handleWindow(const SDL_WindowEvent& event, Application& application) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: readFrameSize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setBackground(true, application); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: setBackground(false, application); break;
+        default: break;
+        }
+    }
+
+    static void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_BACKSPACE)
+            input().pressBackspace();
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            input().pressReturn();
+        else if (key == SDLK_ESCAPE && !event.repeat)
+            input().pressBack();
+        else if (key == SDLK_APPLICATION && !event.repeat)
+            input().pressMenu();
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) const {
+        if (event.button != SDL_BUTTON_LEFT)
+            return;
+        if (event.state == SDL_PRESSED)
+            input().touchDown(toDesign(event.x, event.y));
+        else
+            input().touchUp(toDesign(event.x, event.y));
+    }
+
+    /// The input method is on only while an edit box is typed in, with its candidates beside the box.
+    void followFocus() const {
+        const EditBox* focus = input().getFocus();
+        if ((focus != nullptr) == static_cast<bool>(SDL_IsTextInputActive()))
+            return;
+        if (!focus) {
+            SDL_StopTextInput();
+            return;
+        }
+        const Rect box = designToWindow().bounds(focus->worldBoundingBox());
+        const SDL_Rect area{static_cast<int>(box.minX()), static_cast<int>(box.minY()),
+                            static_cast<int>(box.size.width), static_cast<int>(box.size.height)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    }
+
+    Surface drawAndRead() const {
+        director().drawScene(*renderer);
+        const Size size = director().getFrameSize();
+        Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 0,
+                                                      SDL_PIXELFORMAT_RGB24));
+        SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch);
+        return pixels;
+    }
+
+    Video video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> device;
+    std::unique_ptr<Renderer> renderer;
+    Pacer pacer;
+    bool inBackground = false;
+};
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const auto fail = [&](const std::string& what) {
+        error = what + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail("no display");
+    auto state = std::make_unique<State>();
+    if (isHeadless(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        error = "no display to open the window on";
+        return nullptr;
+    }
+
+    state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!state->window)
+        return fail("cannot open the window");
+    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    const Uint32 vsync = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    state->device.reset(
+        SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    if (!state->device)
+        return fail("no OpenGL renderer");
+
+    state->renderer = std::make_unique<Renderer>(state->device.get());
+    state->readFrameSize();
+    if (!options.offscreen)
+        audio::open();
+    return std::unique_ptr<Window>(new Window(std::move(state)));
+}
+
+Window::Window(std::unique_ptr<State> opened) : state(std::move(opened)) {}
+
+Window::~Window() = default;
+
+bool Window::runFrame(Application& application) {
+    const float dt = state->pacer.nextFrame(director().getAnimationInterval());
+    state->followFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: director().end(); break;
+        case SDL_WINDOWEVENT: state->handleWindow(event.window, application); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: state->handleButton(event.button); break;
+        case SDL_MOUSEMOTION: input().touchMove(state->toDesign(event.motion.x, event.motion.y)); break;
+        case SDL_KEYDOWN: State::handleKey(event.key); break;
+        case SDL_TEXTINPUT: input().typeText(event.text.text); break;
+        case SDL_TEXTEDITING: input().composeText(event.edit.text); break;
+        case SDL_RENDER_DEVICE_RESET: restoreDevice(); break;
+        default: break;
+        }
+    }
+    if (director().isAnimating() && !director().isEnding()) {
+        director().runFrame(dt, state->renderer.get());
+        SDL_RenderPresent(state->device.get());
+    }
+    return !director().isEnding();
+}
+
+void Window::restoreDevice() {
+    state->renderer->loseDevice();
+    notificationCentre().postNotification("event_come_to_foreground");
+}
+
+bool Window::saveScreenshot(const std::filesystem::path& file) {
+    return IMG_SavePNG(state->drawAndRead().get(), file.c_str()) == 0;
+}
+
+Color3 Window::readPixel(int x, int yFromTop) {
+    const Surface pixels = state->drawAndRead();
+    const auto* pixel = static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t{yFromTop} * pixels->pitch +
+                        std::ptrdiff_t{x} * pixels->format->BytesPerPixel;
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+} // namespace engine
