@@ -42,6 +42,7 @@ constexpr std::string_view kReviewPopUp = "isReViewPopUp";
 constexpr std::string_view kReviewPopUpTime = "ReViewPopUpTime";
 
 // What the networking layer starts from. The game reads these and never writes them.
+constexpr std::string_view kServerUrl = "serverUrl"; ///< ends in a slash
 constexpr std::string_view kServerIP = "serverIP";
 constexpr std::string_view kDefaultGameID = "defaultGameID";
 constexpr std::string_view kDefaultLoginID = "defaultLoginID";

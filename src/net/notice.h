@@ -1,0 +1,48 @@
+// The kinds of the lobby's notice dialog.
+#pragma once
+
+namespace jolvak {
+
+/// With what the notice's value means, where it has one.
+enum class Notice {
+    AskSendCharm = 0, ///< a ranking row
+    CharmSent = 1,    ///< a ranking row
+    CoupleRaceRequested = 2,
+    RelayNeedsTwoHeroes = 3,
+    RandomBoxPrize = 4, ///< an item code
+    AskInvite = 5,
+    FriendInvited = 6,
+    AskInviteRecommended = 7,
+    FriendRequestSent = 8,
+    CoinsShort = 9,
+    NotEnoughCoins = 10, ///< offers the cash shop, as do the other three "not enough"
+    GoldShort = 11,
+    NotEnoughGold = 12,
+    NotEnoughSingleCharms = 13,
+    NotEnoughCoupleCharms = 14,
+    CharmLimit = 15, ///< 2 for couple charms
+    InviteLimit = 16,
+    CharmGiftLimit = 17,
+    TermsNotAgreed = 18,
+    DuplicateId = 21,
+    MessengerLoginNeeded = 22,
+    PoorConnection = 24,
+    FriendPointsShort = 27,
+    AllPetsOwned = 28,
+    FriendshipHeroUnlocked = 29, ///< a hero code
+    HeroUnlocked = 30,           ///< a hero code
+    InvitationHero = 31,
+    ChoosePartner = 32,
+    AskTrialRun = 33,      ///< a hero code
+    MissionDone = 34,      ///< the code of the row that names the mission
+    AchievementDone = 35,  ///< an achievement code
+    InvitationReward = 36, ///< the number of invitations
+    AskQuit = 37,
+    SingleMatchReward = 38, ///< an item code
+    CoupleMatchReward = 39, ///< an item code
+    DemandSent = 40,        ///< a ranking row
+    GiftSent = 41,
+    CharmReceived = 42,
+};
+
+} // namespace jolvak

@@ -1,0 +1,24 @@
+// Decides, by a request's type and its reply's status, what becomes of the reply.
+#pragma once
+
+#include "net/reply.h"
+#include "net/request.h"
+
+namespace jolvak {
+
+class ServerLoadingLayer;
+
+/// A request together with its reply.
+struct Exchange {
+    ServerLoadingLayer& layer;
+    Request type;
+    std::string_view members; ///< as they were sent
+    const Reply& reply;
+};
+
+void dispatchReply(const Exchange& exchange);
+
+/// Tells the player that the request came to nothing, and frees the screen that was waiting for it.
+void reportFailure(ServerLoadingLayer& layer, Request type);
+
+} // namespace jolvak

@@ -1,0 +1,200 @@
+#include "net/server_loading_layer.h"
+
+#include "engine/director.h"
+#include "engine/http_client.h"
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "host/qx_web_view.h"
+#include "net/replies/dispatch.h"
+#include "net/screens.h"
+#include "net/waiting_indicator.h"
+#include "state/setting_keys.h"
+#include "state/util/text.h"
+
+#include <stdexcept>
+
+namespace jolvak {
+namespace {
+
+namespace log = engine::log;
+
+constexpr int kNoNetwork = 3;
+constexpr int kTimeoutSeconds = 20;
+constexpr float kRetryPause = 3;
+constexpr int kGoldAttempts = 4;
+
+int getNetWork() {
+    return toInt(QXWebView::create()->getNetworkCheck().value_or(""));
+}
+
+std::optional<std::string> inputAES(const std::string& text) {
+    std::optional<std::string> encrypted = QXWebView::create()->Aes_Encode(text);
+    if (encrypted)
+        log::debug("AES_TEST en finish= {}", *encrypted);
+    return encrypted;
+}
+
+std::optional<std::string> outputAES(const std::string& text) {
+    return QXWebView::create()->Aes_Decode(text);
+}
+
+Reply parseStringToDictionary(const std::string& bytes) {
+    log::debug("clear = {}", bytes);
+    Reply reply = Reply::parse(outputAES(bytes).value_or(""));
+    log::debug("encoding = {}", reply.has("encoding") ? reply.text("encoding") : "UTF-8");
+    return reply;
+}
+
+} // namespace
+
+bool ServerLoadingLayer::init() {
+    indicator = addChild(WaitingIndicator::create());
+    setVisible(false);
+    return true;
+}
+
+bool ServerLoadingLayer::getLoginCheck() {
+    return engine::settings().getBool(setting::kLoginCheck);
+}
+
+void ServerLoadingLayer::setLoginCheck(bool underWay) {
+    setting::saveBool(setting::kLoginCheck, underWay);
+}
+
+void ServerLoadingLayer::sendServer(std::string members, Request type) {
+    if (type == Request::Auth)
+        setLoginCheck(true);
+
+    if (type != Request::GameEnd)
+        post({type, std::move(members)});
+    else if (repliesDue == 0)
+        post(afterRunFlag ? Attempt{Request::GlobalRankingList, rankingMembers()} : Attempt{type, std::move(members)});
+}
+
+void ServerLoadingLayer::sendAndWait(Request type, std::string members) {
+    sendServer(std::move(members), type);
+    timeCount();
+}
+
+void ServerLoadingLayer::post(const Attempt& attempt) {
+    // Only the way in waits for a network: anything else is sent whatever the host reports.
+    if (getNetWork() == kNoNetwork && (getLoginCheck() || attempt.type == Request::CheckUUID)) {
+        onExchangeFailed(attempt);
+        return;
+    }
+
+    doneFlag = false;
+    givenUp = false;
+    ++requestsSent;
+    ++repliesDue;
+    const std::string url = engine::settings().getString(setting::kServerUrl).append(getRequestUrl(attempt.type));
+    log::debug("urlString::{}", url);
+
+    const auto onReply = [this, attempt](const engine::HttpResponse& response) {
+        onHttpRequestCompleted(attempt, response);
+    };
+    const std::optional<std::string> encrypted = inputAES(requestBody(attempt.type, attempt.members));
+    if (!encrypted) {
+        // In a later frame, as the sender expects of any reply.
+        runAfter(0, [onReply] { onReply({}); });
+        return;
+    }
+
+    engine::HttpClient& client = engine::httpClient();
+    client.setTimeoutForConnect(kTimeoutSeconds);
+    client.setTimeoutForRead(kTimeoutSeconds);
+    client.send({.method = engine::HttpRequest::Method::Post,
+                 .url = url,
+                 .body = "data=" + *encrypted,
+                 .headers = {"charset=utf-8"},
+                 .tag = std::to_string(static_cast<int>(attempt.type))},
+                this, onReply);
+}
+
+void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response) {
+    --repliesDue;
+    log::debug("{} completed ", response.request.tag);
+    log::debug("status : HTTP Status Code: {}, tag = {}", response.status, response.request.tag);
+    if (!response.succeeded || response.body.empty()) {
+        log::debug("response failed");
+        log::debug("error buffer : {} ", response.error);
+        onExchangeFailed(attempt);
+        return;
+    }
+
+    log::debug("vector setting before");
+    log::debug("buffer size = {}", response.body.size());
+    const Reply reply = parseStringToDictionary(response.body);
+    // A reply that cannot be read must not pass for "unknown device", nor lose a purchase that has been paid for.
+    if (reply.status().empty() && (attempt.type == Request::CheckUUID || attempt.type == Request::PurchaseGold))
+        onExchangeFailed(attempt);
+    else
+        dispatchReply({*this, attempt.type, attempt.members, reply});
+}
+
+void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
+    if (attempt.type == Request::PurchaseGold && !getLoginCheck()) {
+        if (pendingGoldItemCode == 0) {
+            doneFlag = true;
+            return;
+        }
+        if (attempt.number < kGoldAttempts) {
+            retryLater(attempt);
+            return;
+        }
+    }
+
+    reportFailure(*this, attempt.type);
+    if (attempt.type == Request::CheckUUID && isRunning())
+        retryLater(attempt);
+}
+
+void ServerLoadingLayer::retryLater(Attempt attempt) {
+    ++attempt.number;
+    // A layer whose scene has been replaced has no timers any more, so it cannot pause.
+    if (isRunning())
+        runAfter(kRetryPause, [this, attempt] { post(attempt); });
+    else
+        post(attempt);
+}
+
+void ServerLoadingLayer::timeCount() {
+    if (doneFlag || givenUp) {
+        indicator->stopTurning();
+        setVisible(indicator->isToastShown());
+        return;
+    }
+    setVisible(true);
+    indicator->turnOnce([this] { timeCount(); });
+}
+
+void ServerLoadingLayer::setLoadingString(std::string_view text) {
+    setVisible(true);
+    indicator->showToast(text, [this, before = requestsSent] { setLoadingStringComplete(before); });
+}
+
+void ServerLoadingLayer::setLoadingStringComplete(int requestsBefore) {
+    setVisible(false);
+    if (requestsSent == requestsBefore)
+        doneFlag = false;
+}
+
+void ServerLoadingLayer::createDialog(HostDialog dialog) {
+    givenUp = true;
+    timeCount();
+    QXWebView::create()->createDialog(std::to_string(static_cast<int>(dialog)));
+}
+
+ServerLoadingLayer* findServerLayer() {
+    const Scene* scene = engine::director().getRunningScene();
+    return scene ? scene->getChildByTag<ServerLoadingLayer>(scene_tag::kServerLayer) : nullptr;
+}
+
+ServerLoadingLayer& serverLayer() {
+    ServerLoadingLayer* layer = findServerLayer();
+    if (!layer)
+        throw std::logic_error("the running scene has no server layer");
+    return *layer;
+}
+
+} // namespace jolvak

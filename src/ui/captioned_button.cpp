@@ -1,0 +1,14 @@
+#include "ui/captioned_button.h"
+
+#include "ui/layout.h"
+
+namespace jolvak {
+
+bool CaptionedButton::init(std::string_view text, Size size, const ButtonLook& look) {
+    const Size insets(look.inset, look.inset);
+    BtnScale9Sprite::init(look.frame, size, insets, insets);
+    caption = addText(this, text, look.captionSize * size.height, size.at(0.5f, look.captionHeight));
+    return true;
+}
+
+} // namespace jolvak

@@ -1,0 +1,48 @@
+#include "ui/tabbed_panel.h"
+
+#include "ui/layout.h"
+
+namespace jolvak {
+namespace {
+
+constexpr std::string_view kCurrentTab = "ui_btn_box_04.png";
+constexpr std::string_view kOtherTab = "ui_btn_box_05.png";
+
+} // namespace
+
+TabbedPanelLayout TabbedPanelLayout::standing() {
+    const float middle = winCentre().x;
+    return {.panelSize = {960, 550},
+            .panelCentre = {middle, 275},
+            .tabSize = {300, 120},
+            .firstTab = {middle - 305, 570},
+            .tabStep = 305};
+}
+
+bool TabbedPanel::init(const TabbedPanelLayout& layout, std::function<void(int)> onTab) {
+    places = layout;
+    onChange = std::move(onTab);
+    panel = addPanel(this, "ui_hud_box_01.png", layout.panelSize, 36, layout.panelCentre, 1);
+    return true;
+}
+
+CaptionedButton* TabbedPanel::addTab(int id, std::string_view caption) {
+    const ButtonLook look{.frame = kOtherTab, .inset = 35, .captionSize = 0.3f, .captionHeight = places.captionHeight};
+    const Vec2 place = places.firstTab + Vec2(places.tabStep * static_cast<float>(tabs.size()), 0);
+    CaptionedButton* tab = addChildAt(CaptionedButton::create(caption, places.tabSize, look), place);
+    tabs[id] = tab;
+
+    const auto change = [this, id] {
+        showTab(id);
+        onChange(id);
+    };
+    return buttons.add(tab, change, {.delayed = false, .behind = panel, .when = [this, id] { return current != id; }});
+}
+
+void TabbedPanel::showTab(int id) {
+    current = id;
+    for (const auto& [tabId, tab] : tabs)
+        tab->setDisplayFrame(tabId == id ? kCurrentTab : kOtherTab);
+}
+
+} // namespace jolvak
