@@ -1,0 +1,73 @@
+#include "run_view/hud/blue_hud.h"
+
+#include "run_view/hud/parts.h"
+
+namespace jolvak {
+
+bool FX_Blue_HUD_Sprite::init() {
+    setDisplayFrame("superchange_gauge_01.png");
+    gaugeBar = addBar(this, "superchange_gauge_02.png", BarEdge::Left, getContentSize().centre() + Vec2{-2, -27});
+    gaugeFrame = addPicture(this, "superchange_gauge_04.png", {});
+    gaugeTop = addPicture(this, "superchange_gauge_03.png", {});
+    speedNumber = addChild(HUD_BlueScoreSprite2::create());
+    speedNumber->setNumber(0);
+    scoreNumber = addChild(HUD_BlueScoreSprite::create());
+    placeInstruments();
+    ratingWords = {addHiddenPicture(this, "Ui_game_opinion_01.png", wordPosition()),
+                   addHiddenPicture(this, "Ui_game_opinion_03.png", wordPosition()),
+                   addHiddenPicture(this, "Ui_game_opinion_05.png", wordPosition())};
+    return true;
+}
+
+void FX_Blue_HUD_Sprite::placeInstruments() {
+    gaugeFrame->setPosition(gaugeBar->getPosition() + Vec2{270, 50});
+    gaugeTop->setPosition(gaugeFrame->getPosition() + Vec2{-25, 150});
+    speedNumber->setPosition(gaugeFrame->getPosition() + Vec2{-65, -55});
+    scoreNumber->setPosition(gaugeTop->getPosition() + Vec2{-15, 0});
+}
+
+void FX_Blue_HUD_Sprite::startHudAction() {
+    setVisible(true);
+    totalScore = 0;
+    scoreNumber->setNumber(0);
+
+    const Action sway = act::repeatForever(act::sequence({act::moveBy(0.1f, {3, 0}), act::moveBy(0.1f, {-3, 0})}));
+    gaugeFrame->runAction(sway);
+    gaugeTop->runAction(sway);
+
+    const Action left = act::rotateBy(0.02f, -1);
+    const Action right = act::rotateBy(0.02f, 1);
+    const Action tremble = act::repeatForever(act::sequence({left, right, right, left}));
+    speedNumber->runAction(tremble);
+    scoreNumber->runAction(tremble);
+}
+
+void FX_Blue_HUD_Sprite::ActionComplete() {
+    for (Node* instrument : std::initializer_list<Node*>{gaugeFrame, gaugeTop, speedNumber, scoreNumber}) {
+        instrument->stopAllActions();
+        instrument->setRotation(0);
+    }
+    placeInstruments();
+}
+
+void FX_Blue_HUD_Sprite::setScoreValue(int delta) {
+    totalScore += delta;
+    scoreNumber->setNumber(totalScore);
+}
+
+void FX_Blue_HUD_Sprite::showTextAction(int rating) {
+    for (Sprite* word : ratingWords) {
+        word->stopAllActions();
+        word->setVisible(false);
+        word->setOpacity(engine::kOpaque);
+        word->setScale(0.6f);
+        word->setPosition(wordPosition());
+    }
+    if (rating < 1 || rating > std::ssize(ratingWords))
+        return;
+    Sprite* word = ratingWords[rating - 1];
+    word->setVisible(true);
+    word->runAction(act::spawn({act::moveBy(0.2f, {0, 40}), act::scaleTo(0.2f, 1), act::fadeOut(0.5f)}));
+}
+
+} // namespace jolvak

@@ -1,0 +1,81 @@
+#include "run_view/hud/height/game_hero_height_layer.h"
+
+#include "run_view/hud/height/friend_marker.h"
+#include "run_view/hud/height/height_label.h"
+#include "run_view/run_units.h"
+
+#include <algorithm>
+
+namespace jolvak {
+
+bool GameHeroHeightLayer::init() {
+    jumpHeightLabel = addChild(Hheight_jumpHeightSprite::create());
+    jumpHeightLabel->standAtRightEdge();
+    markerContainer = addChild(Node::create());
+    maxHeightLabel = markerContainer->addChild(Hheight_jumpHeightMaxSprite::create());
+    maxHeightLabel->standAtRightEdge();
+    return true;
+}
+
+void GameHeroHeightLayer::setPosition(Vec2 heroPosition, float heroHeight, float bestHeight, float worldScale) {
+    markerContainer->setPositionY((getHeight() - kCruiseY - heroHeight) * worldScale);
+
+    jumpHeightLabel->setNumber(metresAboveGround(heroHeight));
+    jumpHeightLabel->setPositionY(heroPosition.y * worldScale);
+    jumpHeightLabel->setVisible(heroHeight < bestHeight);
+
+    maxHeightLabel->setNumber(metresAboveGround(bestHeight));
+    maxHeightLabel->setPositionY(std::max(heroHeight, bestHeight) * worldScale);
+}
+
+void GameHeroHeightLayer::addProfile(const ProudUser* entry) {
+    profileMarker = addChild(Hheight_ProfileSprite::create(entry));
+    profileMarker->setPosition(getContentSize().at(1, 1) - profileMarker->getContentSize().centre() - Vec2{0, 16});
+}
+
+void GameHeroHeightLayer::changeProfile(const ProudUser* entry) {
+    nextEntry = entry;
+    if (profileMarker)
+        profileMarker->runAction(act::sequence({slideOut(), act::call([this] { resetProfile(); }), slideOut().reverse()}));
+}
+
+void GameHeroHeightLayer::hideProfile() {
+    if (profileMarker)
+        profileMarker->runAction(slideOut());
+}
+
+void GameHeroHeightLayer::resetProfile() {
+    if (profileMarker && nextEntry)
+        profileMarker->resetProfile(nextEntry);
+}
+
+Action GameHeroHeightLayer::slideOut() const {
+    return act::moveBy(0.5f, {profileMarker->getWidth(), 0});
+}
+
+void GameHeroHeightLayer::eventCheck(float height, float scale, float reached, float offset) {
+    if (eventHeights.empty() || !eventMarker || isEventBusy)
+        return;
+    const float eventY = nextEventHeight * kPixelsPerMetre + kGroundY + offset + 120;
+    eventMarker->setPosition(maxHeightLabel->getPositionX(), (eventY - height) * scale);
+    if (reached < nextEventHeight)
+        return;
+    isEventBusy = true;
+    startEventAction();
+    eventHeights.pop_front();
+    if (!eventHeights.empty())
+        nextEventHeight = eventHeights.front();
+}
+
+void GameHeroHeightLayer::startEventAction() {
+    const Action swingIn = act::moveBy(0.3f, {-400, 0});
+    eventMarker->runAction(act::sequence({swingIn, swingIn.reverse(), act::call([this] { completeEventAction(); })}));
+}
+
+void GameHeroHeightLayer::completeEventAction() {
+    isEventBusy = false;
+    if (eventHeights.empty() && eventMarker)
+        eventMarker->setVisible(false);
+}
+
+} // namespace jolvak

@@ -1,0 +1,33 @@
+#include "run_view/hud/parts.h"
+
+namespace jolvak {
+
+Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position, int z) {
+    Sprite* picture = addPicture(parent, frameName, position, z);
+    picture->setVisible(false);
+    return picture;
+}
+
+ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2 position) {
+    ProgressBar* bar = ProgressBar::create(Sprite::createWithSpriteFrameName(frameName));
+    bar->setMidpoint({edge == BarEdge::Left ? 0 : 1, 0.5f});
+    return parent->addChildAt(bar, position);
+}
+
+StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Size box, HAlign align, Vec2 position) {
+    return parent->addChildAt(StrokeString::create(text, font::kText, fontSize, box, align, 2), position);
+}
+
+void popIn(Node& node, float stepTime) {
+    node.setScale(1.6f);
+    node.setOpacity(100);
+    node.setVisible(true);
+    node.runAction(
+        act::spawn({act::fadeIn(0.2f), act::sequence({act::scaleTo(stepTime, 0.7f), act::scaleTo(stepTime, 1)})}));
+}
+
+std::string heroFaceFrame(CharacterNumber hero, HeroMood mood) {
+    return fmt::format("game_ui_hud_enemy_face_{:02}_{:02}.png", hero, static_cast<int>(mood));
+}
+
+} // namespace jolvak

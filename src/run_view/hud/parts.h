@@ -1,0 +1,30 @@
+// Small steps that the parts of the heads-up display and of the run's pop-ups share.
+#pragma once
+
+#include "engine/progress_bar.h"
+#include "run_view/run_types.h"
+#include "ui/layout.h"
+
+#include <string>
+
+namespace jolvak {
+
+Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position = {}, int z = 0);
+
+/// The edge at which a bar's fill stays.
+enum class BarEdge { Left, Right };
+
+ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2 position);
+
+/// White text in a box, with a black outline two points wide.
+StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Size box, HAlign align, Vec2 position = {});
+
+/// Shows the node large and faint, and lets it settle to its own size in two steps of `stepTime`.
+void popIn(Node& node, float stepTime);
+
+enum class HeroMood { Calm = 1, Worried = 2, Frightened = 3 };
+
+/// The hero's face at the end of a gauge.
+std::string heroFaceFrame(CharacterNumber hero, HeroMood mood = HeroMood::Calm);
+
+} // namespace jolvak

@@ -1,0 +1,16 @@
+// The measures that the run and its presentation share. Lengths are pixels unless a name says metres.
+#pragma once
+
+namespace jolvak {
+
+inline constexpr float kPixelsPerMetre = 160;
+/// The height of the first floor's ground, and where on the screen any floor's ground lies.
+inline constexpr float kGroundY = 70;
+/// The figure climbs the screen up to here; beyond it the world scrolls instead.
+inline constexpr float kCruiseY = 320;
+
+constexpr float metresAboveGround(float height) {
+    return (height - kGroundY) / kPixelsPerMetre;
+}
+
+} // namespace jolvak
