@@ -15,7 +15,8 @@ bool HUD_FeverNomalSprite::init() {
     const Vec2 centre = getContentSize().centre();
     feverBar = addBar(this, "Ui_game_hud_feverbar_02.png", BarEdge::Left, centre + Vec2{18, 0});
     for (std::size_t i = 0; i < medals.size(); ++i)
-        medals[i] = addHiddenPicture(this, fmt::format("game_ui_fever_medal_{:02}.png", i + 1), {59 + 32 * i, centre.y});
+        medals[i] =
+            addHiddenPicture(this, fmt::format("game_ui_fever_medal_{:02}.png", i + 1), {59 + 32 * i, centre.y});
     return true;
 }
 

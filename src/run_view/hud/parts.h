@@ -17,7 +17,8 @@ enum class BarEdge { Left, Right };
 ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2 position);
 
 /// White text in a box, with a black outline two points wide.
-StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Size box, HAlign align, Vec2 position = {});
+StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Size box, HAlign align,
+                         Vec2 position = {});
 
 /// Shows the node large and faint, and lets it settle to its own size in two steps of `stepTime`.
 void popIn(Node& node, float stepTime);

@@ -36,8 +36,8 @@ void rewind(Sprite& picture, Vec2 anchor, Vec2 fromCentre, float scale) {
 }
 
 Action slideIn(Vec2 rest) {
-    return act::sequence({act::show(), act::moveTo(0.1f, winCentre() + rest), act::scaleTo(0.08f, 0.8f, 1),
-                          act::scaleTo(0.08f, 1)});
+    return act::sequence(
+        {act::show(), act::moveTo(0.1f, winCentre() + rest), act::scaleTo(0.08f, 0.8f, 1), act::scaleTo(0.08f, 1)});
 }
 
 Action swellAway(float scale) {
@@ -98,9 +98,9 @@ void HUD_PopTextActionSprite::showSuperChangeText(GameMode mode) {
 
     changeBand->runAction(slideIn(kBandRest));
     changeText->runAction(act::sequence({act::delay(0.1f), slideIn(kTextRest)}));
-    changeMark->runAction(act::sequence({act::delay(0.4f), act::show(), act::scaleTo(0.08f, 1.4f),
-                                         act::scaleTo(0.08f, kMarkScale),
-                                         act::call([this] { showSuperChangeComplete(); })}));
+    changeMark->runAction(
+        act::sequence({act::delay(0.4f), act::show(), act::scaleTo(0.08f, 1.4f), act::scaleTo(0.08f, kMarkScale),
+                       act::call([this] { showSuperChangeComplete(); })}));
 }
 
 void HUD_PopTextActionSprite::showSuperChangeComplete() {

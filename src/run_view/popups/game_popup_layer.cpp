@@ -22,7 +22,8 @@ void GamePopupLayer::hide() {
 }
 
 void GamePopupLayer::hidePopups() {
-    for (Node* popup : std::initializer_list<Node*>{resultPopup, pausePopup, lastChancePopup, bestShopPopup, proudPopup})
+    for (Node* popup :
+         std::initializer_list<Node*>{resultPopup, pausePopup, lastChancePopup, bestShopPopup, proudPopup})
         if (popup)
             popup->setVisible(false);
 }

@@ -6,7 +6,8 @@ namespace jolvak {
 
 bool Pop_PauseSprite::init() {
     const Vec2 centre = winCentre();
-    const Vec2 buttonRow = addPicture(this, "game_ui_pop_stop_bg.png", centre + Vec2{0, 30})->getPosition() - Vec2{0, 232};
+    const Vec2 buttonRow =
+        addPicture(this, "game_ui_pop_stop_bg.png", centre + Vec2{0, 30})->getPosition() - Vec2{0, 232};
     quitButton = addPicture(this, "game_ui_pop_btn_03.png", buttonRow);
     quitButton->moveBy({-quitButton->getWidth() / 2 - 5, 0});
     resumeButton = addPicture(this, "game_ui_pop_btn_04.png", buttonRow);

@@ -33,8 +33,8 @@ StrokeString* addRowFigure(Node* board, HAlign align, Vec2 place) {
 }
 
 Action changePlaces(float y, float scaleOnTheWay) {
-    return act::spawn({act::moveTo(0.8f, badgePlace(y)),
-                       act::sequence({act::scaleTo(0.4f, scaleOnTheWay), act::scaleTo(0.4f, 1)})});
+    return act::spawn(
+        {act::moveTo(0.8f, badgePlace(y)), act::sequence({act::scaleTo(0.4f, scaleOnTheWay), act::scaleTo(0.4f, 1)})});
 }
 
 Action hop(float stepTime) {
@@ -86,7 +86,8 @@ void Pop_ResultSprite::addButtons(Vec2 boardCorner) {
 void Pop_ResultSprite::addLabels(Vec2 centre) {
     for (const TallyRow row : kCounterRows) {
         const int i = static_cast<int>(row);
-        rowLabels[i] = addRowFigure(board, row == TallyRow::Time ? HAlign::Centre : HAlign::Right, centre + kRowPlaces[i]);
+        rowLabels[i] =
+            addRowFigure(board, row == TallyRow::Time ? HAlign::Centre : HAlign::Right, centre + kRowPlaces[i]);
         if (row == TallyRow::Time)
             secondLabel = addRowFigure(board, HAlign::Centre, rowLabels[i]->getPosition() + Vec2{49, 0});
     }
@@ -146,8 +147,8 @@ void Pop_ResultSprite::RankUpSucAction() {
     if (!ownBadge)
         return;
     showBadges();
-    ownBadge->runAction(act::sequence({changePlaces(kUpperBadgeY, 1.3f), act::scaleTo(0.3f, 1.2f), act::scaleTo(0.3f, 1),
-                                       act::scaleTo(0.2f, 1.2f), act::scaleTo(0.4f, 1)}));
+    ownBadge->runAction(act::sequence({changePlaces(kUpperBadgeY, 1.3f), act::scaleTo(0.3f, 1.2f),
+                                       act::scaleTo(0.3f, 1), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.4f, 1)}));
 
     std::vector<Action> fall{changePlaces(kLowerBadgeY, 0.5f)};
     for (const int sway : {3, -3, 1, -1}) {

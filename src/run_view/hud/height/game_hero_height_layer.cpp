@@ -36,7 +36,8 @@ void GameHeroHeightLayer::addProfile(const ProudUser* entry) {
 void GameHeroHeightLayer::changeProfile(const ProudUser* entry) {
     nextEntry = entry;
     if (profileMarker)
-        profileMarker->runAction(act::sequence({slideOut(), act::call([this] { resetProfile(); }), slideOut().reverse()}));
+        profileMarker->runAction(
+            act::sequence({slideOut(), act::call([this] { resetProfile(); }), slideOut().reverse()}));
 }
 
 void GameHeroHeightLayer::hideProfile() {
