@@ -295,7 +295,7 @@ private:
 } // namespace
 
 std::string ComposedFrame::recipe() const {
-    std::string recipe = name;
+    std::string recipe = fmt::format("{} {}", name, density);
     for (const auto& [markup, size, place] : drawings)
         recipe += fmt::format("\n{} {} {} {} {} {} {} {} {} {} {}", markup, size.x, size.y,
                               place.fitMargin.value_or(-1e9), place.mayEnlarge, place.move.x, place.move.y,
@@ -304,7 +304,7 @@ std::string ComposedFrame::recipe() const {
 }
 
 ComposedFrame compose(const Frame& frame, SvgLibrary& library) {
-    ComposedFrame composed{frame.name, frame.where(), {}, frame.bleeds};
+    ComposedFrame composed{frame.name, frame.where(), {}, frame.bleeds, frame.density};
     for (const Layer& layer : frame.layers)
         composed.drawings.push_back(within(composed.where, [&] { return Composer(layer, library).compose(); }));
     return composed;

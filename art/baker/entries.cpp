@@ -90,7 +90,8 @@ Variables withRow(Variables variables, const std::string& names, const Json::Val
     return variables;
 }
 
-std::vector<Scope> roundsOf(const Json::Value& loop, const Scope& outer) {
+std::vector<Scope> roundsOf(const Json::Value& entry, const Scope& outer) {
+    const Json::Value& loop = entry["for"];
     if (loop.isNull())
         return {outer};
     std::vector<Variables> combinations{outer.variables};
@@ -101,6 +102,8 @@ std::vector<Scope> roundsOf(const Json::Value& loop, const Scope& outer) {
                 wider.push_back(withRow(variables, names, row));
         combinations = std::move(wider);
     }
+    if (entry.isMember("take"))
+        combinations.resize(std::min<size_t>(combinations.size(), substitute(entry["take"], outer.variables).asUInt()));
     std::vector<Scope> rounds;
     for (const Variables& variables : combinations)
         rounds.push_back({variables, static_cast<int>(rounds.size()), static_cast<int>(combinations.size())});
@@ -110,7 +113,7 @@ std::vector<Scope> roundsOf(const Json::Value& loop, const Scope& outer) {
 Json::Value inherit(Json::Value keys, const Json::Value& entry, const char* groupKey) {
     for (const std::string& key : entry.getMemberNames()) {
         const Json::Value& value = entry[key];
-        if (key == "for" || key == groupKey)
+        if (key == "for" || key == "take" || key == groupKey)
             continue;
         if (key == "src" && value.asString().starts_with('#')) {
             const std::string group = keys[key].asString();
@@ -138,7 +141,7 @@ void expand(const Json::Value& list, const char* groupKey, const Json::Value& in
             fail("an entry must be an object");
         const Json::Value keys = inherit(inherited, entry, groupKey);
         within(entry.get("name", entry.get("src", "group")).asString(), [&] {
-            for (const Scope& scope : roundsOf(entry["for"], outer))
+            for (const Scope& scope : roundsOf(entry, outer))
                 if (entry.isMember(groupKey))
                     expand(entry[groupKey], groupKey, keys, scope, entries);
                 else

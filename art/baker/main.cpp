@@ -2,14 +2,17 @@
 
 #include "art/baker/fonts.h"
 #include "art/baker/pictures.h"
+#include "art/baker/sounds.h"
 
 #include <CLI/CLI.hpp>
 
 namespace baker {
 namespace {
 
-void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::path& fontCollection) {
+void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::path& fontCollection,
+             const fs::path& soundFont) {
     std::vector<Job> jobs = pictureJobs(artRoot);
+    std::ranges::move(soundJobs(artRoot, soundFont), std::back_inserter(jobs));
     if (!fontCollection.empty())
         jobs.push_back(fontJob(fontCollection));
     for (const fs::path& file : filesUnder(artRoot / "files"))
@@ -24,7 +27,7 @@ void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::
 } // namespace baker
 
 int main(int argc, char** argv) {
-    std::string artRoot, output, font, sheet, names;
+    std::string artRoot, output, font, soundFont, sheet, names;
     CLI::App app("Turns the sources of pictures and sounds into the game's resources.");
     app.add_option("--art", artRoot, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.require_subcommand(1);
@@ -32,7 +35,8 @@ int main(int argc, char** argv) {
     CLI::App* bake = app.add_subcommand("bake", "Bring a resource folder up to date");
     bake->add_option("folder", output)->required();
     bake->add_option("--font", font, "NotoSansCJK-Bold.ttc")->check(CLI::ExistingFile);
-    bake->callback([&] { baker::bakeAll(artRoot, output, font); });
+    bake->add_option("--sound-font", soundFont, "A General MIDI sound font")->check(CLI::ExistingFile);
+    bake->callback([&] { baker::bakeAll(artRoot, output, font, soundFont); });
 
     CLI::App* contact = app.add_subcommand("contact-sheet", "Draw a sheet's frames side by side, with their names");
     contact->add_option("sheet", sheet)->required();

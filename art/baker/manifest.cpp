@@ -30,7 +30,11 @@ public:
         learnPoses(manifest, file);
         std::vector<Frame> frames;
         for (const Entry& entry : expandEntries(manifest["frames"], "frames")) {
-            Frame frame{entry.keys["name"].asString(), file, {}, entry.keys["bleed"].asBool()};
+            Frame frame{entry.keys["name"].asString(),
+                        file,
+                        {},
+                        entry.keys["bleed"].asBool(),
+                        entry.keys.get("density", 1).asInt()};
             if (frame.name.empty())
                 fail("a frame has no name");
             within(frame.name, [&] { addLayers(entry, frame); });
@@ -55,8 +59,9 @@ private:
 
     Layer layerOf(const Entry& entry) const {
         const Json::Value& keys = entry.keys;
-        checkKeys(keys, {"name", "src", "size", "fit", "shrink", "move", "rotate", "scale", "flip", "opacity", "layers",
-                         "set", "text", "recolor", "pose", "animate", "loop", "ease", "bleed"});
+        checkKeys(keys,
+                  {"name",   "src", "size", "fit",     "shrink", "move",    "rotate", "scale", "flip",  "opacity",
+                   "layers", "set", "text", "recolor", "pose",   "animate", "loop",   "ease",  "bleed", "density"});
         Layer layer{.pose = poseOf(entry), .placement = placementOf(keys)};
         if (const std::vector<std::string> source = split(keys["src"].asString(), '#'); !source.empty()) {
             layer.file = locate(source[0], file, artRoot);

@@ -44,7 +44,7 @@ struct ContactLayout {
         for (const Picture& picture : pictures)
             width = std::max(width, picture.image.width + 2 * kGap);
         int x = kGap, y = kGap;
-        for (const auto& [name, image, isCutOff] : pictures) {
+        for (const auto& [name, image, density, isCutOff] : pictures) {
             const int cell = std::max(image.width, kLetterWidth * static_cast<int>(name.size())) + kGap;
             if (x + cell > width) {
                 x = kGap;

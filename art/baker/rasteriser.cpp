@@ -88,16 +88,16 @@ Layout layOut(const Drawing& drawing) {
     return layout;
 }
 
-void draw(const Drawing& drawing, const Layout& layout, Image& image) {
+void draw(const Drawing& drawing, const Layout& layout, int density, Image& image) {
     const Placement& place = drawing.placement;
     if (drawing.markup.empty() || place.scale.x == 0 || place.scale.y == 0)
         return;
     drawMarkup(
         fmt::format(
             R"svg(<g opacity="{}" transform="translate({} {}) rotate({}) scale({} {}) translate({} {})">{}</g>)svg",
-            place.opacity, image.width / 2.0 + place.move.x, image.height / 2.0 + place.move.y, place.rotate,
-            layout.scale * place.scale.x, layout.scale * place.scale.y, -layout.centre.x, -layout.centre.y,
-            drawing.markup),
+            place.opacity, image.width / 2.0 + density * place.move.x, image.height / 2.0 + density * place.move.y,
+            place.rotate, density * layout.scale * place.scale.x, density * layout.scale * place.scale.y,
+            -layout.centre.x, -layout.centre.y, drawing.markup),
         image);
 }
 
@@ -115,19 +115,21 @@ Layout layOutUpper(const Drawing& drawing, Pair frameSize) {
 Picture rasterise(const ComposedFrame& frame) {
     return within(frame.where, [&] {
         const Layout base = layOut(frame.drawings.front());
-        const Image exact = blankImage(base.size.x, base.size.y);
+        const Image exact =
+            blankImage(std::round(base.size.x) * frame.density, std::round(base.size.y) * frame.density);
         // One more pixel all round shows what the edge cuts off.
         Image canvas(exact.width + 2, exact.height + 2);
-        draw(frame.drawings.front(), base, canvas);
+        draw(frame.drawings.front(), base, frame.density, canvas);
         for (size_t i = 1; i < frame.drawings.size(); ++i)
-            draw(frame.drawings[i], layOutUpper(frame.drawings[i], base.size), canvas);
+            draw(frame.drawings[i], layOutUpper(frame.drawings[i], base.size), frame.density, canvas);
 
         constexpr uint32_t kSolidAlpha = 140;
         const Rect solid = canvas.ink(kSolidAlpha);
         const bool overflows =
             solid.width > 0 && (solid.x == 0 || solid.y == 0 || solid.x + solid.width == canvas.width ||
                                 solid.y + solid.height == canvas.height);
-        return Picture{frame.name, canvas.cropped({1, 1, exact.width, exact.height}), overflows && !frame.bleeds};
+        return Picture{frame.name, canvas.cropped({1, 1, exact.width, exact.height}), frame.density,
+                       overflows && !frame.bleeds};
     });
 }
 

@@ -18,13 +18,15 @@ struct Trimmed {
     size_t tile = 0; ///< Identical pictures share one.
 };
 
-/// One clear pixel stays around the ink, so that a scaled or turned sprite keeps soft edges.
-Rect trimmedArea(const Image& image) {
-    const Rect ink = image.ink();
-    const int left = std::max(ink.x - 1, 0);
-    const int top = std::max(ink.y - 1, 0);
-    return {left, top, std::min(ink.x + ink.width + 1, image.width) - left,
-            std::min(ink.y + ink.height + 1, image.height) - top};
+/// In whole points. One clear pixel stays around the ink, so that a scaled or turned sprite keeps soft edges.
+Rect trimmedArea(const Picture& picture) {
+    const Rect ink = picture.image.ink();
+    const int density = picture.density;
+    const int left = std::max(ink.x - 1, 0) / density;
+    const int top = std::max(ink.y - 1, 0) / density;
+    const int right = std::min(ink.x + ink.width + density, picture.image.width) / density;
+    const int bottom = std::min(ink.y + ink.height + density, picture.image.height) / density;
+    return {left, top, right - left, bottom - top};
 }
 
 bool packInto(int width, int heuristic, std::vector<stbrp_rect>& places) {
@@ -85,8 +87,10 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
     std::vector<Image> tiles;
     std::vector<Trimmed> trimmed;
     for (const Picture& picture : pictures) {
-        const Rect area = trimmedArea(picture.image);
-        Image tile = picture.image.cropped(area);
+        const Rect area = trimmedArea(picture);
+        const int density = picture.density;
+        Image tile =
+            picture.image.cropped({area.x * density, area.y * density, area.width * density, area.height * density});
         trimmed.push_back({area, static_cast<size_t>(std::ranges::find(tiles, tile) - tiles.begin())});
         if (trimmed.back().tile == tiles.size())
             tiles.push_back(std::move(tile));
@@ -103,9 +107,12 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
         const auto& [area, tile] = trimmed[i];
         const pugi::xml_node frame = addMember(frames, pictures[i].name, "dict");
         addString(frame, "frame",
-                  rectText({places[tile].x + kExtrusion, places[tile].y + kExtrusion, area.width, area.height}));
+                  rectText({places[tile].x + kExtrusion, places[tile].y + kExtrusion, tiles[tile].width,
+                            tiles[tile].height}));
         addString(frame, "sourceColorRect", rectText(area));
-        addString(frame, "sourceSize", pairText(pictures[i].image.width, pictures[i].image.height));
+        addString(
+            frame, "sourceSize",
+            pairText(pictures[i].image.width / pictures[i].density, pictures[i].image.height / pictures[i].density));
     }
     addString(addMember(root, "metadata", "dict"), "textureFileName", png.filename());
     if (!document.save_file(plist.c_str()))

@@ -1,0 +1,10 @@
+// From the manifests under art/sounds/ to music, effects and voices.
+#pragma once
+
+#include "art/baker/oven.h"
+
+namespace baker {
+
+std::vector<Job> soundJobs(const fs::path& artRoot, const fs::path& soundFont);
+
+} // namespace baker
