@@ -64,34 +64,34 @@ void DAO::setPlayHeroID(int code) { setting::saveInteger(setting::kPlayHeroID, c
 void DAO::setRelayHeroID(int code) { setting::saveInteger(setting::kRelayHeroID, code); }
 void DAO::setPlayPetID(int code) { setting::saveInteger(setting::kPlayPetID, code); }
 
-bool DAO::getIsBGMSound() { return settings().getBool(setting::kBgmSound); }
+bool DAO::getIsBGMSound() const { return settings().getBool(setting::kBgmSound); }
 void DAO::setIsBGMSound(bool value) { setting::saveBool(setting::kBgmSound, value); }
 
-bool DAO::getIsEffectSound() { return settings().getBool(setting::kEffectSound); }
+bool DAO::getIsEffectSound() const { return settings().getBool(setting::kEffectSound); }
 void DAO::setIsEffectSound(bool value) { setting::saveBool(setting::kEffectSound, value); }
 
-bool DAO::getIsShowUiGuide() { return settings().getBool(setting::kShowUiGuide); }
+bool DAO::getIsShowUiGuide() const { return settings().getBool(setting::kShowUiGuide); }
 void DAO::setIsShowUiGuide(bool value) { setting::saveBool(setting::kShowUiGuide, value); }
 
-bool DAO::getIsSocialPopUp() { return settings().getBool(setting::kSocialPopUp); }
+bool DAO::getIsSocialPopUp() const { return settings().getBool(setting::kSocialPopUp); }
 void DAO::setIsSocialPopUp(bool value) { setting::saveBool(setting::kSocialPopUp, value); }
 
-int DAO::getSocialPopUpTime() { return settings().getInteger(setting::kSocialPopUpTime); }
+int DAO::getSocialPopUpTime() const { return settings().getInteger(setting::kSocialPopUpTime); }
 void DAO::setSocialPopUpTime(int seconds) { setting::saveInteger(setting::kSocialPopUpTime, seconds); }
 
-bool DAO::getIsReViewPopUp() { return settings().getBool(setting::kReviewPopUp); }
+bool DAO::getIsReViewPopUp() const { return settings().getBool(setting::kReviewPopUp); }
 void DAO::setIsReViewPopUp(bool value) { setting::saveBool(setting::kReviewPopUp, value); }
 
-int DAO::getReViewPopUpTime() { return settings().getInteger(setting::kReviewPopUpTime); }
+int DAO::getReViewPopUpTime() const { return settings().getInteger(setting::kReviewPopUpTime); }
 void DAO::setReViewPopUpTime(int seconds) { setting::saveInteger(setting::kReviewPopUpTime, seconds); }
 
-int DAO::getStrongItem() { return settings().getInteger(setting::kStrongItemID); }
+int DAO::getStrongItem() const { return settings().getInteger(setting::kStrongItemID); }
 void DAO::setStrongItem(int code) { setting::saveInteger(setting::kStrongItemID, code); }
 
-bool DAO::getIsCheckTuto() { return settings().getBool(setting::kCheckTuto); }
+bool DAO::getIsCheckTuto() const { return settings().getBool(setting::kCheckTuto); }
 // clang-format on
 
-TutorialStep DAO::getTuto() {
+TutorialStep DAO::getTuto() const {
     TutorialStep steps;
     for (int step = 1; step <= TutorialStep::kCount; ++step)
         steps[step] = settings().getBool(setting::tutorialStep(step));

@@ -60,29 +60,29 @@ public:
     static void setRelayHeroID(int code);
     static void setPlayPetID(int code);
 
-    // The settings store. Every setter flushes it.
-    static bool getIsBGMSound();
-    static void setIsBGMSound(bool value);
-    static bool getIsEffectSound();
-    static void setIsEffectSound(bool value);
-    static bool getIsShowUiGuide();
-    static void setIsShowUiGuide(bool value);
-    static bool getIsSocialPopUp();
-    static void setIsSocialPopUp(bool value);
-    static int getSocialPopUpTime();
-    static void setSocialPopUpTime(int seconds);
-    static bool getIsReViewPopUp();
-    static void setIsReViewPopUp(bool value);
-    static int getReViewPopUpTime();
-    static void setReViewPopUpTime(int seconds);
-    static int getStrongItem();
-    static void setStrongItem(int code);
-    static TutorialStep getTuto();
+    // The settings store. Every setter flushes it. Not static: the first-start values must be there first.
+    bool getIsBGMSound() const;
+    void setIsBGMSound(bool value);
+    bool getIsEffectSound() const;
+    void setIsEffectSound(bool value);
+    bool getIsShowUiGuide() const;
+    void setIsShowUiGuide(bool value);
+    bool getIsSocialPopUp() const;
+    void setIsSocialPopUp(bool value);
+    int getSocialPopUpTime() const;
+    void setSocialPopUpTime(int seconds);
+    bool getIsReViewPopUp() const;
+    void setIsReViewPopUp(bool value);
+    int getReViewPopUpTime() const;
+    void setReViewPopUpTime(int seconds);
+    int getStrongItem() const;
+    void setStrongItem(int code);
+    TutorialStep getTuto() const;
     /// The tutorial is over once its last step has been played.
-    static void setTuto(TutorialStep steps);
-    static bool getIsCheckTuto();
+    void setTuto(TutorialStep steps);
+    bool getIsCheckTuto() const;
     /// Has the whole tutorial play again, or skips all of it.
-    static void setIsCheckTuto(bool value);
+    void setIsCheckTuto(bool value);
 
     /// Charm periods are counted from the epoch, so a restart does not move them.
     static int getSingleLastRegenTime() { return 0; }

@@ -1,0 +1,237 @@
+#include "engine/files.h"
+#include "engine/log.h"
+#include "state/brisk.h"
+#include "state/catalogues.h"
+#include "state/setting_keys.h"
+#include "store/database.h"
+#include "store/item_changes.h"
+#include "store/jolvak_sql.h"
+#include "store/legacy_records.h"
+#include "tests/support/loaded_state.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace jolvak {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LocalStore : public testing::Test {
+protected:
+    LocalStore() {
+        engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+            if (level == engine::log::Level::Error)
+                errors.emplace_back(line);
+        });
+    }
+    ~LocalStore() override { engine::log::setSink({}); }
+
+    static JolvakSQL& store() { return *JolvakSQL::getInstance(); }
+
+    /// The first column of the last row, through a connection of the test's own.
+    std::string ask(const char* sql) {
+        std::string answer;
+        EXPECT_TRUE(Database::open(file).value().query(sql, [&](Database::Row row) { answer = row.text(0); }));
+        return answer;
+    }
+
+    /// Has the system kill this process in the first write that passes that offset of any file.
+    static void dieWhenWritingPast(rlim_t offset) {
+        const rlimit noCore{0, 0};
+        const rlimit size{offset, offset};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+    rig::LoadedState state;
+    const std::filesystem::path file = state.folder.path() / "jolvak.sql";
+    std::vector<std::string> errors;
+};
+
+TEST_F(LocalStore, FirstStartSeedsTheDefaultRows) {
+    EXPECT_EQ(Brisk::_Get_AuthID(), "9274");
+    EXPECT_EQ(ask("SELECT count(DISTINCT nItemID) || ' ' || min(uId) || ' ' || max(uId) FROM MyHeroTable "
+                  "WHERE strAuthSeq = '9274' AND strUpdateTime = '0'"),
+              "185 0 184");
+    EXPECT_EQ(ask("SELECT group_concat(uId || ':' || nItemID || '=' || nItemAttr || '/' || nItemCount, ' ') "
+                  "FROM MyHeroTable WHERE nItemAttr OR nItemCount"),
+              "10:200=0/500 11:300=0/10 12:400=0/4 13:500=0/4 23:1001=1/1 139:5026=0/100 176:10001=0/1001 "
+              "179:10004=0/1 180:10005=0/1 181:10006=0/1");
+    EXPECT_EQ(inventory().rows().size(), 185u);
+    EXPECT_EQ(inventory().rows()[9]->nItemID, item::StrongItemSlot);
+}
+
+TEST_F(LocalStore, AuthIdOfTheFirstRowsIsASetting) {
+    setting::saveString(setting::kDefaultAuthID, "1234");
+    std::filesystem::remove(file);
+    state.restart();
+    EXPECT_EQ(inventory().find(item::Coins)->strAuthSeq, "1234");
+}
+
+TEST_F(LocalStore, ChangesSurviveARestart) {
+    const std::string awkward = "2013-05-01 12:30 '); DROP TABLE \"MyHeroTable\"; --";
+    EXPECT_TRUE(addItemCount(item::Coins, -120));
+    EXPECT_TRUE(addItemCount(item::Gold, INT_MAX));
+    changeItem(3002, [&](VeltraItemDTO& row) {
+        row.nItemAttr = row.nItemExtra = 1;
+        row.strUpdateTime = awkward;
+        row.strAuthSeq.clear();
+    });
+    state.restart();
+
+    EXPECT_EQ(inventory().rows().size(), 185u);
+    EXPECT_EQ(inventory().count(item::Coins), 380);
+    EXPECT_EQ(inventory().count(item::Gold), INT_MAX);
+    const VeltraItemDTO* row = inventory().find(3002);
+    EXPECT_EQ(std::tie(row->nItemAttr, row->nItemExtra, row->strUpdateTime, row->strAuthSeq),
+              std::tuple(1, 0, awkward, ""));
+    EXPECT_EQ(Brisk::_Get_AuthID(), "");
+}
+
+TEST_F(LocalStore, ACodeWithoutARowStaysWithoutOne) {
+    EXPECT_FALSE(setItemCount(item::GoldBox, 3));
+    EXPECT_EQ(inventory().count(item::GoldBox), 0);
+    VeltraItemDTO* box = VeltraItemDTO::create();
+    box->nItemID = item::GoldBox;
+    EXPECT_TRUE(store().updateMyInfo(box));
+    EXPECT_EQ(ask("SELECT count(*) FROM MyHeroTable"), "185");
+}
+
+TEST_F(LocalStore, AnExistingTableIsTakenAsItIs) {
+    ask("DELETE FROM MyHeroTable");
+    state.restart();
+    EXPECT_TRUE(inventory().empty());
+    EXPECT_EQ(catalogues().heroObjList.size(), 5u);
+
+    store().insertMyInfo("a", 200, 200, 0, 1, "");
+    store().insertMyInfo("a", 200, 200, 0, 2, "");
+    state.restart();
+    EXPECT_EQ(inventory().rows().size(), 2u);
+    EXPECT_EQ(inventory().count(item::Coins), 2);
+}
+
+TEST_F(LocalStore, ABatchIsWrittenWholeOrNotAtAll) {
+    const auto buy = [](int coins) {
+        const ItemBatch batch;
+        {
+            const ItemBatch nested;
+            setItemCount(item::Coins, coins);
+        }
+        setItemCount(item::Gold, 0);
+    };
+    buy(1500);
+    ask("CREATE TRIGGER refuse BEFORE UPDATE ON MyHeroTable WHEN new.nItemID = 300 "
+        "BEGIN SELECT raise(ABORT, 'disk on strike'); END");
+    buy(2500);
+    EXPECT_THAT(errors, Contains(HasSubstr("disk on strike")));
+    EXPECT_FALSE(store().updateMyInfo(inventory().find(item::Gold)));
+    state.restart();
+    EXPECT_EQ(inventory().count(item::Coins), 1500);
+    EXPECT_EQ(inventory().count(item::Gold), 0);
+}
+
+TEST_F(LocalStore, ADamagedFileIsReportedAndLeftAlone) {
+    const std::string sound = engine::files::read(file).value();
+    const std::string damaged[] = {
+        std::string(5000, 'x'),
+        sound.substr(0, sound.size() - 4096),
+        sound.substr(0, sound.size() - 4096) + std::string(4096, '\xff'),
+    };
+    for (const std::string& content : damaged) {
+        errors.clear();
+        engine::files::writeAtomically(file, content);
+        state.restart();
+        EXPECT_THAT(errors, Contains(HasSubstr("jolvak.sql cannot be used")));
+        EXPECT_EQ(inventory().rows().size(), 185u);
+        EXPECT_TRUE(addItemCount(item::Coins, 1));
+        EXPECT_EQ(inventory().count(item::Coins), 501);
+        EXPECT_FALSE(store().updateMyInfo(inventory().find(item::Coins)));
+        EXPECT_TRUE(engine::files::read(file) == content);
+    }
+}
+
+TEST_F(LocalStore, AnUnopenableFileStillGivesAnInventory) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    state.restart();
+    EXPECT_THAT(errors, Contains(HasSubstr("Can't open database: ")));
+    EXPECT_EQ(inventory().count(item::PlayHero), 1001);
+    EXPECT_EQ(catalogues().heroObjList.size(), 5u);
+}
+
+TEST_F(LocalStore, AFirstStartThatIsKilledIsMadeAgain) {
+    for (const rlim_t offset : {100, 5000, 9000}) {
+        std::filesystem::remove(file);
+        EXPECT_EXIT((dieWhenWritingPast(offset), state.restart()), testing::KilledBySignal(SIGXFSZ), "");
+        state.restart();
+        EXPECT_EQ(ask("SELECT count(*) FROM MyHeroTable"), "185") << offset;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LocalStore, AWriteThatIsKilledLeavesTheOldRow) {
+    setItemCount(item::MaxSingleScore, 1);
+    // The last offset lets the journal through and tears the file itself.
+    for (const rlim_t offset : {100, 5000, 13000}) {
+        EXPECT_EXIT((dieWhenWritingPast(offset), setItemCount(item::MaxSingleScore, 777777)),
+                    testing::KilledBySignal(SIGXFSZ), "");
+        state.restart();
+        EXPECT_EQ(inventory().count(item::MaxSingleScore), 1) << offset;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LocalStore, AccountTableKeepsEveryColumn) {
+    EXPECT_EQ(store().selectAccount(), nullptr);
+    ASSERT_TRUE(store().createAccountTable());
+    AccountRow account{7, "token", "guest", "o'name", true, false, true, "made", "changed", 1, 2, 3, 4, 5, 6, 8};
+    EXPECT_TRUE(store().insertAccount({}));
+    EXPECT_TRUE(store().insertAccount(account));
+    EXPECT_EQ(store().selectAccount()->values, account);
+
+    account.AccountName = "other";
+    EXPECT_TRUE(store().updateAccount(account));
+    EXPECT_TRUE(store().updateAccount_FreeAmulet(account.FreeAmulet = 50));
+    EXPECT_TRUE(store().updateAccount_FreeDAmulet(account.FreeDAmulet = 60));
+    EXPECT_EQ(store().selectAccount()->values, account);
+    EXPECT_EQ(ask("SELECT count(*) FROM AccountTable WHERE AccountName = 'other'"), "2");
+}
+
+TEST_F(LocalStore, DropsOnlyItsOwnTables) {
+    store().createAccountTable();
+    ask("CREATE TABLE Other (a)");
+    EXPECT_FALSE(store().dropTable("Other"));
+    EXPECT_FALSE(store().dropTable("MyHeroTable; --"));
+    EXPECT_TRUE(store().dropTable("AccountTable"));
+    EXPECT_EQ(ask("SELECT group_concat(name) FROM sqlite_master"), "MyHeroTable,Other");
+}
+
+TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {
+    PetDTO* pet = PetDTO::create(PetDTO::Fields{1, 2, "bat", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}});
+    PetGroupDTO* group = PetGroupDTO::create(PetGroupDTO::Fields{1, "bats"});
+    group->setPetsList(List<PetDTO>(5, pet));
+    group->setPetsList({pet});
+    ASSERT_TRUE(group->pets[0]);
+    EXPECT_NE(group->pets[0].get(), pet);
+    EXPECT_FALSE(group->pets[1]);
+    for (const auto& [slot, ability] : {std::pair{0, 0}, {1, 4}, {12, 15}, {13, 0}})
+        EXPECT_EQ(group->pets[0]->getAbilityID(slot), ability);
+
+    const PetGroupDTO* copy = PetGroupDTO::create(group);
+    EXPECT_EQ(copy->values, group->values);
+    EXPECT_FALSE(copy->pets[0]);
+}
+
+TEST(LegacyRecords, SomeStartFromValuesOfTheirOwn) {
+    EXPECT_EQ(std::get<0>(MyHeroDTO::create(MyHeroDTO::create())->values), (Integers<8>{1, 0, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(std::get<0>(MyPetDTO::create()->values)[2], 1);
+    EXPECT_EQ(MyFriendDTO::create(MyFriendDTO::create())->state, 1);
+}
+
+} // namespace
+} // namespace jolvak

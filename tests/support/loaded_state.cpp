@@ -1,0 +1,30 @@
+#include "tests/support/loaded_state.h"
+
+#include "engine/settings.h"
+#include "state/brisk.h"
+#include "state/dao.h"
+#include "store/jolvak_sql.h"
+
+namespace rig {
+
+void forgetState() {
+    jolvak::DAO::reset();
+    jolvak::JolvakSQL::reset();
+    jolvak::Brisk::reset();
+    engine::settings().load();
+}
+
+LoadedState::LoadedState() {
+    restart();
+}
+
+LoadedState::~LoadedState() {
+    forgetState();
+}
+
+void LoadedState::restart() {
+    forgetState();
+    jolvak::JolvakSQL::getInstance()->selectMyInfoArray();
+}
+
+} // namespace rig
