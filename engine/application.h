@@ -1,6 +1,8 @@
 // What the engine tells the game about its life as an application.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 class Application {
@@ -11,5 +13,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 };
+
+/// The game defines it; the renderer's first initialisation calls it.
+std::unique_ptr<Application> createApplication();
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/internal/activity.h"
 #include "engine/internal/font.h"
 #include "engine/internal/renderer.h"
+#include "engine/notification_centre.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ void Director::changeScene() {
     if (runningScene) {
         runningScene->onEnter();
         runningScene->onEnterTransitionDidFinish();
+        notificationCentre().postNotification(kSceneChanged);
     }
 }
 

@@ -7,6 +7,9 @@ namespace engine {
 
 class Director {
 public:
+    /// The notification posted once a new scene is running.
+    static constexpr std::string_view kSceneChanged = "event_scene_changed";
+
     /// The window's size in pixels.
     Size getFrameSize() const { return frameSize; }
     void setFrameSize(Size pixels) { frameSize = pixels; }

@@ -12,7 +12,7 @@ Account Account::open(std::string name, std::time_t now) {
         .userId = randomToken(),
         .accountKey = randomToken(),
         .name = std::move(name),
-        .items = {{item::Coins, 500}, {item::Gold, 10}, {item::Charms, 4}, {item::FirstHero, 1}},
+        .items = {{item::Coins, 500}, {item::Gold, 10}, {item::SingleCharms, 4}, {item::FirstHero, 1}},
         .posts = {{1, gold(10)}},
         .nextCharmTime = now + kCharmSeconds,
     };
@@ -29,7 +29,7 @@ void Account::add(Amount amount) {
 }
 
 void Account::regenerateCharms(std::time_t now) {
-    int& charms = items[item::Charms];
+    int& charms = items[item::SingleCharms];
     for (; charms < kMaxRegeneratedCharms && nextCharmTime <= now; nextCharmTime += kCharmSeconds)
         ++charms;
     // A clock that was put back must not make the wait longer either.

@@ -18,7 +18,7 @@ int Call::number(const char* name) const {
     return value;
 }
 
-int Call::code(const char* name, CodeRange range) const {
+int Call::code(const char* name, item::Range range) const {
     const int value = number(name);
     require(range.contains(value), Refusal::Invalid);
     return value;
@@ -31,7 +31,7 @@ void Call::pay(Amount price) {
 
 void Call::report(std::initializer_list<int> currencies) {
     static const std::map<int, const char*> members = {
-        {item::Coins, "userCoin"}, {item::Gold, "userGold"}, {item::Charms, "userPlayPoint"}};
+        {item::Coins, "userCoin"}, {item::Gold, "userGold"}, {item::SingleCharms, "userPlayPoint"}};
     for (const int currency : currencies)
         reply[members.at(currency)] = account.count(currency);
 }

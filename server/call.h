@@ -27,7 +27,7 @@ struct Call {
     std::string text(const char* name) const;
     /// A member that is not negative, bare or in quotes.
     int number(const char* name) const;
-    int code(const char* name, CodeRange range) const;
+    int code(const char* name, item::Range range) const;
 
     /// The row of `table` whose code the member gives.
     template <class Row, std::size_t size>

@@ -2,6 +2,7 @@
 
 #include "server/call.h"
 #include "server/database.h"
+#include "store/content/tables.h"
 
 #include <fmt/core.h>
 
@@ -10,9 +11,11 @@
 namespace server {
 namespace {
 
-using item::Charms;
+namespace tables = jolvak::tables;
+
 using item::Coins;
 using item::Gold;
+using item::SingleCharms;
 
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
     Json::Value result(Json::objectValue);
@@ -25,7 +28,7 @@ Json::Value& newList(Call& call, const char* name) {
     return call.reply[name] = Json::Value(Json::arrayValue);
 }
 
-std::vector<int> owned(const Account& account, CodeRange range) {
+std::vector<int> owned(const Account& account, item::Range range) {
     std::vector<int> codes;
     for (int code = range.first; code <= range.last; ++code) {
         if (account.count(code) > 0)
@@ -34,7 +37,7 @@ std::vector<int> owned(const Account& account, CodeRange range) {
     return codes;
 }
 
-void listOwned(Call& call, CodeRange range, const char* list, const char* codeMember, const char* countMember) {
+void listOwned(Call& call, item::Range range, const char* list, const char* codeMember, const char* countMember) {
     Json::Value& entries = newList(call, list);
     for (const int code : owned(call.account, range))
         entries.append(object({{codeMember, code}, {countMember, call.account.count(code)}}));
@@ -77,7 +80,7 @@ void authenticate(Call& call) {
 // Lists
 
 void reportCharms(Call& call) {
-    call.report({Charms});
+    call.report({SingleCharms});
     call.reply["remainPlayPointTime"] = static_cast<int>(call.account.nextCharmTime - call.now);
 }
 
@@ -115,22 +118,22 @@ void listRanking(Call& call) {
 }
 
 void listHeroes(Call& call) {
-    listOwned(call, kHeroes, "characters", "chaCode", "chaLevel");
+    listOwned(call, item::Heroes, "characters", "chaCode", "chaLevel");
 }
 
 void listPets(Call& call) {
-    listOwned(call, kPets, "pets", "petCode", "petLevel");
+    listOwned(call, item::Pets, "pets", "petCode", "petLevel");
 }
 
 void listItems(Call& call) {
-    listOwned(call, kRunItems, "items", "itemCode", "itemCount");
-    if (const int equipped = call.account.count(item::Strengthened))
-        call.reply["items"].append(object({{"itemCode", item::Strengthened}, {"itemCount", equipped}}));
+    listOwned(call, item::RunItems, "items", "itemCode", "itemCount");
+    if (const int equipped = call.account.count(item::StrongItemSlot))
+        call.reply["items"].append(object({{"itemCode", item::StrongItemSlot}, {"itemCount", equipped}}));
 }
 
 void listAchievements(Call& call) {
     Json::Value& codes = newList(call, "achieveCodes");
-    for (const int code : owned(call.account, kAchievements))
+    for (const int code : owned(call.account, item::Achievements))
         codes.append(std::to_string(code));
 }
 
@@ -142,28 +145,27 @@ void listPosts(Call& call) {
 
 void listGoldPacks(Call& call) {
     Json::Value& packs = newList(call, "items");
-    for (const GoldPack& pack : kGoldPacks)
-        packs.append(object({{"itemCode", pack.code}, {"itemCount", pack.gold}, {"itemPrice", pack.storePrice}}));
+    for (const tables::GoldPack& pack : tables::goldPacks())
+        packs.append(object({{"itemCode", pack.code}, {"itemCount", pack.gold}, {"itemPrice", pack.price}}));
 }
 
 // Shops
 
 void buyHero(Call& call) {
-    const HeroProduct& hero = call.row("chaCode", kHeroProducts);
-    require(call.account.count(hero.code) == 0);
-    const bool forCoins = hero.code == item::SecondHero && call.account.results >= kResultsForCoinPrice;
-    call.pay(forCoins ? kSecondHeroCoinPrice : hero.price);
-    call.account.add({hero.code, 1});
+    const int hero = call.code("chaCode", item::Heroes);
+    require(call.account.count(hero) == 0);
+    call.pay(heroPrice(hero, call.account.results));
+    call.account.add({hero, 1});
     call.report({Coins, Gold});
 }
 
 void upgradeHero(Call& call) {
-    const HeroProduct& hero = call.row("chaCode", kHeroProducts);
-    const int level = call.account.count(hero.code);
+    const int hero = call.code("chaCode", item::Heroes);
+    const int level = call.account.count(hero);
     require(level > 0 && level < kMaxHeroLevel);
     call.pay(heroUpgradePrice(hero, level));
-    call.account.add({hero.code, 1});
-    call.reply["chaCode"] = hero.code;
+    call.account.add({hero, 1});
+    call.reply["chaCode"] = hero;
     call.report({Coins});
 }
 
@@ -175,7 +177,7 @@ void raisePet(Call& call, int pet) {
 void drawPet(Call& call) {
     constexpr const char* kPetAlreadyOwned = "ALS0001";
     const int pet = call.code("petCode", kDrawnPets);
-    call.pay(kPetDrawPrice);
+    call.pay(priceOf(item::PetBottle));
     if (call.account.count(pet) > 0)
         call.reply["serverStatus"] = kPetAlreadyOwned;
     raisePet(call, pet);
@@ -183,7 +185,7 @@ void drawPet(Call& call) {
 }
 
 void upgradePet(Call& call) {
-    const int pet = call.code("petCode", kPets);
+    const int pet = call.code("petCode", item::Pets);
     const int level = call.account.count(pet);
     require(level > 0 && level < kMaxPetLevel);
     call.pay(petUpgradePrice(pet, level));
@@ -193,12 +195,13 @@ void upgradePet(Call& call) {
 
 void buyRunItem(Call& call) {
     int code = call.number("itemCode");
-    if (kStrengthenedItems.contains(code)) {
-        call.pay(kRandomBoxPrice);
-        call.account.items[item::Strengthened] = code;
-        code = item::Strengthened;
+    if (item::StrongItems.contains(code)) {
+        call.pay(priceOf(item::RandomBox));
+        call.account.items[item::StrongItemSlot] = code;
+        code = item::StrongItemSlot;
     } else {
-        call.pay(call.row("itemCode", kRunItemProducts).price);
+        require(item::RunItems.contains(code) && code != item::RandomBox, Refusal::Invalid);
+        call.pay(priceOf(code));
         call.account.add({code, 1});
     }
     call.reply["itemCode"] = code;
@@ -207,49 +210,51 @@ void buyRunItem(Call& call) {
 }
 
 void creditGoldPack(Call& call) {
-    const GoldPack& pack = call.row("itemCode", kGoldPacks);
+    const tables::GoldPack& pack = *tables::findGoldPack(call.code("itemCode", item::GoldPacks));
     // The game reports a purchase until it hears back, so a repeat is no error.
     if (call.database.recordStorePurchase(call.text("purchaseId")))
         call.account.add(gold(pack.gold));
     call.report({Gold});
 }
 
-void buyPack(Call& call, const Product& pack, int currency) {
-    call.pay(pack.price);
-    call.account.add({currency, pack.quantity});
+void buyPack(Call& call, item::Range packs, int currency) {
+    const int pack = call.code("itemCode", packs);
+    call.pay(priceOf(pack));
+    call.account.add({currency, tables::amountOf(pack)});
     call.report({currency, Gold});
 }
 
 void buyCoins(Call& call) {
-    buyPack(call, call.row("itemCode", kCoinPacks), Coins);
+    buyPack(call, item::CoinPacks, Coins);
 }
 
 void buyCharms(Call& call) {
-    buyPack(call, call.row("itemCode", kCharmPacks), Charms);
+    buyPack(call, item::SingleCharmPacks, SingleCharms);
 }
 
 void openTreasureBox(Call& call) {
-    enum PrizeType { RunItem = 100, StrengthenedItem = 700, Pet = 2000 };
+    namespace item_type = jolvak::item_type;
     const TreasureBox& box = call.row("itemCode", kTreasureBoxes);
     const int prize = call.number("winItemCode");
-    require(std::ranges::any_of(box.prizes, [&](CodeRange range) { return range.contains(prize); }), Refusal::Invalid);
+    require(std::ranges::any_of(box.prizes, [&](item::Range range) { return range.contains(prize); }),
+            Refusal::Invalid);
     call.pay(box.keyPrice);
 
-    const auto describe = [&](PrizeType type, int code, int count) {
+    const auto describe = [&](int type, int code, int count) {
         call.reply["itemType"] = type;
         call.reply["itemCode"] = code;
         call.reply["itemCount"] = count;
     };
     call.reply["petCode"] = 0;
-    if (kPets.contains(prize)) {
+    if (item::Pets.contains(prize)) {
         raisePet(call, prize);
-        describe(Pet, 0, 0);
-    } else if (kStrengthenedItems.contains(prize)) {
-        call.account.items[item::Strengthened] = prize;
-        describe(StrengthenedItem, prize, 1);
+        describe(item_type::Pet, 0, 0);
+    } else if (item::StrongItems.contains(prize)) {
+        call.account.items[item::StrongItemSlot] = prize;
+        describe(item_type::StrongItem, prize, 1);
     } else {
         call.account.add({prize, 1});
-        describe(RunItem, prize, call.account.count(prize));
+        describe(item_type::RunItem, prize, call.account.count(prize));
     }
     call.report({Coins, Gold});
 }
@@ -258,31 +263,31 @@ void openTreasureBox(Call& call) {
 
 bool runUses(const Account& account, int runItem) {
     if (runItem == item::RelayAmulet)
-        return owned(account, kHeroes).size() > 1;
+        return owned(account, item::Heroes).size() > 1;
     return std::ranges::none_of(kReplacements, [&](const Replacement& row) {
-        return row.plain == runItem && row.strengthened == account.count(item::Strengthened);
+        return row.plain == runItem && row.strengthened == account.count(item::StrongItemSlot);
     });
 }
 
 void startTrial(Call& call) {
-    call.pay({Charms, 1});
+    call.pay({SingleCharms, 1});
     newList(call, "itemCodes");
     listItems(call);
     reportCharms(call);
 }
 
 void startRun(Call& call) {
-    call.pay({Charms, 1});
+    call.pay({SingleCharms, 1});
     Json::Value& taken = newList(call, "itemCodes");
-    for (const int code : owned(call.account, kRunItems)) {
+    for (const int code : owned(call.account, item::RunItems)) {
         if (runUses(call.account, code)) {
             call.pay({code, 1});
             taken.append(std::to_string(code));
         }
     }
-    if (call.account.count(item::Strengthened) > 0)
-        taken.append(std::to_string(item::Strengthened));
-    call.account.items.erase(item::Strengthened);
+    if (call.account.count(item::StrongItemSlot) > 0)
+        taken.append(std::to_string(item::StrongItemSlot));
+    call.account.items.erase(item::StrongItemSlot);
     call.account.lastResult.clear();
     listItems(call);
     reportCharms(call);
@@ -304,8 +309,8 @@ void endRun(Call& call) {
         account.add(coins(coinsTaken));
     }
     account.picture = call.number("userImage");
-    const int hero = call.code("chaCode", kHeroes);
-    const int pet = call.number("petCode") == 0 ? 0 : call.code("petCode", kPets);
+    const int hero = call.code("chaCode", item::Heroes);
+    const int pet = call.number("petCode") == 0 ? 0 : call.code("petCode", item::Pets);
     if (score > account.bestScore) {
         account.bestScore = score;
         account.hero = hero;
@@ -317,10 +322,10 @@ void endRun(Call& call) {
 // Rewards
 
 void claimAchievement(Call& call) {
-    const int code = call.code("achieveCode", kAchievements);
+    const int code = call.code("achieveCode", item::Achievements);
     require(call.account.count(code) == 0);
     call.account.add({code, 1});
-    call.account.add(kAchievementRewards[code - kAchievements.first]);
+    call.account.add(achievementReward(code));
     call.report({Coins, Gold});
 }
 
@@ -328,7 +333,7 @@ void receivePost(Call& call) {
     const auto post = call.account.posts.extract(call.number("postNum"));
     require(!post.empty());
     call.account.add(post.mapped());
-    call.report({Coins, Gold, Charms});
+    call.report({Coins, Gold, SingleCharms});
 }
 
 // clang-format off

@@ -35,8 +35,8 @@ public:
 
     void setRequests(HostRequests installed) { requests = std::move(installed); }
 
-    /// Offers the oldest purchase that could not be reported when it arrived. Called every frame.
-    void reportHeldPurchase();
+    /// Offers again the purchases that could not be reported when they arrived. Called at every change of scene.
+    void reportHeldPurchases();
 
     void Kakao_Login();
     void Kakao_Logout();
@@ -67,6 +67,8 @@ private:
     void onLocalUser(int code, Text text);
     void onFriends(int code, Payload payload, Text text);
     void onAppFriends(int code, Payload payload, Text text);
+    /// True when that was the friend's last field.
+    bool takeFriendField(Payload field, Text text);
     void finishFriend();
 
     engine::Ref<KakaoDTO> currentFriend;

@@ -128,8 +128,8 @@ void TestServer::seedRanking(int count) {
         const auto setResult = [&](server::Account& rival) {
             rival.bestScore = (count - place + 1) * 1000;
             rival.picture = 1 + place % 10;
-            rival.hero = server::kHeroes.first + place % 5;
-            rival.pet = place % 3 == 0 ? 0 : server::kPets.first + place % 24;
+            rival.hero = jolvak::item::Heroes.first + place % 5;
+            rival.pet = place % 3 == 0 ? 0 : jolvak::item::Pets.first + place % 24;
         };
         edit(fmt::format("rival-{}", place), setResult, fmt::format("Rival{}", place));
     }

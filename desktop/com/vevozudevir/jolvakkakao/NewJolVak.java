@@ -1,0 +1,181 @@
+package com.vevozudevir.jolvakkakao;
+
+import engine.Renderer;
+import java.io.IOException;
+import java.util.ArrayDeque;
+import java.util.Locale;
+import java.util.Queue;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
+
+/**
+ * The desktop host: loads the game's library, runs its frames and answers its calls. The library finds the public
+ * methods by name. There is no messenger, offerwall or browser here, so calls to them are only logged.
+ */
+public final class NewJolVak {
+    private static final String TITLE = "Jolvak";
+    private static final String NETWORK_CONNECTED = "1";
+    private static final String LOGIN_FAILED_DIALOG = "1";
+    private static final int GOLD_PACK_BASE = 300;
+    private static final int ID_BYTES = 16;
+
+    private static NewJolVak activity;
+
+    private final Options options;
+    private final String deviceId;
+    private final TrafficCipher cipher;
+    /** Answers wait here, so that the game is never entered from inside one of its own calls. */
+    private final Queue<Runnable> betweenFrames = new ArrayDeque<>();
+    private final CountDownLatch finished = new CountDownLatch(1);
+    private volatile boolean quitting;
+    private boolean dialogWaiting;
+
+    private NewJolVak(Options options) throws IOException {
+        this.options = options;
+        deviceId = Secrets.kept(options.dataFolder().resolve("device.id"), ID_BYTES);
+        cipher = new TrafficCipher(options.dataFolder().resolve("cipher.key"));
+    }
+
+    public static void main(String[] args) {
+        try {
+            activity = new NewJolVak(Options.fromProperties());
+            activity.run();
+        } catch (IOException | IllegalArgumentException | UnsatisfiedLinkError e) {
+            System.err.println("jolvak: " + e.getMessage());
+            System.exit(1);
+        }
+    }
+
+    private void run() throws IOException {
+        // The JDK takes a tenth of a second to load its cipher: do that while the window opens.
+        new Thread(() -> cipher.decrypt(cipher.encrypt(""))).start();
+        System.loadLibrary("jolvak");
+        Runtime.getRuntime().addShutdownHook(new Thread(this::quitAndWait));
+        try {
+            launch();
+            while (!quitting && Renderer.runFrame()) {
+                while (!betweenFrames.isEmpty()) {
+                    betweenFrames.remove().run();
+                }
+            }
+        } finally {
+            Renderer.shutDown();
+            finished.countDown();
+        }
+    }
+
+    private void launch() throws IOException {
+        Renderer.configure(options.resourceFolder().toString(), options.dataFolder().toString(), options.verbose());
+        Renderer.setSetting("serverUrl", options.serverUrl());
+        String failure = Renderer.init(TITLE, options.width(), options.height());
+        if (failure != null) {
+            throw new IOException(failure);
+        }
+        sendDeviceInfo(System.getProperty("os.arch"), System.getProperty("os.name"), System.getProperty("os.version"),
+                Locale.getDefault().getLanguage(), deviceId);
+        networkCheck(true);
+    }
+
+    /** On a signal, lets the frame end and the settings be saved. A dialog that is up cannot be waited for. */
+    private void quitAndWait() {
+        quitting = true;
+        try {
+            finished.await(2, TimeUnit.SECONDS);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    private void offerRetry(boolean login) {
+        dialogWaiting = false;
+        String failure = login ? "Could not log in." : "Could not check this device.";
+        String text = failure + "\nThe server at " + options.serverUrl() + " is out of reach, or refused the request.";
+        log(text.replace('\n', ' '));
+        quitting |= !Renderer.ask(TITLE, text, "Retry", "Quit");
+        // The title screen repeats its device check by itself.
+        if (login && !quitting) {
+            callAuth();
+        }
+    }
+
+    private static void log(String call, String... arguments) {
+        System.err.println("host: " + call + (arguments.length > 0 ? "(" + String.join(", ", arguments) + ")" : ""));
+    }
+
+    // Into the game
+
+    private static native void callAuth();
+
+    private static native void purchaseComplete(String item, String purchaseId);
+
+    private static native void sendDeviceInfo(String model, String system, String version, String language, String id);
+
+    private static native void networkCheck(boolean connected);
+
+    // The activity
+
+    public static Object getJavaActivity() { return activity; }
+
+    public String AES_Encode(String text) { return cipher.encrypt(text); }
+
+    public String AES_Decode(String text) { return cipher.decrypt(text); }
+
+    /** The server may be on this machine, so only trying tells whether it can be reached. */
+    public String getNetworkType() { return NETWORK_CONNECTED; }
+
+    public void createDialogBox(String number) {
+        if (!dialogWaiting) {
+            dialogWaiting = true;
+            betweenFrames.add(() -> offerRetry(number.equals(LOGIN_FAILED_DIALOG)));
+        }
+    }
+
+    /** This store asks for no money. */
+    public void callPurchase(String pack, String gold, String price) {
+        log("callPurchase", pack, gold, price);
+        String item = Integer.toString(Integer.parseInt(pack) - GOLD_PACK_BASE);
+        betweenFrames.add(() -> purchaseComplete(item, Secrets.randomHex(ID_BYTES)));
+    }
+
+    public void displayWebView(String page, String userId, String kakaoId) {
+        log("displayWebView", page, userId, kakaoId);
+    }
+
+    public void updateURL(String address) { log("updateURL", address); }
+
+    public void removeWebView() { log("removeWebView"); }
+
+    // The messenger and the offerwall
+
+    public static String GetDeviceID() { return activity.deviceId; }
+
+    public static void Kakao_Login() { log("Kakao_Login"); }
+
+    public static void Kakao_Logout() { log("Kakao_Logout"); }
+
+    public static void Kakao_UnRegister() { log("Kakao_UnRegister"); }
+
+    public static void Kakao_LocalUser() { log("Kakao_LocalUser"); }
+
+    public static void Kakao_Friend() { log("Kakao_Friend"); }
+
+    public static void Kakao_Check() { log("Kakao_Check"); }
+
+    public static void Kakao_ExcuteUri() { log("Kakao_ExcuteUri"); }
+
+    public static void Kakao_PostStory(String story) { log("Kakao_PostStory", story); }
+
+    public static void Kakao_Message(String friendId, String text, String extra) {
+        log("Kakao_Message", friendId, text, extra);
+    }
+
+    public static void Kakao_LinkMessage(String a, String b, String c, String d, String e, String f) {
+        log("Kakao_LinkMessage", a, b, c, d, e, f);
+    }
+
+    public static void Kakao_InviteLinkMessage(String a, String b, String c, String d, String e) {
+        log("Kakao_InviteLinkMessage", a, b, c, d, e);
+    }
+
+    public static void AdPopcon_Offwall() { log("AdPopcon_Offwall"); }
+}

@@ -1,0 +1,25 @@
+package com.vevozudevir.jolvakkakao;
+
+import java.nio.file.Path;
+
+/** What ./play hands over, as system properties, once it has checked its command line. */
+record Options(Path resourceFolder, Path dataFolder, String serverUrl, int width, int height, boolean verbose) {
+    static Options fromProperties() {
+        String serverUrl = required("jolvak.server");
+        return new Options(
+                Path.of(required("jolvak.resources")),
+                Path.of(required("jolvak.data")),
+                serverUrl.endsWith("/") ? serverUrl : serverUrl + "/",
+                Integer.getInteger("jolvak.width", 1136),
+                Integer.getInteger("jolvak.height", 640),
+                Boolean.getBoolean("jolvak.verbose"));
+    }
+
+    private static String required(String name) {
+        String value = System.getProperty(name);
+        if (value == null) {
+            throw new IllegalArgumentException("the property " + name + " is not set");
+        }
+        return value;
+    }
+}

@@ -1,0 +1,26 @@
+package engine;
+
+/** The engine's entries in the game's library. One thread calls them all. */
+public final class Renderer {
+    private Renderer() {}
+
+    /** Comes first, and reads the settings from the data folder. */
+    public static native void configure(String resourceFolder, String dataFolder, boolean verbose);
+
+    public static native void setSetting(String key, String value);
+
+    /**
+     * Opens the window and launches the game; called again, restores the graphics device.
+     *
+     * @return why it failed, or null
+     */
+    public static native String init(String title, int width, int height);
+
+    /** Waits for the frame's turn, then runs it. False once the window is closed or the game has ended. */
+    public static native boolean runFrame();
+
+    /** Shows a modal box with two buttons. True for the first. */
+    public static native boolean ask(String title, String text, String yes, String no);
+
+    public static native void shutDown();
+}

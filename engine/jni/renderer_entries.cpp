@@ -1,0 +1,66 @@
+// The native methods of the Java class engine.Renderer, through which a host runs the engine on one thread.
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/jni/text.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "engine/settings.h"
+#include "engine/window.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Window> window;
+std::unique_ptr<Application> application;
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void Java_engine_Renderer_configure(JNIEnv* env, jclass, jstring resources, jstring data, jboolean verbose) {
+    log::setVerbose(verbose);
+    files::setResourceDirectory(jni::toUtf8(env, resources));
+    files::setWritableDirectory(jni::toUtf8(env, data));
+    settings().load();
+}
+
+JNIEXPORT void Java_engine_Renderer_setSetting(JNIEnv* env, jclass, jstring key, jstring value) {
+    settings().setString(jni::toUtf8(env, key), jni::toUtf8(env, value));
+}
+
+JNIEXPORT jstring Java_engine_Renderer_init(JNIEnv* env, jclass, jstring title, jint width, jint height) {
+    if (window) {
+        window->restoreDevice();
+        return nullptr;
+    }
+    std::string error;
+    window = Window::open({jni::toUtf8(env, title), width, height}, error);
+    if (!window)
+        return jni::toJava(env, error);
+    application = createApplication();
+    return application->applicationDidFinishLaunching() ? nullptr : jni::toJava(env, "the game did not start");
+}
+
+JNIEXPORT jboolean Java_engine_Renderer_runFrame(JNIEnv*, jclass) {
+    return window && window->runFrame(*application);
+}
+
+JNIEXPORT jboolean Java_engine_Renderer_ask(JNIEnv* env, jclass, jstring title, jstring text, jstring yes, jstring no) {
+    const int chosen = showMessageBox(
+        {jni::toUtf8(env, title), jni::toUtf8(env, text), {jni::toUtf8(env, yes), jni::toUtf8(env, no)}});
+    // The time that the box was up is not the game's.
+    if (director().isAnimating())
+        director().startAnimation();
+    return chosen == 0;
+}
+
+JNIEXPORT void Java_engine_Renderer_shutDown(JNIEnv*, jclass) {
+    settings().flush();
+    director().shutDown();
+    application.reset();
+    window.reset();
+}
+
+} // extern "C"

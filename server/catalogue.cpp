@@ -1,0 +1,34 @@
+#include "server/catalogue.h"
+
+#include "store/content/tables.h"
+
+namespace server {
+
+namespace tables = jolvak::tables;
+
+Amount priceOf(int product) {
+    const tables::Product& row = *tables::findProduct(product);
+    return {row.item, row.price};
+}
+
+Amount heroPrice(int hero, int results) {
+    constexpr int kResultsForCoinPrice = 50;
+    if (hero == item::heroCode(2) && results >= kResultsForCoinPrice)
+        return coins(tables::findProduct(item::heroCoinProduct(hero))->price);
+    return gold(tables::findProduct(hero)->price);
+}
+
+Amount heroUpgradePrice(int hero, int level) {
+    return coins(tables::findHero(hero)->upgradeCost * level * 3 / 2);
+}
+
+Amount petUpgradePrice(int pet, int level) {
+    const int base = tables::findPet(pet)->upgradeCost;
+    return coins(base + base * (level - 1) * 3 / 2);
+}
+
+Amount achievementReward(int achievement) {
+    return {tables::findProduct(achievement)->item, tables::amountOf(achievement)};
+}
+
+} // namespace server

@@ -1,0 +1,51 @@
+#include "app/app_delegate.h"
+
+#include "app/screen_profile.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "host/jni_kakao.h"
+
+namespace jolvak {
+namespace {
+
+void fitToWindow() {
+    const engine::Size window = engine::director().getFrameSize();
+    const auto [shorter, longer] = std::minmax(window.width, window.height);
+    engine::log::debug("actualWidth:{:f}, actualHeight:{:f}", longer, shorter);
+    engine::log::debug("getWinSizeInPixels:{:f}, getWinSizeInPixels:{:f}", window.width, window.height);
+
+    const tagResource& profile = screenProfileFor(window);
+    engine::files::setResolutionDirectories({std::string(profile.directory)});
+    engine::director().setDesignResolutionSize(profile.designSize);
+}
+
+} // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
+    fitToWindow();
+    engine::director().setAnimationInterval(1.0f / 60);
+    // TODO(lead): install the scene router and start with TitleLayer::scene().
+    engine::director().replaceScene(engine::Scene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::director().stopAnimation();
+    engine::director().pause();
+    engine::settings().flush();
+    engine::audio::pauseMusic();
+    engine::audio::pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::director().startAnimation();
+    engine::director().resume();
+    engine::audio::resumeMusic();
+    engine::audio::resumeAllEffects();
+}
+
+} // namespace jolvak

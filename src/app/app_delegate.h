@@ -1,0 +1,19 @@
+// The game as the engine sees it: its launch, and its going to the background and coming back.
+#pragma once
+
+#include "app/host_requests.h"
+#include "engine/application.h"
+
+namespace jolvak {
+
+class AppDelegate : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    HostRequestSender hostRequests;
+};
+
+} // namespace jolvak

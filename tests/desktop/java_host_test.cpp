@@ -1,0 +1,162 @@
+#include "engine/files.h"
+#include "server/cipher.h"
+#include "tests/support/data_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+const fs::path kBin = fs::path(JOLVAK_RESOURCE_DIR).parent_path();
+
+struct Outcome {
+    int exitCode = 0;
+    std::string output; ///< of both streams
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream stream(output);
+        for (std::string line; std::getline(stream, line);)
+            result.push_back(line);
+        return result;
+    }
+};
+
+Outcome shell(const std::string& command) {
+    Outcome outcome;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;)
+        outcome.output += static_cast<char>(c);
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class JavaHost : public testing::Test {
+protected:
+    /// The virtual machine handles its own faults, and keeps memory until it exits.
+    Outcome runProbe(const std::string& message = "", bool verbose = false) const {
+        return shell(fmt::format("timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PROBE_MESSAGE='{3}' "
+                                 "LD_PRELOAD='" JOLVAK_SANITIZER_RUNTIME "' ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
+                                 "java -Xcheck:jni '@" JOLVAK_SOURCE_DIR
+                                 "/desktop/jvm.options' '-Djava.library.path={0}/probe' "
+                                 "'-Djolvak.resources={0}/resources' '-Djolvak.data={1}' -Djolvak.server=http://server "
+                                 "-Djolvak.verbose={2} -jar '{0}/jolvak.jar'",
+                                 kBin.string(), folder.path().string(), verbose, message));
+    }
+
+    std::string contentOf(const char* file) const { return engine::files::read(folder.path() / file).value(); }
+
+    rig::DataFolder folder;
+};
+
+TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
+    const auto cipher = server::Cipher::fromKeyFile(folder.path() / "cipher.key");
+    const Outcome outcome = runProbe(cipher.encrypt("从服务器 🦇"));
+    EXPECT_EQ(outcome.exitCode, 0);
+
+    std::vector<std::string> lines = outcome.lines();
+    for (std::string& line : lines) {
+        constexpr std::string_view kEncoded = "probe: encoded ";
+        if (line.starts_with(kEncoded))
+            line = "the server reads " + cipher.decrypt(line.substr(kEncoded.size())).value_or("nothing");
+    }
+    const std::vector<std::string> expected = {
+        "host: Kakao_Login",
+        "host: Kakao_Logout",
+        "host: Kakao_UnRegister",
+        "host: Kakao_LocalUser",
+        "host: Kakao_Friend",
+        "host: Kakao_Check",
+        "host: Kakao_ExcuteUri",
+        "host: AdPopcon_Offwall",
+        "host: Kakao_PostStory(跳 🧛)",
+        "host: Kakao_Message(friend, hello, )",
+        "host: Kakao_LinkMessage(a, b, c, d, e, f)",
+        "host: Kakao_InviteLinkMessage(a, b, d, e, f)",
+        "host: displayWebView(1, uid, kid)",
+        "host: updateURL(there)",
+        "host: removeWebView",
+        "the server reads 到服务器 🧛",
+        "probe: decoded 从服务器 🦇",
+        "probe: garbage gives nothing",
+        "probe: network type 1",
+        "probe: missing class found: false",
+        "probe: missing method found: false",
+        "host: callPurchase(not a number, 0, 0)",
+        "The host's callPurchase threw an exception",
+        "host: callPurchase(303, 100, 5)",
+        "probe: purchase of 303 with an id of 32 digits",
+        "host: Could not log in. The server at http://server/ is out of reach, or refused the request.",
+        "probe: dialog with Retry and Quit",
+        "probe: auth, network true, own device id true",
+        "host: Could not check this device. The server at http://server/ is out of reach, or refused the request.",
+        "probe: dialog with Retry and Quit",
+    };
+    EXPECT_EQ(lines, expected) << outcome.output;
+}
+
+TEST_F(JavaHost, SecretsAreMadeOnceKeptPrivateAndNeverLogged) {
+    ASSERT_EQ(runProbe().exitCode, 0);
+    const std::string deviceId = contentOf("device.id");
+    const std::string key = contentOf("cipher.key");
+    for (const char* file : {"device.id", "cipher.key"})
+        EXPECT_EQ(fs::status(folder.path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const Outcome verbose = runProbe("", true);
+    EXPECT_EQ(contentOf("device.id"), deviceId);
+    EXPECT_EQ(contentOf("cipher.key"), key);
+    EXPECT_THAT(verbose.output, HasSubstr("purchase id = ********\n"));
+    EXPECT_THAT(verbose.output, Not(HasSubstr(deviceId.substr(0, 32))));
+
+    engine::files::writeAtomically(folder.path() / "cipher.key", "damaged");
+    const Outcome refused = runProbe();
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.lines(), ElementsAre(HasSubstr("cipher.key should hold 64 hexadecimal digits")));
+}
+
+TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
+    const Outcome symbols = shell(fmt::format("nm -D --defined-only -j '{}/libjolvak.so'", kBin.string()));
+    EXPECT_THAT(symbols.lines(),
+                testing::UnorderedElementsAre("JNI_OnLoad", "Java_com_vevozudevir_jolvakkakao_NewJolVak_callAuth",
+                                              "Java_com_vevozudevir_jolvakkakao_NewJolVak_networkCheck",
+                                              "Java_com_vevozudevir_jolvakkakao_NewJolVak_purchaseComplete",
+                                              "Java_com_vevozudevir_jolvakkakao_NewJolVak_sendDeviceInfo",
+                                              "Java_engine_Renderer_ask", "Java_engine_Renderer_configure",
+                                              "Java_engine_Renderer_init", "Java_engine_Renderer_runFrame",
+                                              "Java_engine_Renderer_setSetting", "Java_engine_Renderer_shutDown"));
+}
+
+TEST(PlayCommand, AMistakeGetsOneClearLine) {
+    const auto play = [](std::string_view environment, std::string_view arguments) {
+        return shell(fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} '" JOLVAK_SOURCE_DIR "/play' {}",
+                                 environment, arguments));
+    };
+    const std::pair<Outcome, const char*> mistakes[] = {
+        {play("DISPLAY=:0", "--fast"), "play: unknown option '--fast'"},
+        {play("DISPLAY=:0", "--size"), "play: --size needs a value"},
+        {play("DISPLAY=:0", "--size=wide"), "play: --size takes WxH"},
+        {play("DISPLAY=:0", "--server localhost"), "play: --server takes an http"},
+        {play("DISPLAY=:0", "--data-dir /dev/null/data"), "play: cannot write to the data folder"},
+        {play("DISPLAY=", ""), "play: there is no display"},
+    };
+    for (const auto& [outcome, line] : mistakes) {
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.lines(), ElementsAre(StartsWith(line)));
+    }
+
+    const Outcome help = play("DISPLAY=", "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, StartsWith("Usage: ./play"));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// Takes the game's place in the library: calls every method of the real host, and reports what comes back.
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "host/host_class.h"
+#include "host/jni_kakao.h"
+#include "host/kakao.h"
+#include "host/qx_web_view.h"
+#include "state/brisk.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace jolvak;
+
+template <class... Values>
+void report(fmt::format_string<Values...> format, Values&&... values) {
+    engine::log::error("probe: {}", fmt::format(format, std::forward<Values>(values)...));
+}
+
+void callTheMessenger() {
+    gcKakao.Kakao_Login();
+    gcKakao.Kakao_Logout();
+    gcKakao.Kakao_UnRegister();
+    gcKakao.Kakao_LocalUser();
+    gcKakao.Kakao_Friend();
+    gcKakao.Kakao_Check();
+    gcKakao.Kakao_ExcuteUri();
+    gcKakao.AdPopcon_Offwall();
+    gcKakao.Kakao_PostStory("跳 🧛");
+    gcKakao.Kakao_Message("friend", "hello", "");
+    gcKakao.Kakao_LinkMessage(true, "a", "b", "c", "d", "e", "f");
+    gcKakao.Kakao_LinkMessage(false, "a", "b", "c", "d", "e", "f");
+}
+
+void callTheActivity(const QXWebView& host) {
+    host.showWebView("1", "uid", "kid");
+    host.updateURL("there");
+    host.removeWebView();
+    report("encoded {}", host.Aes_Encode("到服务器 🧛").value_or("nothing"));
+    report("decoded {}", host.Aes_Decode(std::getenv("PROBE_MESSAGE")).value_or("nothing"));
+    report("garbage gives {}", host.Aes_Decode("\xff not a message").value_or("nothing"));
+
+    // Enough calls for a leak of local references to be noticed.
+    for (int i = 0; i < 100; ++i)
+        host.Aes_Decode(host.Aes_Encode(gcKakao.GetDeviceID()).value());
+    report("network type {}", host.getNetworkCheck().value_or("nothing"));
+}
+
+void callWhatFails(const QXWebView& host) {
+    engine::java::Vm& vm = *engine::java::vm();
+    report("missing class found: {}", vm.callStatic({"no/Such", "method", "()V"}, {}).found);
+    report("missing method found: {}", vm.callStatic({kJNIPakageName, "noSuchMethod", "()V"}, {}).found);
+    host.sendPurchase("not a number", "0", "0");
+}
+
+/// Each of the host's answers leads to the next question.
+class Probe : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
+        engine::setMessageBoxHandler([](const engine::MessageBox& box) {
+            report("dialog with {} and {}", box.buttons.at(0), box.buttons.at(1));
+            return box.text.starts_with("Could not log in") ? 0 : 1;
+        });
+        gcKakao.setRequests({onAuth, onPurchase});
+
+        const QXWebView& host = *QXWebView::create();
+        callTheMessenger();
+        callTheActivity(host);
+        callWhatFails(host);
+        host.sendPurchase("303", "100", "5");
+        return true;
+    }
+
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+private:
+    static bool onPurchase(const StorePurchase& purchase) {
+        report("purchase of {} with an id of {} digits", purchase.itemCode, purchase.purchaseId.size());
+        QXWebView::create()->createDialog("1");
+        return true;
+    }
+
+    static void onAuth() {
+        report("auth, network {}, own device id {}", Brisk::_Get_NetWork(),
+               Brisk::_Get_DeviceUid() == gcKakao.GetDeviceID());
+        QXWebView::create()->createDialog("2");
+    }
+};
+
+} // namespace
+
+std::unique_ptr<engine::Application> engine::createApplication() {
+    return std::make_unique<Probe>();
+}
