@@ -21,14 +21,13 @@ std::array<float, 4> numbersIn(std::string_view text) {
     return numbers;
 }
 
-Ref<SpriteFrame> readFrame(std::string name, pugi::xml_node entry, Texture* sheet, float pixelsPerPoint) {
+/// The place is in texels and the rest in points, so a frame may have more than one texel per point.
+Ref<SpriteFrame> readFrame(std::string name, pugi::xml_node entry, Texture* sheet) {
     const auto place = numbersIn(plist::value(entry, "frame").child_value());
     const auto trim = numbersIn(plist::value(entry, "sourceColorRect").child_value());
     const auto size = numbersIn(plist::value(entry, "sourceSize").child_value());
-    const float k = 1 / pixelsPerPoint;
     return makeRef<SpriteFrame>(std::move(name), sheet, Rect(place[0], place[1], place[2], place[3]),
-                                Rect(trim[0] * k, (size[1] - trim[1] - trim[3]) * k, trim[2] * k, trim[3] * k),
-                                Size(size[0] * k, size[1] * k));
+                                Rect(trim[0], size[1] - trim[1] - trim[3], trim[2], trim[3]), Size(size[0], size[1]));
 }
 
 } // namespace
@@ -80,9 +79,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(std::string_view file) {
     Texture* texture = textureCache().addImage((std::filesystem::path(file).parent_path() / textureName).string());
     if (!texture)
         return;
-    const float pixelsPerPoint = plist::number(metadata, "scale", 1);
     for (const pugi::xml_node key : plist::value(root, "frames").children("key"))
-        frames[key.child_value()] = {readFrame(key.child_value(), key.next_sibling(), texture, pixelsPerPoint), path};
+        frames[key.child_value()] = {readFrame(key.child_value(), key.next_sibling(), texture), path};
     wholeSheets.insert(path);
 }
 
