@@ -18,7 +18,7 @@ struct ComposedFrame {
     std::string where;
     std::vector<Drawing> drawings;
     bool bleeds = false;
-    int density = 1;
+    double density = 1;
 
     /// Everything that decides the pixels.
     std::string recipe() const;

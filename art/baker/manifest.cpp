@@ -34,7 +34,7 @@ public:
                         file,
                         {},
                         entry.keys["bleed"].asBool(),
-                        entry.keys.get("density", 1).asInt()};
+                        entry.keys.get("density", 1).asDouble()};
             if (frame.name.empty())
                 fail("a frame has no name");
             within(frame.name, [&] { addLayers(entry, frame); });

@@ -40,7 +40,7 @@ struct Frame {
     fs::path manifest;
     std::vector<Layer> layers; ///< The first gives the frame its size.
     bool bleeds = false;
-    int density = 1; ///< Pixels per point.
+    double density = 1; ///< Pixels per point.
 
     std::string where() const { return manifest.string() + ": " + name; }
 };

@@ -44,7 +44,7 @@ struct ContactLayout {
         for (const Picture& picture : pictures)
             width = std::max(width, picture.image.width + 2 * kGap);
         int x = kGap, y = kGap;
-        for (const auto& [name, image, density, isCutOff] : pictures) {
+        for (const auto& [name, image, size, isCutOff] : pictures) {
             const int cell = std::max(image.width, kLetterWidth * static_cast<int>(name.size())) + kGap;
             if (x + cell > width) {
                 x = kGap;
@@ -70,10 +70,17 @@ std::string labelFor(const Picture& picture, Rect place) {
 std::vector<Job> pictureJobs(const fs::path& artRoot) {
     SvgLibrary library(artRoot);
     std::vector<Job> jobs;
+    std::map<std::string, fs::path> definedIn;
     if (fs::is_directory(artRoot / "sheets"))
-        for (const fs::path& folder : fs::directory_iterator(artRoot / "sheets"))
-            if (const std::vector<Frame> frames = readManifests(folder, artRoot); !frames.empty())
+        for (const fs::path& folder : fs::directory_iterator(artRoot / "sheets")) {
+            const std::vector<Frame> frames = readManifests(folder, artRoot);
+            // In the game the sheet that is loaded last would win, and unloading it would take the frame away.
+            for (const Frame& frame : frames)
+                if (const auto [first, isNew] = definedIn.emplace(frame.name, frame.manifest); !isNew)
+                    fmt::print(stderr, "warning: {}: also defined in {}\n", frame.where(), first->second.string());
+            if (!frames.empty())
                 jobs.push_back(sheetJob(folder.filename(), composeAll(frames, library)));
+        }
     for (const ComposedFrame& frame : composeAll(readManifests(artRoot / "pictures", artRoot), library))
         jobs.push_back({{"Images/" + frame.name}, frame.recipe(), [frame](const auto& outputs) {
                             rasterise(frame).image.writePng(outputs[0]);

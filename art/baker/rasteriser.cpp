@@ -88,7 +88,7 @@ Layout layOut(const Drawing& drawing) {
     return layout;
 }
 
-void draw(const Drawing& drawing, const Layout& layout, int density, Image& image) {
+void draw(const Drawing& drawing, const Layout& layout, double density, Image& image) {
     const Placement& place = drawing.placement;
     if (drawing.markup.empty() || place.scale.x == 0 || place.scale.y == 0)
         return;
@@ -115,8 +115,8 @@ Layout layOutUpper(const Drawing& drawing, Pair frameSize) {
 Picture rasterise(const ComposedFrame& frame) {
     return within(frame.where, [&] {
         const Layout base = layOut(frame.drawings.front());
-        const Image exact =
-            blankImage(std::round(base.size.x) * frame.density, std::round(base.size.y) * frame.density);
+        const Pair size{std::round(base.size.x), std::round(base.size.y)};
+        const Image exact = blankImage(size.x * frame.density, size.y * frame.density);
         // One more pixel all round shows what the edge cuts off.
         Image canvas(exact.width + 2, exact.height + 2);
         draw(frame.drawings.front(), base, frame.density, canvas);
@@ -128,8 +128,7 @@ Picture rasterise(const ComposedFrame& frame) {
         const bool overflows =
             solid.width > 0 && (solid.x == 0 || solid.y == 0 || solid.x + solid.width == canvas.width ||
                                 solid.y + solid.height == canvas.height);
-        return Picture{frame.name, canvas.cropped({1, 1, exact.width, exact.height}), frame.density,
-                       overflows && !frame.bleeds};
+        return Picture{frame.name, canvas.cropped({1, 1, exact.width, exact.height}), size, overflows && !frame.bleeds};
     });
 }
 

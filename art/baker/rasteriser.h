@@ -9,7 +9,7 @@ namespace baker {
 struct Picture {
     std::string name;
     Image image;
-    int density = 1;       ///< Pixels per point.
+    Pair size;             ///< In points.
     bool isCutOff = false; ///< Something solid runs over the frame's edge, and is not meant to.
 };
 

@@ -18,15 +18,13 @@ struct Trimmed {
     size_t tile = 0; ///< Identical pictures share one.
 };
 
-/// In whole points. One clear pixel stays around the ink, so that a scaled or turned sprite keeps soft edges.
-Rect trimmedArea(const Picture& picture) {
-    const Rect ink = picture.image.ink();
-    const int density = picture.density;
-    const int left = std::max(ink.x - 1, 0) / density;
-    const int top = std::max(ink.y - 1, 0) / density;
-    const int right = std::min(ink.x + ink.width + density, picture.image.width) / density;
-    const int bottom = std::min(ink.y + ink.height + density, picture.image.height) / density;
-    return {left, top, right - left, bottom - top};
+/// One clear pixel stays around the ink, so that a scaled or turned sprite keeps soft edges.
+Rect trimmedArea(const Image& image) {
+    const Rect ink = image.ink();
+    const int left = std::max(ink.x - 1, 0);
+    const int top = std::max(ink.y - 1, 0);
+    return {left, top, std::min(ink.x + ink.width + 1, image.width) - left,
+            std::min(ink.y + ink.height + 1, image.height) - top};
 }
 
 bool packInto(int width, int heuristic, std::vector<stbrp_rect>& places) {
@@ -35,6 +33,22 @@ bool packInto(int width, int heuristic, std::vector<stbrp_rect>& places) {
     stbrp_init_target(&context, width, kLongestSide, nodes.data(), width);
     stbrp_setup_heuristic(&context, heuristic);
     return stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) != 0;
+}
+
+/// The packer fills rows, highest pictures first; columns with the widest first may fit where rows do not.
+bool packInRowsOrColumns(int breadth, int heuristic, std::vector<stbrp_rect>& places) {
+    const auto transpose = [&places] {
+        for (stbrp_rect& place : places) {
+            std::swap(place.x, place.y);
+            std::swap(place.w, place.h);
+        }
+    };
+    if (packInto(breadth, heuristic, places))
+        return true;
+    transpose();
+    const bool fits = packInto(breadth, heuristic, places);
+    transpose();
+    return fits;
 }
 
 std::vector<stbrp_rect> pack(const std::vector<Image>& tiles) {
@@ -46,7 +60,7 @@ std::vector<stbrp_rect> pack(const std::vector<Image>& tiles) {
     }
     for (int width = 64; width <= kLongestSide; width *= 2)
         for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
-            if ((width >= std::sqrt(area) || width == kLongestSide) && packInto(width, heuristic, places))
+            if ((width >= std::sqrt(area) || width == kLongestSide) && packInRowsOrColumns(width, heuristic, places))
                 return places;
     fail("the frames do not fit into {0} x {0}; they cover {1:.0f}% of that", kLongestSide,
          100 * area / (kLongestSide * kLongestSide));
@@ -61,12 +75,13 @@ void addString(pugi::xml_node dict, const std::string& key, const std::string& v
     addMember(dict, key, "string").text() = value.c_str();
 }
 
-std::string pairText(int first, int second) {
-    return fmt::format("{{{},{}}}", first, second);
+std::string pairText(double first, double second) {
+    return fmt::format("{{{:g},{:g}}}", first, second);
 }
 
-std::string rectText(Rect rect) {
-    return fmt::format("{{{},{}}}", pairText(rect.x, rect.y), pairText(rect.width, rect.height));
+std::string rectText(Rect rect, Pair scale = {1, 1}) {
+    return fmt::format("{{{},{}}}", pairText(rect.x * scale.x, rect.y * scale.y),
+                       pairText(rect.width * scale.x, rect.height * scale.y));
 }
 
 Image paint(const std::vector<Image>& tiles, const std::vector<stbrp_rect>& places) {
@@ -87,10 +102,8 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
     std::vector<Image> tiles;
     std::vector<Trimmed> trimmed;
     for (const Picture& picture : pictures) {
-        const Rect area = trimmedArea(picture);
-        const int density = picture.density;
-        Image tile =
-            picture.image.cropped({area.x * density, area.y * density, area.width * density, area.height * density});
+        const Rect area = trimmedArea(picture.image);
+        Image tile = picture.image.cropped(area);
         trimmed.push_back({area, static_cast<size_t>(std::ranges::find(tiles, tile) - tiles.begin())});
         if (trimmed.back().tile == tiles.size())
             tiles.push_back(std::move(tile));
@@ -107,12 +120,12 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
         const auto& [area, tile] = trimmed[i];
         const pugi::xml_node frame = addMember(frames, pictures[i].name, "dict");
         addString(frame, "frame",
-                  rectText({places[tile].x + kExtrusion, places[tile].y + kExtrusion, tiles[tile].width,
-                            tiles[tile].height}));
-        addString(frame, "sourceColorRect", rectText(area));
-        addString(
-            frame, "sourceSize",
-            pairText(pictures[i].image.width / pictures[i].density, pictures[i].image.height / pictures[i].density));
+                  rectText({places[tile].x + kExtrusion, places[tile].y + kExtrusion, area.width, area.height}));
+        // The place in the texture is in pixels, the rest in points.
+        const Pair size = pictures[i].size;
+        addString(frame, "sourceColorRect",
+                  rectText(area, {size.x / pictures[i].image.width, size.y / pictures[i].image.height}));
+        addString(frame, "sourceSize", pairText(size.x, size.y));
     }
     addString(addMember(root, "metadata", "dict"), "textureFileName", png.filename());
     if (!document.save_file(plist.c_str()))

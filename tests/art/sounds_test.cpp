@@ -1,5 +1,5 @@
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <numeric>
