@@ -1,0 +1,49 @@
+#include "run_view/hero/hero_green_score.h"
+
+#include "run_view/hud/digit_sprite.h"
+
+namespace jolvak {
+
+bool Hero_Green_Score::init() {
+    // The glow is the pet draw's, and a run without a pet has not loaded that sheet.
+    engine::frameCache().addSpriteFramesWithFile("Images/Pet.plist");
+
+    backGlow = addChildAt(Sprite::createWithSpriteFrameName("pet_recall_back_01.png"), {400, -200});
+    plusMark = addChild(Sprite::createWithSpriteFrameName("superchange_hulk_num_plus.png"));
+    addChildAt(Sprite::createWithSpriteFrameName("superchange_hulk_num_p.png"), {510, -220});
+    addChildAt(Sprite::createWithSpriteFrameName("superchange_hulk_num_bonus.png"), {400, -130});
+    number = addChildAt(FontGameHulkNumber::create(), {435, -220});
+    number->setAnchorPoint({1, 0.5f});
+    setVisible(false);
+    return true;
+}
+
+void Hero_Green_Score::StartHulkNumber() {
+    setVisible(true);
+    showValue(0);
+    backGlow->stopAllActions();
+    backGlow->runAction(act::repeatForever(act::rotateBy(4, 360)));
+}
+
+void Hero_Green_Score::setNumber(int value) {
+    showValue(value);
+    number->stopAllActions();
+    number->setVisible(true);
+    number->setScale(1);
+    number->setOpacity(100);
+    number->runAction(act::sequence({act::scaleTo(0.1f, 1.4f), act::scaleTo(0.1f, 0.7f), act::scaleTo(0.2f, 1)}));
+}
+
+void Hero_Green_Score::GreendNumberComplete() {
+    number->stopAllActions();
+    number->setScale(1);
+    backGlow->stopAllActions();
+    backGlow->setRotation(0);
+}
+
+void Hero_Green_Score::showValue(int value) {
+    number->ViewNumberSprite(value);
+    plusMark->setPosition(number->getPosition() - Vec2{number->getWidth(), 0});
+}
+
+} // namespace jolvak
