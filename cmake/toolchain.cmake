@@ -17,6 +17,9 @@ set(JOLVAK_RESOURCE_DIR ${CMAKE_BINARY_DIR}/bin/resources)
 # Tables leave out trailing members on purpose. Game rules compare floats exactly, so no fused maths.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -ffp-contract=off -fPIC)
 
+# When it optimises, g++ 12 raises these two on sound uses of std::string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow>")
+
 if(JOLVAK_SANITIZE)
     set(JOLVAK_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${JOLVAK_SANITIZERS})

@@ -4,6 +4,7 @@
 #include "host/qx_web_view.h"
 #include "state/brisk.h"
 #include "state/dao.h"
+#include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/stage.h"
 
@@ -20,8 +21,7 @@ class HostBridge : public testing::Test {
 protected:
     void TearDown() override {
         gcKakao.InitKakao();
-        DAO::reset();
-        Brisk::reset();
+        rig::forgetState();
     }
 
     static void messengerSays(int event, int code, const std::string& text = {}, std::uint64_t payload = 0) {

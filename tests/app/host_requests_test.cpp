@@ -1,0 +1,79 @@
+#include "app/host_requests.h"
+#include "engine/settings.h"
+#include "net/screens.h"
+#include "net/server_loading_layer.h"
+#include "state/brisk.h"
+#include "state/dao.h"
+#include "state/setting_keys.h"
+#include "store/jolvak_sql.h"
+#include "tests/support/loaded_state.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/stage.h"
+#include "tests/support/test_server.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace jolvak;
+
+class HostEntries : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::settings().setString(setting::kServerUrl, backend.url());
+        JolvakSQL::getInstance()->selectMyInfoArray();
+        Brisk::_Set_NickName("Player");
+        host.sendDeviceInfo();
+        showSceneWithServerLayer();
+    }
+
+    void TearDown() override { rig::forgetState(); }
+
+    void showSceneWithServerLayer() {
+        Scene* scene = Scene::create();
+        scene->addChild(ServerLoadingLayer::create(), 0, scene_tag::kServerLayer);
+        stage.show(scene);
+    }
+
+    bool answered() {
+        return stage.runUntil([] { return serverLayer().doneFlag; });
+    }
+
+    rig::Stage stage;
+    rig::TestServer backend;
+    rig::ScriptedHost host{backend.cipher()};
+    HostRequestSender sender;
+};
+
+TEST_F(HostEntries, AuthRunsTheLoginChainAndAPurchaseIsCredited) {
+    host.callAuth();
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(backend.requests("Account/Auth").at(0).body["gameVersion"], "1.0");
+    EXPECT_EQ(backend.account(host.deviceId).name, "Player");
+
+    host.purchaseComplete("5", "receipt");
+    EXPECT_EQ(serverLayer().pendingGoldItemCode, 305);
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(inventory().count(item::Gold), 510);
+    EXPECT_THAT(stage.logLines, testing::Not(testing::Contains(testing::HasSubstr("receipt"))));
+}
+
+TEST_F(HostEntries, APurchaseIsHeldThroughTheLoginAndThroughASceneThatCannotSend) {
+    host.callAuth();
+    host.purchaseComplete("1", "during the login");
+    ASSERT_TRUE(answered());
+    stage.show(Scene::create());
+    host.purchaseComplete("2", "during a run");
+    host.callAuth();
+    stage.run(1);
+    EXPECT_TRUE(backend.requests("Shop/PurchaseGold").empty());
+
+    showSceneWithServerLayer();
+    stage.run(1);
+    showSceneWithServerLayer();
+    stage.run(1);
+    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 2u);
+    EXPECT_EQ(inventory().count(item::Gold), 10 + 20 + 50);
+}
+
+} // namespace
