@@ -1,0 +1,122 @@
+#include "engine/internal/renderer.h"
+#include "engine/particle_system.h"
+#include "engine/progress_bar.h"
+#include "engine/render_texture.h"
+#include "engine/scale9_sprite.h"
+#include "tests/support/stage.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* kFont = "fonts/Dorun_SemiBold.ttf";
+constexpr Color3 kRed{255, 0, 0};
+constexpr Color3 kBlue{0, 0, 255};
+
+LayerColor* patch(Color3 color, Rect box, std::uint8_t opacity = kOpaque) {
+    LayerColor* layer = LayerColor::create(Color4{color.r, color.g, color.b, opacity}, box.size);
+    layer->setPosition(box.origin);
+    return layer;
+}
+
+/// A design area of 100 x 100 at twice its size, between bars of 100 pixels.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        director().setDesignResolutionSize({100, 100});
+        stage.show(Scene::create());
+    }
+
+    Color3 at(int x, int y) { return stage.pixelAt(100 + 2 * x, 199 - 2 * y); }
+    int drawCalls() {
+        at(0, 0);
+        return Renderer::current()->statistics().drawCalls;
+    }
+
+    rig::Stage stage{{.window = {400, 200}, .pixels = true}};
+};
+
+TEST_F(Drawing, ClipsAreInDesignPointsAndNothingIsDrawnOnTheBars) {
+    stage.add(patch(kBlue, {-100, 0, 300, 100}));
+    stage.add(patch(kRed, {0, 0, 100, 100}))->setClipRect(Rect(10, 20, 30, 30));
+    EXPECT_EQ(at(10, 20), kRed);
+    EXPECT_EQ(at(39, 49), kRed);
+    EXPECT_EQ(at(9, 20), kBlue);
+    EXPECT_EQ(at(39, 50), kBlue);
+    EXPECT_EQ(at(-1, 50), kBlack);
+}
+
+TEST_F(Drawing, NegativeZLiesBehindAndColourPassesToChildrenOnlyWhenAsked) {
+    LayerColor* parent = stage.add(patch(kRed, {0, 0, 20, 20}));
+    parent->addChild(patch(kBlue, {10, 0, 20, 20}), -1);
+    parent->addChild(patch(kWhite, {50, 0, 20, 20}));
+    EXPECT_EQ(at(15, 5), kRed);
+
+    parent->setOpacity(0);
+    EXPECT_EQ(at(15, 5), kBlue);
+    EXPECT_EQ(at(55, 5), kWhite);
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(at(55, 5), kRed);
+}
+
+TEST_F(Drawing, BlackDrawnAdditivelyIntoATextureBuildsUpAndIsPaintedOnlyWhenNeeded) {
+    stage.add(patch(kWhite, {0, 0, 100, 100}));
+    const Ref<Label> block = Label::create("■", kFont, 40);
+    block->setColor(kBlack);
+    block->setOpacity(100);
+    block->setBlend(Blend::Additive);
+    block->setPosition(25, 75);
+    int paintings = 0;
+    const auto paint = [&](Canvas& canvas) {
+        ++paintings;
+        for (int pass = 0; pass < 3; ++pass)
+            canvas.draw(*block);
+    };
+    stage.add(RenderTexture::create(winSize(), paint))->setPosition(winCentre());
+
+    EXPECT_EQ(at(25, 75), kBlack);
+    EXPECT_EQ(at(25, 25), kWhite);
+    EXPECT_EQ(paintings, 1);
+
+    Renderer::current()->loseDevice();
+    EXPECT_EQ(at(25, 75), kBlack);
+    EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone) {
+    for (int i = 0; i < 20; ++i) {
+        stage.add(Sprite::create("loading_flower.png"))->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        stage.add(patch(kRed, {200, 0, 10, 10}));
+    }
+    for (int i = 0; i < 20; ++i)
+        stage.add(Label::create(std::to_string(i), kFont, 10));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST(EngineScreens, Sampler) {
+    rig::Stage stage;
+    stage.loadSheets({"Title", "FX_Common"});
+    stage.add(LayerColor::create(Color4{0x43, 0x30, 0x7f, kOpaque}));
+    Node* panel = stage.add(Scale9Sprite::createWithSpriteFrameName("title_hud_box_01.png", {520, 360}, {36, 36, 36, 36}));
+    panel->setPosition(320, 400);
+    panel->addChildAt(Label::create("连续正确十回时发动，跳得更高更远。\n자랑하기 Hopping 1,234", kFont, 30, Size{440, 0}), {260, 260});
+
+    Node* clipped = panel->addChildAt(Label::create("剪裁剪裁剪裁", kFont, 90), {260, 110});
+    clipped->setLocalClipRect(Rect(45, 30, 450, 100));
+    clipped->setColor({0xff, 0xc9, 0x3c});
+
+    for (int i = 1; i <= 4; ++i) {
+        ProgressBar* bar = stage.add(ProgressBar::create(Sprite::create("loading_flower.png")));
+        bar->setPosition(100.0f * static_cast<float>(i), 130);
+        bar->setPercentage(25.0f * static_cast<float>(i));
+    }
+    ParticleSystem* sparks = stage.add(ParticleSystem::create("Images/particle_big_jump.plist"));
+    sparks->runAction(act::sequence({act::place({650, 150}), act::moveBy(0.5f, {200, 350})}));
+    stage.run(0.5f);
+    EXPECT_GT(sparks->getParticleCount(), 0);
+    stage.capture("engine-sampler");
+}
+
+} // namespace
+} // namespace engine

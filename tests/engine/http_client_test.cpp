@@ -1,0 +1,85 @@
+#include "engine/http_client.h"
+
+#include "tests/support/stage.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <semaphore>
+#include <thread>
+
+namespace engine {
+namespace {
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        peer.Post("/echo", [](const auto& request, auto& reply) {
+            const bool leaked = request.has_header("charset=utf-8") || request.has_header("Injected");
+            reply.body = request.body + request.get_header_value("Note") + (leaked ? " leaked" : "");
+        });
+        peer.Get("/huge", [](const auto&, auto& reply) { reply.body.resize(HttpClient::kMaxReplyBytes + 1); });
+        peer.Get("/never", [this](const auto&, auto&) {
+            arrived.release();
+            mayAnswer.acquire();
+        });
+        address = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
+        listener = std::jthread([this] { peer.listen_after_bind(); });
+        while (!peer.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Http() override {
+        mayAnswer.release();
+        peer.stop();
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> result;
+        httpClient().send(std::move(request), nullptr, [&](const HttpResponse& response) { result = response; });
+        EXPECT_FALSE(result);
+        stage.step();
+        return result.value();
+    }
+
+    rig::Stage stage;
+    httplib::Server peer;
+    std::string address;
+    std::binary_semaphore arrived{0};
+    std::binary_semaphore mayAnswer{0};
+    std::jthread listener;
+};
+
+TEST_F(Http, APostCarriesItsBodyAndOnlyWellFormedHeaders) {
+    const HttpResponse response = fetch({HttpRequest::Method::Post,
+                                         address + "/echo",
+                                         "data=1",
+                                         {"charset=utf-8", "Note: !", "A: b\r\nInjected: c"},
+                                         "7"});
+    EXPECT_TRUE(response.succeeded);
+    EXPECT_EQ(response.body, "data=1!");
+    EXPECT_EQ(response.request.tag, "7");
+}
+
+TEST_F(Http, EveryKindOfFailureStillCallsBack) {
+    for (const std::string& url : {std::string(), std::string("::"), std::string("file:///etc/passwd"),
+                                   address + "/unknown", address + "/huge"}) {
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_FALSE(response.succeeded) << url;
+        EXPECT_NE(response.error, "") << url;
+    }
+}
+
+TEST_F(Http, TheTargetIsHeldUntilQuittingWhichDoesNotWaitForTheReply) {
+    const Ref<Node> target = makeRef<Node>();
+    httpClient().setTimeoutForRead(3600);
+    httpClient().send({.url = address + "/never"}, target, [](const HttpResponse&) { ADD_FAILURE(); });
+    arrived.acquire();
+    EXPECT_FALSE(target.isSoleOwner());
+
+    director().shutDown();
+    EXPECT_TRUE(target.isSoleOwner());
+}
+
+} // namespace
+} // namespace engine
