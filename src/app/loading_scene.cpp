@@ -1,0 +1,173 @@
+#include "app/loading_scene.h"
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/progress_bar.h"
+#include "engine/render_texture.h"
+#include "engine/settings.h"
+#include "net/screens.h"
+#include "net/server_loading_layer.h"
+#include "state/brisk.h"
+#include "state/inventory.h"
+#include "state/setting_keys.h"
+#include "store/jolvak_sql.h"
+#include "ui/layout.h"
+
+#include <cstdlib>
+
+namespace jolvak {
+namespace {
+
+constexpr int kPictureCount = 9;
+constexpr int kProgressBarTag = 1;
+constexpr float kStartDelay = 1;
+constexpr float kLeaveDelay = 0.5f;
+
+// clang-format off
+constexpr std::string_view kIntroSheets[] = {"Intro", "PimRok", "Background", "StoryTelling"};
+
+constexpr std::string_view kLobbySheets[] = {
+    "Intro", "PimRok", "Background", "StoryTelling",
+    "FontMainTopCharmCountNumber", "FontFriendCountNumber", "FontGoldNumber", "FontRankingNumber",
+    "FontShopBuyNumber", "FontShopGiveNumber", "FontMessageRaceResultRanking",
+    "SystemPopUp", "NewMainUi", "MainRankBar", "MessageUi", "Pet",
+};
+
+constexpr std::string_view kRunSheets[] = {
+    "GamePopup", "GameTutorial", "GameHUD", "GameHeight", "Dosa", "BackCoin", "Pet",
+    "HeroCommon", "Hero01", "Hero02", "Hero03", "Hero04", "Hero05",
+    "BackCommon", "Plates", "Background",
+    "FX_Common", "FX_Jump", "FX_Fever", "FX_ItemFever", "FX_Red", "FX_RedBatch", "FX_Blue", "FX_Green",
+};
+// clang-format on
+
+void emptyCaches() {
+    engine::frameCache().removeSpriteFrames();
+    engine::textureCache().removeAllTextures();
+    engine::director().purgeCachedData();
+}
+
+} // namespace
+
+Scene* LoadingScene::scene(LoadingMode mode) {
+    Scene* scene = Scene::create();
+    scene->addChild(LoadingScene::create(mode));
+    scene->addChild(ServerLoadingLayer::create(), 2, scene_tag::kServerLayer);
+    return scene;
+}
+
+bool LoadingScene::init(LoadingMode mode) {
+    loadingMode = mode;
+    emptyCaches();
+
+    srand48(engine::clock::now());
+    addChildAt(Sprite::create(fmt::format("loading_{:02}.png", lrand48() % kPictureCount + 1)), winCentre());
+    const Vec2 barPlace = winSize().at(0.5f, 0.2f);
+    addChildAt(Sprite::create("loading_bar_02.png"), barPlace);
+    progressBar = addChildAt(ProgressBar::create(Sprite::create("loading_bar_03.png")), barPlace);
+    progressBar->setTag(kProgressBarTag);
+    return true;
+}
+
+void LoadingScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    showLoading();
+}
+
+void LoadingScene::showLoading() {
+    engine::log::debug("showLoading");
+    switch (loadingMode) {
+    case LoadingMode::Login:
+    case LoadingMode::Lobby: runAfter(kStartDelay, [this] { preload(kLobbySheets); }); break;
+    case LoadingMode::Run: runAfter(kStartDelay, [this] { preload(kRunSheets); }); break;
+    case LoadingMode::Intro:
+        setVisible(false);
+        changeScene();
+        break;
+    }
+}
+
+void LoadingScene::setIntroSprite() {
+    preload(kIntroSheets);
+}
+
+void LoadingScene::preload(Sheets sheets) {
+    loadedCount = 0;
+    totalCount = static_cast<int>(sheets.size());
+    for (const std::string_view sheet : sheets) {
+        engine::textureCache().addImageAsync(fmt::format("Images/{}.png", sheet), this,
+                                             [this](engine::Texture*) { loadingCallBack(); });
+    }
+}
+
+void LoadingScene::loadingCallBack() {
+    if (!isRunning())
+        return;
+    ++loadedCount;
+    progressBar->setPercentage(100.0f * static_cast<float>(loadedCount) / static_cast<float>(totalCount));
+
+    const bool logsIn = loadingMode == LoadingMode::Login;
+    if (logsIn && loadedCount == 1)
+        startLoginChain();
+    if (loadedCount != totalCount)
+        return;
+
+    if (logsIn && !serverLayer().doneFlag) {
+        serverLayer().timeCount();
+        schedule(&LoadingScene::loadingSchedule);
+    } else {
+        leaveSoon();
+    }
+}
+
+void LoadingScene::startLoginChain() {
+    // After a log-out the rows are still in memory.
+    if (inventory().empty())
+        JolvakSQL::getInstance()->selectMyInfoArray();
+    Brisk::_Set_NickName(engine::settings().getString(setting::kUserNickName));
+    serverLayer().sendServer(authMembers(), Request::Auth);
+}
+
+void LoadingScene::loadingSchedule(float) {
+    if (!serverLayer().doneFlag)
+        return;
+    unschedule(&LoadingScene::loadingSchedule);
+    leaveSoon();
+}
+
+void LoadingScene::leaveSoon() {
+    runAfter(kLeaveDelay, [this] { changeScene(); });
+}
+
+void LoadingScene::changeScene() {
+    switch (loadingMode) {
+    case LoadingMode::Login:
+    case LoadingMode::Lobby: router().toLobby(); break;
+    case LoadingMode::Intro: router().toIntro(); break;
+    case LoadingMode::Run: router().toRun(); break;
+    }
+}
+
+Node* LoadingScene::maskedSpriteWithSprite(Sprite* sprite, Sprite* mask) {
+    sprite->setPosition(sprite->getContentSize().centre());
+    sprite->setBlend(engine::Blend::Masked);
+    mask->setPosition(mask->getContentSize().centre());
+    const auto paint = [picture = Ref(sprite), shape = Ref(mask)](engine::Canvas& canvas) {
+        canvas.draw(*shape);
+        canvas.draw(*picture);
+    };
+    return engine::RenderTexture::create(mask->getContentSize(), paint);
+}
+
+bool LoadingSprite::init() {
+    Sprite::init("Tip_1.png");
+    flower = addChildAt(Sprite::create("Images/loading_flower.png"), {getWidth() / 2, 120});
+    addChildAt(Sprite::create("Images/loading_text.png"), {getWidth() / 2, 50});
+    return true;
+}
+
+void LoadingSprite::showLoading() {
+    flower->runAction(act::repeatForever(act::sequence({act::delay(0.1f), act::rotateBy(0, 30)})));
+}
+
+} // namespace jolvak
