@@ -30,7 +30,7 @@ bool Login::init() {
 
     nickNamePopUp = addChild(CreateNickName::create(*this));
     nickNamePopUp->setVisible(false);
-    DAO::setIsSocialPopUp(false);
+    DAO::getInstance()->setIsSocialPopUp(false);
     return true;
 }
 
