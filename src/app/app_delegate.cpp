@@ -28,8 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
     fitToWindow();
     engine::director().setAnimationInterval(1.0f / 60);
-    // TODO(lead): install the scene router and start with TitleLayer::scene().
-    engine::director().replaceScene(engine::Scene::create());
+    scenes.toTitle();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/host_requests.h"
+#include "app/scenes.h"
 #include "engine/application.h"
 
 namespace jolvak {
@@ -13,6 +14,7 @@ public:
     void applicationWillEnterForeground() override;
 
 private:
+    Scenes scenes;
     HostRequestSender hostRequests;
 };
 

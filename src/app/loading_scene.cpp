@@ -1,5 +1,6 @@
 #include "app/loading_scene.h"
 
+#include "app/host_requests.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/progress_bar.h"

@@ -19,17 +19,13 @@ using namespace jolvak;
 namespace rig {
 namespace {
 
-constexpr int kTutorialSteps = 10;
 /// A button's delay, the lobby's lock and a page's slide all fit in this.
 constexpr float kSettlingTime = 0.45f;
 
 void skipIntroductions() {
-    engine::Settings& settings = engine::settings();
-    for (const std::string_view key : {setting::kFirstGame, setting::kShowUiGuide, setting::kCheckTuto})
-        settings.setBool(key, false);
-    for (int step = 1; step <= kTutorialSteps; ++step)
-        settings.setBool(setting::tutorialStep(step), true);
-    settings.flush();
+    setting::saveBool(setting::kFirstGame, false);
+    setting::saveBool(setting::kShowUiGuide, false);
+    DAO::getInstance()->setIsCheckTuto(false);
 }
 
 } // namespace

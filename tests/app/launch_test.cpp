@@ -1,0 +1,156 @@
+#include "app/loading_scene.h"
+#include "app/title/login.h"
+#include "engine/edit_box.h"
+#include "engine/settings.h"
+#include "state/item_codes.h"
+#include "state/setting_keys.h"
+#include "tests/support/game.h"
+
+#include <gmock/gmock.h>
+
+namespace jolvak {
+namespace {
+
+using testing::ElementsAre;
+
+class Launch : public testing::Test {
+protected:
+    void openNickNamePopUp() {
+        game.reachTitle();
+        game.pressText("开 始");
+    }
+
+    void submitName(const std::string& name) {
+        auto* box = game.find<engine::EditBox>();
+        box->setText("");
+        game.tap(box);
+        game.type(name);
+        game.pressText("生 成");
+    }
+
+    rig::Game game;
+};
+
+TEST_F(Launch, ANewPlayerChoosesANameAndIsNotAskedAgain) {
+    openNickNamePopUp();
+    submitName("小\"僵尸");
+    game.pressText("确 认");
+    game.await("the lobby", [&] { return game.isInLobby(); });
+
+    EXPECT_THAT(game.backend.paths(), testing::IsSupersetOf({"Account/CheckUUID", "Account/CheckName", "Account/Auth"}));
+    EXPECT_EQ(game.count(item::Coins), 500);
+    EXPECT_TRUE(game.heard("sound/title_voice.mp3"));
+
+    game.restart();
+    EXPECT_EQ(engine::settings().getString(setting::kUserNickName), "小\"僵尸");
+}
+
+TEST_F(Launch, ABadNameIsExplainedAndThePopUpStays) {
+    game.backend.seed("another-device", {}, "Taken");
+    openNickNamePopUp();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "请输入昵称."}, {"abc", "昵称太短."}, {"僵", "昵称太短."}, {"Taken", "重复的ID"}};
+    for (const auto& [name, message] : cases) {
+        submitName(name);
+        EXPECT_TRUE(game.findText(message)) << name;
+        game.pressText("确 认");
+        EXPECT_FALSE(game.find<LoginAlarmBox>());
+    }
+    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 1U);
+}
+
+TEST_F(Launch, AFailedNameCheckCanBeTriedAgainAndTwoQuickTapsAskOnce) {
+    openNickNamePopUp();
+    game.backend.fail("Account/CheckName", rig::Fault::Http500, 1);
+    submitName("Hopper");
+    EXPECT_FALSE(game.find<LoginAlarmBox>());
+
+    game.tap(game.findText("生 成"));
+    game.pressText("生 成");
+    EXPECT_TRUE(game.findText("需要连接网络"));
+    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 2U);
+}
+
+TEST_F(Launch, TheBackKeyQuitsAtOnceDuringTheSplash) {
+    game.launch();
+    game.run(1);
+    game.pressBack();
+    EXPECT_TRUE(engine::director().isEnding());
+}
+
+TEST_F(Launch, OnTheTitleTheBackKeyClosesAPopUpOrAsksBeforeQuitting) {
+    openNickNamePopUp();
+    game.pressBack();
+    EXPECT_FALSE(game.find<engine::EditBox>());
+
+    game.pressBack();
+    game.pressText("取 消");
+    game.pressBack();
+    EXPECT_FALSE(engine::director().isEnding());
+    game.pressText("确 认");
+    EXPECT_TRUE(engine::director().isEnding());
+}
+
+TEST_F(Launch, AFailedDeviceCheckIsReportedAndTriedAgain) {
+    game.backend.fail("Account/CheckUUID", rig::Fault::Http500, 2);
+    game.reachTitle();
+    EXPECT_THAT(game.host.dialogs(), ElementsAre(2, 2));
+}
+
+TEST_F(Launch, ABrokenLoginChainWaitsForTheHostsRetry) {
+    game.backend.seed(game.host.deviceId);
+    game.backend.fail("Account/Auth", rig::Fault::Garbage, 1);
+    game.reachTitle();
+    game.pressText("开 始");
+    game.pressText("确 认");
+    game.run(10);
+    EXPECT_THAT(game.host.dialogs(), ElementsAre(1));
+    EXPECT_TRUE(game.find<LoadingScene>());
+
+    game.host.callAuth();
+    EXPECT_TRUE(game.runUntil([&] { return game.isInLobby(); }));
+}
+
+TEST_F(Launch, ASecondLoginInOneProcessAsksTheServerAgain) {
+    game.login();
+    game.backend.seed(game.host.deviceId, {{item::Coins, 777}});
+    router().toTitle();
+    game.step();
+    game.enterLobby();
+    EXPECT_EQ(game.count(item::Coins), 777);
+}
+
+using LaunchScreens = Launch;
+
+TEST_F(LaunchScreens, TitleAndItsPopUps) {
+    game.launch();
+    game.capture("splash");
+    game.reachTitle();
+    game.capture("title");
+    game.pressBack();
+    game.capture("title-quit");
+    game.pressBack();
+    game.pressText("开 始");
+    game.capture("nickname");
+    submitName("小僵尸");
+    game.capture("nickname-accepted");
+}
+
+TEST_F(LaunchScreens, Loading) {
+    game.launch();
+    router().toLoading(LoadingMode::Lobby);
+    game.run(1.2f);
+    game.capture("loading");
+
+    game.show(Scene::create());
+    LoadingSprite* tip = game.add(LoadingSprite::create());
+    tip->setPosition(300, 320);
+    tip->showLoading();
+    game.add(LoadingScene::maskedSpriteWithSprite(Sprite::create("loading_01.png"), Sprite::create("loading_text.png")))
+        ->setPosition(700, 320);
+    game.run(0.5f);
+    game.capture("loading-tip");
+}
+
+} // namespace
+} // namespace jolvak
