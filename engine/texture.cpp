@@ -57,6 +57,12 @@ struct Decoded {
         return from(files::read(path).value_or(""), wantsPixels);
     }
 
+    static Decoded onWorker(const std::string& path, bool wantsPixels) {
+        Decoded decoded = fromFile(path, wantsPixels);
+        SDL_TLSCleanup(); // SDL frees a thread's error text only for threads of its own making
+        return decoded;
+    }
+
     Ref<Texture> toTexture() {
         if (width == 0)
             return nullptr;
@@ -139,7 +145,7 @@ struct TextureCache::State {
             if (loads[i].result.valid())
                 continue;
             const std::string path = pathOf(loads[i].name);
-            loads[i].result = std::async(std::launch::async, Decoded::fromFile, byPath.contains(path) ? "" : path,
+            loads[i].result = std::async(std::launch::async, Decoded::onWorker, byPath.contains(path) ? "" : path,
                                          Renderer::current() != nullptr);
         }
     }

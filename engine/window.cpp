@@ -177,7 +177,8 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!state->window)
         return fail("cannot open the window");
-    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
     const Uint32 vsync = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     state->device.reset(
         SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
