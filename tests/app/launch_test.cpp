@@ -37,7 +37,8 @@ TEST_F(Launch, ANewPlayerChoosesANameAndIsNotAskedAgain) {
     game.pressText("确 认");
     game.await("the lobby", [&] { return game.isInLobby(); });
 
-    EXPECT_THAT(game.backend.paths(), testing::IsSupersetOf({"Account/CheckUUID", "Account/CheckName", "Account/Auth"}));
+    EXPECT_THAT(game.backend.paths(),
+                testing::IsSupersetOf({"Account/CheckUUID", "Account/CheckName", "Account/Auth"}));
     EXPECT_EQ(game.count(item::Coins), 500);
     EXPECT_TRUE(game.heard("sound/title_voice.mp3"));
 

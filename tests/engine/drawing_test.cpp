@@ -98,9 +98,12 @@ TEST(EngineScreens, Sampler) {
     rig::Stage stage;
     stage.loadSheets({"Title", "FX_Common"});
     stage.add(LayerColor::create(Color4{0x43, 0x30, 0x7f, kOpaque}));
-    Node* panel = stage.add(Scale9Sprite::createWithSpriteFrameName("title_hud_box_01.png", {520, 360}, {36, 36, 36, 36}));
+    Node* panel =
+        stage.add(Scale9Sprite::createWithSpriteFrameName("title_hud_box_01.png", {520, 360}, {36, 36, 36, 36}));
     panel->setPosition(320, 400);
-    panel->addChildAt(Label::create("连续正确十回时发动，跳得更高更远。\n자랑하기 Hopping 1,234", kFont, 30, Size{440, 0}), {260, 260});
+    panel->addChildAt(
+        Label::create("连续正确十回时发动，跳得更高更远。\n자랑하기 Hopping 1,234", kFont, 30, Size{440, 0}),
+        {260, 260});
 
     Node* clipped = panel->addChildAt(Label::create("剪裁剪裁剪裁", kFont, 90), {260, 110});
     clipped->setLocalClipRect(Rect(45, 30, 450, 100));

@@ -1,5 +1,4 @@
 #include "engine/http_client.h"
-
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>

@@ -162,7 +162,8 @@ TEST_F(SceneGraph, ATargetedLayerSwallowsOnlyTheTouchesThatItClaims) {
 }
 
 TEST_F(SceneGraph, AnEditBoxTakesWholeCharactersUpToItsLimitWhileItIsBeingEdited) {
-    EditBox* box = stage.add(EditBox::create(Size{600, 50}, Scale9Sprite::create("loading_flower.png"), "fonts/scorefont.ttf"));
+    EditBox* box =
+        stage.add(EditBox::create(Size{600, 50}, Scale9Sprite::create("loading_flower.png"), "fonts/scorefont.ttf"));
     box->setPosition(winCentre());
     box->setMaxLength(3);
     stage.type("no");

@@ -26,7 +26,8 @@ bool CreateNickName::init(Login& owner) {
     Node* panel = addTitlePanel(this, kPanel, {700, 200}, 90);
 
     Scale9Sprite* field = Scale9Sprite::createWithSpriteFrameName("intro_profile_box_02.png");
-    nickNameBox = panel->addChildAt(engine::EditBox::create(Size{600, 50}, field, font::kText), {kPanel.width / 2, 160});
+    nickNameBox =
+        panel->addChildAt(engine::EditBox::create(Size{600, 50}, field, font::kText), {kPanel.width / 2, 160});
     nickNameBox->setFontColor({166, 166, 166});
     nickNameBox->setPlaceHolder("输入昵称");
     nickNameBox->setMaxLength(kMaxCharacters);

@@ -24,8 +24,10 @@ bool Login::init() {
 
     constexpr Size kStartSize{190, 60};
     constexpr Size kInsets{kTitleButton.inset, kTitleButton.inset};
-    startButton = addChildAt(BtnScale9Sprite::create(kTitleButton.frame, kStartSize, kInsets, kInsets), {winCentre().x, 130});
-    addText(startButton, "开 始", kTitleButton.captionSize * kStartSize.height, kStartSize.centre(), {.font = font::kPlain});
+    startButton =
+        addChildAt(BtnScale9Sprite::create(kTitleButton.frame, kStartSize, kInsets, kInsets), {winCentre().x, 130});
+    addText(startButton, "开 始", kTitleButton.captionSize * kStartSize.height, kStartSize.centre(),
+            {.font = font::kPlain});
     buttons.add(startButton, [this] { loginCheck(); }, {.when = [this] { return isTouchable; }});
 
     nickNamePopUp = addChild(CreateNickName::create(*this));
@@ -42,7 +44,8 @@ void Login::addTermsRow() {
     agreeCheck->setVisible(engine::settings().getBool(setting::kAgreement));
 
     BtnSprite* termsButton = addChild(BtnSprite::create("intro_login_05.png"));
-    termsButton->setPosition(agreeButton->getPosition() + Vec2{(agreeButton->getWidth() + termsButton->getWidth()) / 2, 0});
+    termsButton->setPosition(agreeButton->getPosition() +
+                             Vec2{(agreeButton->getWidth() + termsButton->getWidth()) / 2, 0});
     termsButton->setVisible(false);
 
     const auto touchable = [this] { return isTouchable; };
