@@ -50,6 +50,11 @@ void Game::launch() {
     engine::settings().setString(setting::kServerUrl, backend.url());
     application = std::make_unique<AppDelegate>();
     application->applicationDidFinishLaunching();
+    // A test's window size is the design size that it wants to see, whatever profile such a window would get.
+    if (const engine::Size window = engine::director().getFrameSize(); window != engine::winSize()) {
+        engine::director().setDesignResolutionSize(window);
+        router().toTitle();
+    }
     host.sendDeviceInfo();
     step();
 }
