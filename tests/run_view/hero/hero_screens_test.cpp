@@ -1,3 +1,4 @@
+#include "run_view/hero/hero_green_score.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hero/pet_sprite.h"
 #include "tests/run_view/hero/hero_stage.h"
@@ -107,8 +108,11 @@ TEST_F(HeroScreens, Giant) {
     leaper->greenCharge(3);
     leaper->greenJumpUp();
     leaper->fxGreenBigJumpShow();
-    stage.run(0.3f);
-    place(1, {600, 400})->greenLand();
+    auto* bonus = stage.scene().addChildAt(Hero_Green_Score::create(), {400, 680});
+    bonus->StartHulkNumber();
+    bonus->setNumber(250);
+    stage.run(0.35f);
+    place(1, {520, 400})->greenLand();
     capture(0.09f, "hero-giant");
 }
 
