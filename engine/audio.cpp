@@ -63,11 +63,21 @@ void ifAudible(Call call, Args... args) {
         call(args...);
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine with no sound card ALSA would fill the error stream with its search for one.
+void silenceAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
+
 } // namespace
 
 void open() {
     if (state.hasDevice)
         return;
+    silenceAlsa();
     state.hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                       Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (!state.hasDevice) {

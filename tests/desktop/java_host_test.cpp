@@ -44,14 +44,18 @@ Outcome shell(const std::string& command) {
 class JavaHost : public testing::Test {
 protected:
     /// The virtual machine handles its own faults, and keeps memory until it exits.
+    std::string javaCommand(const fs::path& libraries, std::string_view properties) const {
+        return fmt::format("timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='{0}' "
+                           "ASAN_OPTIONS=handle_segv=0:detect_leaks=0 java -Xcheck:jni '@{1}/desktop/jvm.options' "
+                           "'-Djava.library.path={2}' '-Djolvak.resources={3}/resources' '-Djolvak.data={4}' {5} "
+                           "-jar '{3}/jolvak.jar'",
+                           JOLVAK_SANITIZER_RUNTIME, JOLVAK_SOURCE_DIR, libraries.string(), kBin.string(),
+                           folder.path().string(), properties);
+    }
+
     Outcome runProbe(const std::string& message = "", bool verbose = false) const {
-        return shell(fmt::format("timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PROBE_MESSAGE='{3}' "
-                                 "LD_PRELOAD='" JOLVAK_SANITIZER_RUNTIME "' ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
-                                 "java -Xcheck:jni '@" JOLVAK_SOURCE_DIR
-                                 "/desktop/jvm.options' '-Djava.library.path={0}/probe' "
-                                 "'-Djolvak.resources={0}/resources' '-Djolvak.data={1}' -Djolvak.server=http://server "
-                                 "-Djolvak.verbose={2} -jar '{0}/jolvak.jar'",
-                                 kBin.string(), folder.path().string(), verbose, message));
+        const std::string properties = fmt::format("-Djolvak.server=http://server -Djolvak.verbose={}", verbose);
+        return shell(fmt::format("PROBE_MESSAGE='{}' {}", message, javaCommand(kBin / "probe", properties)));
     }
 
     std::string contentOf(const char* file) const { return engine::files::read(folder.path() / file).value(); }
@@ -122,6 +126,25 @@ TEST_F(JavaHost, SecretsAreMadeOnceKeptPrivateAndNeverLogged) {
     const Outcome refused = runProbe();
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_THAT(refused.lines(), ElementsAre(HasSubstr("cipher.key should hold 64 hexadecimal digits")));
+}
+
+TEST_F(JavaHost, TheGameReachesTheServerProgramAndBothStopOnASignal) {
+    const Outcome outcome =
+        shell(fmt::format(R"sh((
+        cd '{}' && mkfifo url log
+        timeout 120 '{}/jolvak-server' --data-dir . --verbose >url 2>log &
+        server=$!
+        exec 3<url 4<log && read -r url <&3
+        {} &
+        game=$!
+        head -n 1 <&4
+        kill $game; wait $game; echo "game: $?"
+        kill $server; wait $server; echo "server: $?"))sh",
+                          folder.path().string(), kBin.string(), javaCommand(kBin, "-Djolvak.server=$url")));
+
+    // Java reports the signal in its exit code.
+    EXPECT_THAT(outcome.lines(), ElementsAre(R"(server: "Account/CheckUUID" 200)", "game: 143", "server: 0"));
+    EXPECT_THAT(contentOf("settings.xml"), HasSubstr("serverUrl"));
 }
 
 TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
