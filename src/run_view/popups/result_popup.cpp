@@ -22,12 +22,12 @@ Vec2 badgePlace(float y) {
     return {winCentre().x - 350, y};
 }
 
-StrokeString* addFigure(Node* board, float fontSize, Size box, HAlign align, int outline, Vec2 place) {
-    return board->addChildAt(StrokeString::create("", font::kScore, fontSize, box, align, outline), place);
+StrokeString* addFigure(Node* popup, float fontSize, Size box, HAlign align, int outline, Vec2 place) {
+    return popup->addChildAt(StrokeString::create("", font::kScore, fontSize, box, align, outline), place);
 }
 
-StrokeString* addRowFigure(Node* board, HAlign align, Vec2 place) {
-    StrokeString* label = addFigure(board, 28, {120, 28}, align, 0, place);
+StrokeString* addRowFigure(Node* popup, HAlign align, Vec2 place) {
+    StrokeString* label = addFigure(popup, 28, {120, 28}, align, 0, place);
     label->setStringColor(engine::kBlack);
     return label;
 }
@@ -54,14 +54,13 @@ bool RankingChangeSprite::init(int rank, const ProudUser& entry, std::string_vie
 }
 
 bool Pop_ResultSprite::init() {
-    board = addChild(Node::create());
-    Sprite* background = addPicture(board, "game_ui_pop_result_bg.png", winCentre());
+    Sprite* background = addPicture(this, "game_ui_pop_result_bg.png", winCentre());
     background->moveBy({-0.122f * background->getWidth(), 0});
     const Vec2 centre = background->getPosition();
 
     addButtons(background->boundingBox().origin);
-    scoreBonusMark = addHiddenPicture(board, "game_ui_result_bonus.png", centre + Vec2{140, 220});
-    coinBonusMark = addHiddenPicture(board, "game_ui_result_bonus.png", centre + Vec2{400, 220});
+    scoreBonusMark = addHiddenPicture(this, "game_ui_result_bonus.png", centre + Vec2{140, 220});
+    coinBonusMark = addHiddenPicture(this, "game_ui_result_bonus.png", centre + Vec2{400, 220});
     addLabels(centre);
     return true;
 }
@@ -87,15 +86,15 @@ void Pop_ResultSprite::addLabels(Vec2 centre) {
     for (const TallyRow row : kCounterRows) {
         const int i = static_cast<int>(row);
         rowLabels[i] =
-            addRowFigure(board, row == TallyRow::Time ? HAlign::Centre : HAlign::Right, centre + kRowPlaces[i]);
+            addRowFigure(this, row == TallyRow::Time ? HAlign::Centre : HAlign::Right, centre + kRowPlaces[i]);
         if (row == TallyRow::Time)
-            secondLabel = addRowFigure(board, HAlign::Centre, rowLabels[i]->getPosition() + Vec2{49, 0});
+            secondLabel = addRowFigure(this, HAlign::Centre, rowLabels[i]->getPosition() + Vec2{49, 0});
     }
 
-    totalLabel = addFigure(board, 55, {330, 100}, HAlign::Centre, 1, centre + Vec2{-180, 130});
+    totalLabel = addFigure(this, 55, {330, 100}, HAlign::Centre, 1, centre + Vec2{-180, 130});
     totalLabel->setAnchorPoint(kAnchorLeft);
     totalLabel->setStringColor({255, 180, 0});
-    coinLabel = addFigure(board, 32, {200, 40}, HAlign::Centre, 1, totalLabel->getPosition() + Vec2{390, 15});
+    coinLabel = addFigure(this, 32, {200, 40}, HAlign::Centre, 1, totalLabel->getPosition() + Vec2{390, 15});
     coinLabel->setAnchorPoint(kAnchorLeft);
 }
 
@@ -127,6 +126,9 @@ void Pop_ResultSprite::setFriendProfileData(const ProudUser& friendEntry, const 
     const int ownRank = friendEntry.isPassed ? friendEntry.rank : ownEntry.rank;
     const std::string& ownName = DAO::getInstance()->getKakaoMyData()->nickName;
 
+    if (!ownBadge)
+        for (Node* part : getChildren())
+            part->runAction(act::easeSineOut(act::moveBy(0.2f, {kRoomForBadges, 0})));
     rankUpPicture = addHiddenPicture(this, "game_ui_result_rank_up.png", badgePlace(330));
     friendBadge = addChild(RankingChangeSprite::create(friendRank, friendEntry, friendEntry.nickName));
     ownBadge = addChild(RankingChangeSprite::create(ownRank, ownEntry, ownName));
@@ -135,7 +137,6 @@ void Pop_ResultSprite::setFriendProfileData(const ProudUser& friendEntry, const 
 }
 
 void Pop_ResultSprite::showBadges() {
-    board->runAction(act::easeSineOut(act::moveTo(0.2f, {kRoomForBadges, 0})));
     rankUpPicture->setVisible(true);
     friendBadge->setVisible(true);
     friendBadge->setPosition(badgePlace(kUpperBadgeY));

@@ -27,7 +27,7 @@ public:
     void showCoins(int coins);
     void showBonusMarks(bool onScore, bool onCoins);
 
-    /// Makes the two badges, hidden. The actions below do nothing without them.
+    /// Makes room for the two badges and adds them, hidden. The actions below do nothing without them.
     void setFriendProfileData(const ProudUser& friendEntry, const ProudUser& ownEntry);
     /// The player and the friend change places.
     void RankUpSucAction();
@@ -43,8 +43,6 @@ private:
     void addLabels(Vec2 centre);
     void showBadges();
 
-    /// All but the buttons and the badges.
-    Node* board = nullptr;
     Sprite* scoreBonusMark = nullptr;
     Sprite* coinBonusMark = nullptr;
     /// That of the time row holds the minutes.

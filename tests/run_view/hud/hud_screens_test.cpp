@@ -2,6 +2,7 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
+#include "run_view/world/magic_zone_sprite.h"
 #include "tests/run_view/hud/hud_stage.h"
 
 namespace jolvak {
@@ -11,7 +12,9 @@ class HudScreens : public HudStage {
 protected:
     HudScreens() {
         stage.loadSheets({"Background", "BackCoin", "BackCommon", "Plates", "Dosa", "FX_Green", "FX_GreenBatch", "FX_Common"});
-        stage.add(GameBackLayer::create(1));
+        GameBackLayer* scenery = stage.add(GameBackLayer::create(1));
+        scenery->checkZone->setVisible(false);
+        scenery->judgedCheckZone->setVisible(false);
         heights = stage.add(GameHeroHeightLayer::create());
         hud = stage.add(GameHUDLayer::create(1));
         hud->enemySprite->resetLife(1, 100);
