@@ -70,7 +70,7 @@ void OutlinedLabel::redraw() {
     setContentSize(label->getContentSize());
     label->setPosition(getContentSize().centre());
     removeChild(std::exchange(outlinePicture, nullptr));
-    if (!label->getString().empty())
+    if (outline.width > 0 && !label->getString().empty())
         outlinePicture = addChild(createStroke(label, outline.width, outline.colour, outline.opacity), 0);
 }
 

@@ -31,7 +31,8 @@ TEST_F(HudCounters, MetreSignFollowsTheLastDigit) {
 
 TEST_F(HudCounters, SpeedShowsTheWholePartOfTheRoundedValue) {
     auto* speed = stage.add(HUD_BlueScoreSprite2::create());
-    const std::pair<float, std::string_view> cases[] = {{123.4f, "123"}, {7.96f, "8"}, {7.9f, "7"}, {-3, "0"}, {4567, "456"}};
+    const std::pair<float, std::string_view> cases[] = {
+        {123.4f, "123"}, {7.96f, "8"}, {7.9f, "7"}, {-3, "0"}, {4567, "456"}};
     for (const auto& [value, text] : cases) {
         speed->setNumber(value);
         EXPECT_EQ(glyphsOf(speed, ""), text);

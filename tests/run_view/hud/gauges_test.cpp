@@ -52,7 +52,8 @@ TEST_F(HudGauges, PursuerClosesInAndTheWarningsGrow) {
         bool blinks;
     };
     // The last step recovers: the alarm ends, but the fright stays on the face.
-    const Step steps[] = {{-40, 0.4f, 1, 1, false}, {-1, 0.41f, 2, 3, false}, {-30, 0.71f, 3, 5, true}, {40, 0.31f, 3, 1, false}};
+    const Step steps[] = {
+        {-40, 0.4f, 1, 1, false}, {-1, 0.41f, 2, 3, false}, {-30, 0.71f, 3, 5, true}, {40, 0.31f, 3, 1, false}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.delta);
         gauge->editLife(step.delta);

@@ -13,8 +13,8 @@ using HudHeight = HudStage;
 
 TEST_F(HudHeight, LabelShowsMetresWithOneDecimalWithinItsThreePlaces) {
     auto* label = stage.add(Hheight_jumpHeightSprite::create());
-    const std::pair<float, std::string_view> cases[] = {
-        {123.44f, "123,4m"}, {0.04f, "0,0m"}, {9.96f, "10,0m"}, {-2, "0,0m"}, {999.96f, "999,9m"}, {1234, "999,9m"}};
+    const std::pair<float, std::string_view> cases[] = {{123.44f, "123,4m"}, {0.04f, "0,0m"},     {9.96f, "10,0m"},
+                                                        {-2, "0,0m"},        {999.96f, "999,9m"}, {1234, "999,9m"}};
     for (const auto& [metres, text] : cases) {
         label->setNumber(metres);
         EXPECT_EQ(glyphsOf(label, ""), text);

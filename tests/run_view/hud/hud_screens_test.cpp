@@ -11,7 +11,8 @@ namespace {
 class HudScreens : public HudStage {
 protected:
     HudScreens() {
-        stage.loadSheets({"Background", "BackCoin", "BackCommon", "Plates", "Dosa", "FX_Green", "FX_GreenBatch", "FX_Common"});
+        stage.loadSheets(
+            {"Background", "BackCoin", "BackCommon", "Plates", "Dosa", "FX_Green", "FX_GreenBatch", "FX_Common"});
         GameBackLayer* scenery = stage.add(GameBackLayer::create(1));
         scenery->checkZone->setVisible(false);
         scenery->judgedCheckZone->setVisible(false);

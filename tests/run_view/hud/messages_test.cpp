@@ -22,10 +22,14 @@ TEST_F(HudMessages, JudgementShowsItsWordComboAndStreakAndNothingOfTheLastOne) {
         std::string_view word, style, comboText, streakText;
     };
     const Case cases[] = {
-        {JumpCheck::Good, 9, 0, "3", "01", "9", ""},           {JumpCheck::Good, 1, 0, "3", "", "", ""},
-        {JumpCheck::Good, 25, 0, "3", "01", "25", ""},         {JumpCheck::Excellent, 26, 0, "4", "02", "26", ""},
-        {JumpCheck::Perfect, 51, 1, "5", "03", "51", ""},      {JumpCheck::Perfect, 100, 2, "6", "03", "100", "2"},
-        {JumpCheck::Perfect, 1500, 123, "6", "03", "999", "99"}, {JumpCheck::Miss, 7, 3, "1", "", "", ""},
+        {JumpCheck::Good, 9, 0, "3", "01", "9", ""},
+        {JumpCheck::Good, 1, 0, "3", "", "", ""},
+        {JumpCheck::Good, 25, 0, "3", "01", "25", ""},
+        {JumpCheck::Excellent, 26, 0, "4", "02", "26", ""},
+        {JumpCheck::Perfect, 51, 1, "5", "03", "51", ""},
+        {JumpCheck::Perfect, 100, 2, "6", "03", "100", "2"},
+        {JumpCheck::Perfect, 1500, 123, "6", "03", "999", "99"},
+        {JumpCheck::Miss, 7, 3, "1", "", "", ""},
     };
     auto* display = stage.add(HUD_JumpStateSprite::create());
     for (const Case& landing : cases) {
