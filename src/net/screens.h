@@ -10,7 +10,7 @@
 
 namespace jolvak {
 
-class VeltraItemDTO;
+struct VeltraItemDTO;
 
 /// The tags of a scene's children.
 namespace scene_tag {

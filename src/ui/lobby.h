@@ -7,7 +7,7 @@
 
 namespace jolvak {
 
-class VeltraMessageDTO;
+struct VeltraMessageDTO;
 enum class FriendType;
 enum class StartType;
 

@@ -1,0 +1,284 @@
+#include "engine/settings.h"
+#include "state/brisk.h"
+#include "state/dao.h"
+#include "state/setting_keys.h"
+#include "store/item_changes.h"
+#include "tests/support/client_stage.h"
+
+using namespace jolvak;
+using rig::Fault;
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class FakeLogin : public Creatable<FakeLogin, Layer>, public LoginScreen {
+public:
+    void onDeviceChecked() override { offersStart = true; }
+    void onDeviceCheckFailed() override { offersStart = false; }
+
+    bool offersStart = false;
+};
+
+class FakeRun : public Creatable<FakeRun, Layer>, public RunScreen {
+public:
+    void onOfferBought() override { ++offers; }
+    void onResultAccepted() override { ++accepted; }
+    void saveGameData() override { ++saves; }
+
+    int offers = 0;
+    int accepted = 0;
+    int saves = 0;
+};
+
+const std::string kResult = R"("userImage":1,"chaCode":1001,"petCode":0,"score":900,"distance":40,"height":9,)"
+                            R"("combo":3,"takeCoin":70)";
+const std::string kGoldReceipt = R"("itemCode":301,"purchaseId":"receipt")";
+
+int count(int code) {
+    return inventory().count(code);
+}
+
+class ServerLayer : public testing::Test, public rig::ClientStage {};
+
+TEST_F(ServerLayer, LoginChainRunsInOrderAndStoresTheAccount) {
+    backend.seedRanking(3);
+    const auto account = backend.seed(
+        host.deviceId, {{item::Coins, 1234}, {item::Gold, 56}, {item::Shield, 2}, {1003, 4}, {2002, 3}, {2009, 1}});
+    setItemCount(item::BigJump, 9);
+    setItemCount(2001, 5);
+    send(Request::Auth, authMembers());
+
+    EXPECT_THAT(backend.paths(), ElementsAre("Account/Auth", "User/BaseInfo", "User/GlobalRankingList",
+                                             "User/UserItemList", "Post/PostList", "Shop/GoldItemList",
+                                             "Character/CharacterList", "Achieve/AchieveList", "Pet/PetList"));
+    EXPECT_TRUE(layer->doneFlag);
+    EXPECT_FALSE(ServerLoadingLayer::getLoginCheck());
+    const DAO& dao = *DAO::getInstance();
+    EXPECT_EQ(dao.account.veltraUserInfo->strAuthSeq, account.userId);
+    EXPECT_EQ(dao.account.veltraUserInfo->strNickName, "Player");
+    EXPECT_EQ(dao.rankings.veltraRankInfoAll.at(Brisk::_Get_MyRankNum())->strUserID, account.userId);
+    EXPECT_EQ(dao.rankings.countOf(dao.rankings.veltraRankInfoAll.at(1)->strUserID, item::MaxSingleScore), 3000);
+
+    reloadInventory();
+    const std::map<int, int> expected = {
+        {item::Coins, 1234},     {item::Gold, 56}, {item::Shield, 2},    {item::BigJump, 0}, {1003, 4},
+        {item::RelayHero, 1003}, {2001, 0},        {item::PetsOwned, 2}, {2002, 3}};
+    for (const auto& [code, wanted] : expected)
+        EXPECT_EQ(count(code), wanted) << code;
+}
+
+TEST_F(ServerLayer, SecondLoginKeepsCountersAndDoesNotMultiplyGifts) {
+    const VeltraAchieveObjDTO& claimed = *catalogues().achieveObjList.front();
+    logIn({{claimed.code(), 1}});
+    EXPECT_EQ(inventory().find(claimed.code())->nItemExtra, 1);
+    EXPECT_EQ(count(claimed.nAchieveType), claimed.nConditionNum);
+
+    addItemCount(claimed.nAchieveType, 5);
+    logIn();
+    EXPECT_EQ(count(claimed.nAchieveType), claimed.nConditionNum + 5);
+    EXPECT_EQ(DAO::getInstance()->mailbox.giftMessageList.size(), 1U);
+}
+
+TEST_F(ServerLayer, KnownDeviceHasItsNameCheckedAndUnknownOneNeedsAnAccount) {
+    const FakeLogin* login = add(FakeLogin::create(), 0, scene_tag::kLogin);
+    setting::saveBool(setting::kAccountCheck, true);
+    send(Request::CheckUUID);
+    EXPECT_TRUE(login->offersStart);
+    EXPECT_FALSE(engine::settings().getBool(setting::kAccountCheck));
+
+    backend.seed("other-device", {}, "Taken");
+    send(Request::CheckName, _putJson("userName", "Taken"));
+    EXPECT_TRUE(layer->doneFlag);
+    EXPECT_FALSE(engine::settings().getBool(setting::kAccountCheck));
+
+    backend.seed(host.deviceId, {}, "小僵尸");
+    send(Request::CheckUUID);
+    EXPECT_EQ(Brisk::_Get_NickName(), "小僵尸");
+    EXPECT_TRUE(engine::settings().getBool(setting::kAccountCheck));
+}
+
+TEST_F(ServerLayer, DeviceCheckIsTriedAgainUntilItIsAnswered) {
+    const FakeLogin* login = add(FakeLogin::create(), 0, scene_tag::kLogin);
+    host.networkType = rig::ScriptedHost::kOffline;
+    send(Request::CheckUUID);
+    EXPECT_THAT(backend.paths(), IsEmpty());
+
+    host.networkType = rig::ScriptedHost::kOnline;
+    backend.fail("Account/CheckUUID", Fault::Garbage, 1);
+    EXPECT_TRUE(runUntil([&] { return login->offersStart; }));
+    EXPECT_THAT(host.dialogs(), ElementsAre(2, 2));
+}
+
+TEST_F(ServerLayer, OnlyTheLoginWaitsForANetwork) {
+    logIn({{item::Gold, 50}});
+    host.networkType = rig::ScriptedHost::kOffline;
+    send(Request::PurchaseCoin, _putJsonInt("itemCode", 201));
+    EXPECT_EQ(count(item::Gold), 0);
+
+    send(Request::Auth, authMembers());
+    EXPECT_THAT(backend.paths(), ElementsAre("Shop/PurchaseCoin"));
+    EXPECT_THAT(host.dialogs(), ElementsAre(1));
+}
+
+TEST_F(ServerLayer, NothingIsSentWhenTheHostCannotEncrypt) {
+    logIn();
+    host.missingMethods.insert("AES_Encode");
+    send(Request::PurchaseCoin, _putJsonInt("itemCode", 201));
+    EXPECT_TRUE(showsToast());
+    EXPECT_THAT(backend.paths(), IsEmpty());
+}
+
+TEST_F(ServerLayer, PurchasesLeaveDeviceAndServerAgreed) {
+    logIn({{item::Coins, 50'000}, {item::Gold, 2000}});
+    layer->pendingAchieveCode = 3002;
+    const int post = DAO::getInstance()->mailbox.giftMessageList.at(0)->nItemID;
+    const std::pair<Request, std::string> purchases[] = {
+        {Request::PurchaseCharacter, R"("chaCode":"1003")"},
+        {Request::UpgradeCharacter, R"("chaCode":1003)"},
+        {Request::PurchasePet, R"("petCode":2001)"},
+        {Request::PurchasePet, R"("petCode":2001)"},
+        {Request::UpgradePet, R"("petCode":2001)"},
+        {Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")"},
+        {Request::PurchaseGold, kGoldReceipt},
+        {Request::PurchaseCoin, R"("itemCode":201)"},
+        {Request::PurchasePlayPoint, R"("itemCode":401)"},
+        {Request::PurchaseRandomBox, R"("itemCode":110,"winItemType":700,"winItemCode":703)"},
+        {Request::PurchaseRandomBox, R"("itemCode":110,"winItemType":2000,"winItemCode":2017)"},
+        {Request::PurchaseRandomBox, R"("itemCode":111,"winItemType":100,"winItemCode":103)"},
+        {Request::PurchaseGameEndItem, R"("itemType":800,"itemCode":802)"},
+        {Request::AchieveReward, R"("achieveCode":3002)"},
+        {Request::ReceivePost, _putJsonInt("postNum", post)},
+        {Request::GameStart, R"("chaCode":1001,"petCode":0)"},
+        {Request::TrialStart, ""},
+    };
+    EXPECT_CALL(*lobby, onHeroBought(1003));
+    EXPECT_CALL(*lobby, onHeroUpgraded);
+    EXPECT_CALL(*lobby, onPetDrawn).Times(2);
+    EXPECT_CALL(*lobby, onPetUpgraded);
+    EXPECT_CALL(*lobby, openRandomBox).Times(0);
+    EXPECT_CALL(*lobby, onTreasureBoxBought).Times(3);
+    EXPECT_CALL(*lobby, onAchievementRewarded);
+    EXPECT_CALL(*lobby, responseMessage);
+    EXPECT_CALL(*lobby, sceneGame).Times(2);
+
+    for (const auto& [type, members] : purchases) {
+        SCOPED_TRACE(std::string(getRequestUrl(type)) + " " + members);
+        const auto before = backend.account(host.deviceId).items;
+        send(type, members);
+        ASSERT_FALSE(showsToast());
+        reloadInventory();
+        const auto account = backend.account(host.deviceId);
+        EXPECT_NE(account.items, before);
+        for (const int code :
+             {item::Coins, item::Gold, item::SingleCharms, item::Shield, item::StrongItemSlot, 1003, 2001, 2017})
+            EXPECT_EQ(count(code), account.count(code)) << code;
+    }
+    EXPECT_EQ(count(item::RelayHero), 1003);
+    EXPECT_EQ(count(item::PetsOwned), 2);
+}
+
+TEST_F(ServerLayer, HeroBoughtForCoinsTakesTheCoins) {
+    logIn({{item::Gold, 10}});
+    backend.replyWith("Character/PurchaseCharacter", R"({"serverStatus":"AGS0000","userCoin":7})");
+    send(Request::PurchaseCharacter, R"("chaCode":"1002")");
+    EXPECT_EQ(count(item::Coins), 7);
+    EXPECT_EQ(count(item::Gold), 10);
+}
+
+TEST_F(ServerLayer, RankingRefreshEndsAtTheLobbyWithARowThatExists) {
+    logIn();
+    for (const auto& [rivals, topRow] : {std::pair{1, 0}, {12, 7}}) {
+        backend.seedRanking(rivals);
+        EXPECT_CALL(*lobby, onRankingRefreshed(topRow));
+        layer->rankRefreshFlag = true;
+        send(Request::GlobalRankingList, rankingMembers());
+        EXPECT_FALSE(layer->rankRefreshFlag);
+    }
+    EXPECT_THAT(backend.requests("User/UserItemList"), IsEmpty());
+}
+
+TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptAFewTimes) {
+    logIn({{item::Gold, 0}});
+    layer->pendingGoldItemCode = 301;
+    backend.fail("Shop/PurchaseGold", Fault::LostReply, 2);
+    send(Request::PurchaseGold, kGoldReceipt);
+    EXPECT_EQ(count(item::Gold), 20);
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_EQ(requests.back().body["purchaseId"], "receipt");
+
+    backend.forgetRequests();
+    backend.fail("Shop/PurchaseGold", Fault::Http500);
+    send(Request::PurchaseGold, kGoldReceipt);
+    EXPECT_TRUE(showsToast());
+    run(10);
+    EXPECT_EQ(backend.requests().size(), 4U);
+}
+
+TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {
+    logIn({{item::Coins, 0}});
+    const FakeRun* game = add(FakeRun::create());
+    backend.fail("User/UserItemList", Fault::Http500, 1);
+    layer->sendServer(kResult, Request::GameEnd);
+    send(Request::GameEnd, kResult);
+    EXPECT_TRUE(showsToast());
+    EXPECT_EQ(game->saves, 0);
+
+    ASSERT_TRUE(runUntil([&] { return !layer->isVisible(); }));
+    send(Request::GameEnd, kResult);
+    EXPECT_EQ(backend.requests("Game/GameEnd").size(), 1U);
+    EXPECT_EQ(game->accepted, 1);
+    EXPECT_EQ(game->saves, 1);
+    EXPECT_EQ(count(item::Coins), 70);
+    EXPECT_THAT(host.dialogs(), IsEmpty());
+}
+
+TEST_F(ServerLayer, LateReplyInAnotherSceneChangesOnlyTheState) {
+    logIn({{item::Gold, 250}});
+    backend.fail("Character/PurchaseCharacter", Fault::LateReply);
+    setWaitsForReplies(false);
+    layer->sendAndWait(Request::PurchaseCharacter, R"("chaCode":"1003")");
+    layer = nullptr;
+    show(Scene::create());
+    add(Layer::create(), 0, scene_tag::kLobby);
+
+    EXPECT_CALL(*lobby, onHeroBought(_)).Times(0);
+    backend.mend();
+    backend.releaseLateReplies();
+    setWaitsForReplies(true);
+    step();
+    EXPECT_EQ(count(1003), 1);
+    EXPECT_EQ(count(item::Gold), 0);
+}
+
+TEST_F(ServerLayer, ToastLastsTwoSecondsAndClearsOnlyItsOwnRequestsFlag) {
+    logIn({{item::Gold, 50}});
+    layer->setLoadingString("first");
+    run(1.9f);
+    EXPECT_TRUE(findText("first"));
+    run(0.2f);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(layer->doneFlag);
+
+    layer->setLoadingString("second");
+    layer->sendServer(_putJsonInt("itemCode", 201), Request::PurchaseCoin);
+    run(3);
+    EXPECT_TRUE(layer->doneFlag);
+}
+
+class ServerLayerScreens : public ServerLayer {};
+
+TEST_F(ServerLayerScreens, WaitingAndToast) {
+    lobby->addChild(LayerColor::create(Color4{67, 48, 127, 255}));
+    layer->timeCount();
+    run(0.35f);
+    EXPECT_NEAR(findPicture("Images/loading_flower.png")->getRotation(), 90, 0.1);
+    capture("waiting");
+    layer->setLoadingString(ServerLoadingLayer::kFailureToast);
+    EXPECT_FALSE(findPicture("Images/loading_flower.png"));
+    capture("toast");
+}
+
+} // namespace
