@@ -1,7 +1,9 @@
-// The measures of the run's world. Lengths are pixels unless a name says metres.
+// The measures of the floors, and the one way in which values glide.
 #pragma once
 
 #include "run_view/run_units.h"
+
+#include <algorithm>
 
 namespace jolvak {
 
@@ -10,9 +12,7 @@ inline constexpr int kTopFloor = 4;
 
 /// Moves `value` by at most `step` and stops on `target`.
 constexpr float approach(float value, float target, float step) {
-    if (value < target)
-        return value + step < target ? value + step : target;
-    return value - step > target ? value - step : target;
+    return std::clamp(target, value - step, value + step);
 }
 
 } // namespace jolvak

@@ -1,0 +1,77 @@
+// The priest's chase: he hangs in the distance, lunges and misses as the life runs low, and at last catches the hero.
+#pragma once
+
+#include "run/climb/move_state.h"
+#include "run/run_layers.h"
+
+namespace jolvak {
+
+class DosaSprite;
+class HeroBody;
+class PlateTrack;
+class RunFlow;
+class RunStage;
+class WorldScroller;
+
+enum class PursuerStep {
+    Follow = 0,
+    Withdraw = 1, ///< the distant figure leaves before an attack
+    FlyIn = 2,
+    FlyMiss = 3,
+    Fall = 4,
+    RunIn = 5,
+    Stumble = 6,
+    Slide = 7,
+    GetUp = 8,
+    Hold = 9,
+    CatchOnGround = 10,
+    CatchOnPlate = 11,
+    Charm = 12,
+};
+
+class PursuerChase {
+public:
+    PursuerChase(const RunStage& stage, RunFlow& runFlow);
+
+    /// In every state of the run.
+    void update(float dt, MoveState heroMove, bool isLifeOut);
+    /// The work of the ending: leads from any step to the catch.
+    void closeIn();
+
+    PursuerStep step() const { return pursuerStep; }
+    bool isChasing() const { return chasing; }
+    void startChase();
+    void rest() { chasing = false; }
+    void attack() { pursuerStep = PursuerStep::Withdraw; }
+    /// An attack that is already under way goes on.
+    void attackFallenHero();
+    void callOffAttack() { pursuerStep = PursuerStep::Follow; }
+
+private:
+    using Animation = void (DosaSprite::*)();
+
+    bool beginsStep();
+    bool play(Animation animation);
+    void keepOut(float dt);
+    void follow(float dt);
+    void withdraw(float dt);
+    void moveIn(Animation animation, PursuerStep next, float dt);
+    void fall(float dt, bool isLifeOut);
+    void hold(bool isLifeOut);
+    bool parkIfLeftBehind();
+    void leap(float dt);
+    void bindHero();
+
+    const RunLayers& layers;
+    RunFlow& flow;
+    const WorldScroller& world;
+    const HeroBody& body;
+    const PlateTrack& track;
+    PursuerStep pursuerStep = PursuerStep::Follow;
+    /// False while the life is full and during the modes.
+    bool chasing = false;
+    float pursuerY = 0;
+    float pursuerVelocityY = 0;
+};
+
+} // namespace jolvak

@@ -1,0 +1,102 @@
+#include "run/flow/last_chance_slot.h"
+
+#include "engine/director.h"
+#include "run/climb/hero_motion.h"
+#include "run/flow/run_flow.h"
+#include "run/rules/landing_rules.h"
+#include "run/stage/run_stage.h"
+#include "run_view/popups/game_popup_layer.h"
+#include "ui/sound_play.h"
+
+namespace jolvak {
+namespace {
+
+constexpr float kSpinSeconds = 2;
+constexpr float kPickSeconds = 1;
+constexpr float kFullSpeed = 800;
+constexpr float kCreepSpeed = 32;
+constexpr float kBraking = 160;
+
+/// By prize: each is worth what a plate of this kind is.
+constexpr PlateOption kPrizePlates[] = {PlateOption::RedMode, PlateOption::BlueMode, PlateOption::GreenMode,
+                                        PlateOption::Life20,  PlateOption::Life10,   PlateOption::Life5};
+
+} // namespace
+
+LastChanceSlot::LastChanceSlot(RunStage& stage, RunFlow& runFlow, HeroMotion& heroMotion)
+    : layers(stage.layers), track(stage.track), flow(runFlow), motion(heroMotion) {}
+
+void LastChanceSlot::update(float dt) {
+    switch (lastChanceStep) {
+    case Step::Idle: start(); break;
+    case Step::Spin:
+        turn(dt);
+        if ((flow.moveStateTime += dt) >= kSpinSeconds)
+            lastChanceStep = Step::SlowDown;
+        break;
+    case Step::SlowDown:
+        slotSpeed = approach(slotSpeed, kCreepSpeed, kBraking * dt);
+        turn(dt);
+        if (const float offset = prizeOffset(); offset >= 0 && offset <= 2 * prizeIcon().getWidth())
+            lastChanceStep = Step::Approach;
+        break;
+    case Step::Approach:
+        turn(dt);
+        if (prizeOffset() <= 0)
+            stopOnPrize();
+        break;
+    case Step::ShowPick:
+        if ((flow.moveStateTime += dt) >= kPickSeconds)
+            award();
+        break;
+    }
+}
+
+void LastChanceSlot::start() {
+    layers.popups.setVisible(true);
+    layers.popups.lastChancePopup->setVisible(true);
+    lastChanceItem = getLastChanceItem();
+    lastChanceStep = Step::Spin;
+    slotSpeed = kFullSpeed;
+    flow.moveStateTime = 0;
+}
+
+void LastChanceSlot::turn(float dt) {
+    layers.popups.lastChancePopup->scrollClipping(-slotSpeed * dt);
+    if ((clickTimer -= dt) <= 0) {
+        playEffect("sound/slot_scrolling_01.mp3");
+        clickTimer = 0.15f;
+    }
+}
+
+void LastChanceSlot::stopOnPrize() {
+    layers.popups.lastChancePopup->scrollClipping(-prizeOffset());
+    layers.popups.lastChancePopup->showPick();
+    playEffect("sound/slot_selected_01.mp3");
+    lastChanceStep = Step::ShowPick;
+    flow.moveStateTime = 0;
+}
+
+void LastChanceSlot::award() {
+    const PlateOption option = kPrizePlates[static_cast<int>(lastChanceItem)];
+    if (isSuperPlate(option)) {
+        track.enchant(option);
+        motion.jumpOn();
+        flow.enter(GameState::Playing);
+    } else {
+        motion.revive(lifeGain(option));
+        flow.enter(GameState::Countdown);
+    }
+    layers.popups.hide();
+    lastChanceStep = Step::Idle;
+}
+
+const Node& LastChanceSlot::prizeIcon() const {
+    return *layers.popups.lastChancePopup->iconOf(static_cast<int>(lastChanceItem));
+}
+
+float LastChanceSlot::prizeOffset() const {
+    return prizeIcon().getPositionX() - engine::winCentre().x;
+}
+
+} // namespace jolvak

@@ -1,0 +1,83 @@
+#include "run/flow/tutorial_flow.h"
+
+#include "run/flow/run_flow.h"
+#include "run/rules/landing_rules.h"
+#include "state/dao.h"
+
+namespace jolvak {
+namespace {
+
+struct Lesson {
+    TutorialPage page;
+    int step;
+    /// A tap that finds the page at this phase closes it.
+    int closingPhase;
+};
+
+constexpr Lesson kLessons[] = {
+    {TutorialPage::Hud, 1, 1},       {TutorialPage::Timing, 2, 5},     {TutorialPage::SuperPlates, 3, 3},
+    {TutorialPage::RedMode, 4, 3},   {TutorialPage::BlueMode, 5, 3},   {TutorialPage::GreenMode, 6, 2},
+    {TutorialPage::CoinFever, 7, 3}, {TutorialPage::ItemPlates, 8, 1}, {TutorialPage::SpeedPlates, 9, 1},
+    {TutorialPage::Traps, 10, 2},
+};
+
+const Lesson& lessonOf(TutorialPage page) {
+    return *std::ranges::find(kLessons, page, &Lesson::page);
+}
+
+} // namespace
+
+TutorialFlow::TutorialFlow(GameTutoLayer& pages, RunFlow& runFlow)
+    : layer(pages), flow(runFlow), tutorialStep(DAO::getTuto()) {}
+
+bool TutorialFlow::open(TutorialPage page) {
+    if (tutorialStep[lessonOf(page).step])
+        return false;
+    flow.pause(PauseKind::Tutorial);
+    tutorialPage = page;
+    pauseTime = 0;
+    isTutorialTouched = false;
+    return true;
+}
+
+void TutorialFlow::introduce(PlateOption option) {
+    if (isSuperPlate(option))
+        open(TutorialPage::SuperPlates);
+    else if (isItemPlate(option))
+        open(TutorialPage::ItemPlates);
+    else if (option == PlateOption::Accel || option == PlateOption::Slow)
+        open(TutorialPage::SpeedPlates);
+    else if (isTrap(option) || option == PlateOption::Box)
+        open(TutorialPage::Traps);
+}
+
+void TutorialFlow::update(float dt) {
+    pauseTime += dt;
+    layer.setVisible(true);
+    TutoPage& page = layer.page(tutorialPage);
+    if (!page.isVisible()) {
+        page.setVisible(true);
+        return;
+    }
+    if (!std::exchange(isTutorialTouched, false))
+        return;
+
+    const Lesson& lesson = lessonOf(tutorialPage);
+    if (page.phase() < lesson.closingPhase) {
+        page.showNextPhase();
+        return;
+    }
+    layer.hide();
+    flow.enter(GameState::Countdown);
+    tutorialStep[lesson.step] = true;
+    DAO::setTuto(tutorialStep);
+}
+
+void TutorialFlow::tap() {
+    // A tap that was meant for the jump must not turn the page.
+    constexpr float kReadingTime = 1;
+    if (pauseTime >= kReadingTime)
+        isTutorialTouched = true;
+}
+
+} // namespace jolvak

@@ -1,0 +1,33 @@
+// Stops the run for each tutorial page that the player has not yet seen, and turns its phases.
+#pragma once
+
+#include "run_view/tutorial/game_tuto_layer.h"
+#include "run_view/world/plate_kinds.h"
+#include "state/game_data.h"
+
+namespace jolvak {
+
+class RunFlow;
+
+class TutorialFlow {
+public:
+    TutorialFlow(GameTutoLayer& pages, RunFlow& runFlow);
+
+    /// False, and the run goes on, when the page has been seen.
+    bool open(TutorialPage page);
+    /// Opens the page about that kind of plate, if there is one.
+    void introduce(PlateOption option);
+
+    void update(float dt);
+    void tap();
+
+private:
+    GameTutoLayer& layer;
+    RunFlow& flow;
+    TutorialStep tutorialStep;
+    TutorialPage tutorialPage = TutorialPage::Hud;
+    float pauseTime = 0;
+    bool isTutorialTouched = false;
+};
+
+} // namespace jolvak

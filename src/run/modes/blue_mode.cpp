@@ -1,0 +1,147 @@
+#include "run/modes/blue_mode.h"
+
+#include "engine/director.h"
+#include "run/flow/run_flow.h"
+#include "run/stage/jump_coins.h"
+#include "run/stage/music.h"
+#include "run/stage/run_stage.h"
+#include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/blue_hud.h"
+#include "run_view/hud/game_hud_layer.h"
+#include "run_view/world/meteo_sprite.h"
+
+namespace jolvak {
+namespace {
+
+constexpr float kCruiseSpeed = 10;
+constexpr float kBarSwing = 0.5f;
+constexpr float kSpawnInterval = 0.5f;
+constexpr int kBoostCoins = 5;
+
+void showEffects(bool isShown, std::initializer_list<EffectSprite*> effects) {
+    for (EffectSprite* effect : effects) {
+        if (isShown)
+            effect->show();
+        else
+            effect->hide();
+    }
+}
+
+} // namespace
+
+BlueMode::BlueMode(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutorialFlow)
+    : SuperMode(runStage, runFlow, tutorialFlow,
+                {&HeroSprite::blueOut, &HeroSprite::blueOutReverse, TutorialPage::BlueMode},
+                *runStage.layers.hud.feverGuardSprite, kBlueMusic) {}
+
+void BlueMode::accompany(float dt) {
+    if (isChangingBack())
+        stage.world.scrollHorizen(glideTo(homeX(), 800 * dt));
+}
+
+void BlueMode::beginStep(ModeStep begun) {
+    SuperMode::beginStep(begun);
+    if (begun == ModeStep::Transform)
+        stage.figure().fxBlueWindShow();
+    if (begun != ModeStep::Run)
+        return;
+    stage.figure().blueRun();
+    showExhaust(Exhaust::Cruising);
+    runSpeed = kCruiseSpeed;
+    boost.reset();
+    blueBarValue = 0;
+    isBlueBarUp = true;
+    spawnTimer = 0;
+}
+
+void BlueMode::endStep(ModeStep ended) {
+    SuperMode::endStep(ended);
+    FX_Blue_HUD_Sprite& panel = *stage.figure().blueHud;
+    if (ended == ModeStep::Transform) {
+        panel.startHudAction();
+    } else if (ended == ModeStep::Run) {
+        panel.setVisible(false);
+        panel.ActionComplete();
+        showExhaust(Exhaust::None);
+    }
+}
+
+bool BlueMode::run(float dt) {
+    if (modeTimeLeft <= 0)
+        return false;
+    const float width = engine::winSize().width;
+    if (spawnTimer >= kSpawnInterval) {
+        spawnTimer -= kSpawnInterval;
+        addMeteor(width, kPixelsPerMetre);
+    }
+    if (boost)
+        accelerate(dt);
+    else
+        cruise(dt);
+
+    spawnTimer += dt;
+    fly(dt);
+    showTimeLeft();
+    stage.figure().blueHud->setSpeedValue(displaySpeed(runSpeed));
+    for (const Ref<MeteoSprite>& meteor : meteors)
+        meteor->moveBy({-0.75f * runSpeed * kPixelsPerMetre * dt, 0});
+    glideTo(0.425f * width, 480 * dt);
+    return true;
+}
+
+void BlueMode::touchDown() {
+    if (!isRunning() || boost)
+        return;
+    FX_Blue_HUD_Sprite& panel = *stage.figure().blueHud;
+    const Boost earned = boostFor(panel.gaugeBar->getPercentage());
+    const int points = static_cast<int>(displaySpeed(runSpeed) * earned.strength);
+    stage.score.addPoints(points);
+    panel.setScoreValue(points);
+    panel.showTextAction(earned.level);
+    startBoost(earned);
+}
+
+void BlueMode::startBoost(const Boost& earned) {
+    boost = earned;
+    flow.moveStateTime = earned.seconds;
+    blueBarValue = 0;
+    showExhaust(Exhaust::Boosting);
+    stage.figure().fxBlueWindSetSpeed();
+    playEffect(earned.level > 1 ? "sound/blue_acc_02.mp3" : "sound/blue_acc_01.mp3");
+    playEffect("sound/fever_missile_fire.wav");
+    for (int i = 0; i < kBoostCoins; ++i) {
+        if (CoinSprite* coin = takeJumpCoin(stage.layers, CoinType::Coin1, stage.figure()))
+            coin->showBlueChangeCoin();
+    }
+}
+
+void BlueMode::accelerate(float dt) {
+    stage.world.zoomIn(0.6f * dt);
+    if (flow.moveStateTime > 0) {
+        runSpeed += boost->strength * dt;
+        flow.moveStateTime -= dt;
+        return;
+    }
+    boost.reset();
+    showExhaust(Exhaust::Cruising);
+    playEffect("sound/blue_stop_01.mp3");
+}
+
+void BlueMode::cruise(float dt) {
+    stage.world.zoomOut(dt, 0.75f);
+    runSpeed = std::max(runSpeed - runSpeed * 0.1f * dt, kCruiseSpeed);
+
+    const float turningPoint = isBlueBarUp ? kBarSwing : 0;
+    blueBarValue = approach(blueBarValue, turningPoint, dt);
+    if (blueBarValue == turningPoint)
+        isBlueBarUp = !isBlueBarUp;
+    stage.figure().blueHud->gaugeBar->setPercentage(blueBarValue / kBarSwing * 100);
+}
+
+void BlueMode::showExhaust(Exhaust exhaust) {
+    const Hero_Blue& booster = *stage.figure().heroBlue;
+    showEffects(exhaust == Exhaust::Cruising, {booster.normalFlame, booster.normalSonic});
+    showEffects(exhaust == Exhaust::Boosting, {booster.accelerationFlame, booster.accelerationSonic});
+}
+
+} // namespace jolvak

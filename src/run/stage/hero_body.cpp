@@ -1,0 +1,97 @@
+#include "run/stage/hero_body.h"
+
+#include "run/stage/run_score.h"
+#include "run/stage/world_scroller.h"
+#include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
+#include "run_view/world/game_back_layer.h"
+#include "run_view/world/plate_sprite.h"
+
+namespace jolvak {
+
+bool HeroBody::isOnGround() const {
+    return heroY == world.floorBaseY();
+}
+
+Vec2 HeroBody::landingPoint() const {
+    return layers.figure().getPosition() + landingOffset(flight, heroY);
+}
+
+void HeroBody::launch(const Jump& next) {
+    flight = next;
+    heroHeight = heroY;
+}
+
+void HeroBody::drop() {
+    heroY = std::max(heroY, layers.figure().getPositionY());
+    heroHeight = heroY;
+    flight.targetY = dropHeight(heroY, world.floorBaseY());
+}
+
+float HeroBody::step(float dt) {
+    flight.velocityY -= flight.gravity * kPixelsPerMetre * dt;
+    const float dy = flight.velocityY * dt;
+    heroHeight += dy;
+    return dy;
+}
+
+void HeroBody::rise(float dt) {
+    const float dy = step(dt);
+    heroY += dy;
+    score.reachHeight(heroY);
+
+    HeroSprite& figure = layers.figure();
+    const float steppedY = figure.getPositionY() + dy;
+    placeFigure(steppedY, std::min(steppedY, kCruiseY));
+    if (figure.smog)
+        figure.smog->setGravity({-flight.velocityX / 2, -flight.velocityY});
+}
+
+void HeroBody::fall(float dt) {
+    // The last step stops on the plate, so that the picture does not dip through it for a frame.
+    const float newY = std::max(heroY + step(dt), flight.targetY);
+    const float steppedY = layers.figure().getPositionY() + (newY - heroY);
+    heroY = newY;
+    // The world follows the figure down until the floor's ground is in its place.
+    const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);
+    placeFigure(steppedY, std::max(steppedY, lowest));
+}
+
+void HeroBody::placeFigure(float steppedY, float screenY) {
+    HeroSprite& figure = layers.figure();
+    figure.setPositionY(screenY);
+    if (screenY != steppedY)
+        world.scrollVirtical(screenY - steppedY);
+    layers.heights.setPosition(figure.getPosition(), heroY, score.counters().heightPx, world.scale());
+}
+
+void HeroBody::moveForward(float dt) {
+    world.advance(flight.velocityX * dt);
+}
+
+void HeroBody::overrun(float dt) {
+    flight.velocityY += flight.gravity * kPixelsPerMetre * dt;
+    heroHeight += flight.velocityY * dt;
+}
+
+void HeroBody::touchDown() {
+    heroY = flight.targetY;
+    heroHeight = heroY;
+    pullOntoPlate();
+}
+
+void HeroBody::pullOntoPlate() {
+    const PlateSprite* plate = layers.back.currentPlate();
+    if (!plate)
+        return;
+    const Vec2 offset = layers.figure().getPosition() - plate->getPosition();
+    world.advance(-offset.x);
+    world.scrollVirtical(offset.y);
+}
+
+void HeroBody::liftTo(float newHeight) {
+    heroY = newHeight;
+    heroHeight = newHeight;
+}
+
+} // namespace jolvak

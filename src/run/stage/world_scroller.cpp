@@ -1,0 +1,84 @@
+#include "run/stage/world_scroller.h"
+
+#include "run/stage/run_score.h"
+#include "run_view/effects/game_effect_layer.h"
+#include "run_view/hero/game_hero_layer.h"
+#include "run_view/world/game_back_layer.h"
+
+namespace jolvak {
+namespace {
+
+Action jolt(std::initializer_list<Vec2> moves) {
+    std::vector<Action> steps;
+    for (const Vec2 move : moves)
+        steps.push_back(act::moveBy(0.03f, move));
+    return act::sequence(std::move(steps));
+}
+
+} // namespace
+
+void WorldScroller::scrollVirtical(float dy) {
+    if (isChangingFloor())
+        layers.back.changeFloorVirtical(dy);
+    else
+        layers.back.scrollVirtical(dy);
+    layers.effects.scrollVirtical(dy);
+}
+
+void WorldScroller::scrollHorizen(float dx) {
+    layers.back.scrollHorizen(dx);
+    if (isChangingFloor())
+        layers.back.changeFloorHorizen(dx);
+    layers.effects.scrollHorizen(dx);
+}
+
+void WorldScroller::advance(float pixels) {
+    score.addDistance(pixels);
+    scrollHorizen(-pixels);
+}
+
+void WorldScroller::zoomOut(float step, float limit) {
+    if (screenScale > limit)
+        resetScaleScreen(approach(screenScale, limit, step));
+}
+
+void WorldScroller::zoomIn(float step) {
+    resetScaleScreen(approach(screenScale, 1, step));
+}
+
+void WorldScroller::resetScaleScreen(float newScale) {
+    screenScale = newScale;
+    layers.back.setScale(newScale);
+    layers.hero.setScale(newScale);
+    layers.effects.setScale(newScale);
+}
+
+void WorldScroller::shake(const Action& heroMoves, const Action& backMoves) {
+    layers.hero.runAction(heroMoves);
+    layers.back.runAction(backMoves);
+}
+
+void WorldScroller::corectionScreen() {
+    for (Node* layer : std::initializer_list<Node*>{&layers.hero, &layers.back}) {
+        layer->stopAllActions();
+        layer->setPosition({});
+    }
+}
+
+bool WorldScroller::isChangingFloor() const {
+    return layers.back.isChangingFloor();
+}
+
+void WorldScroller::beginFloorChange(float landingY) {
+    layers.back.addFloor(++floorNumber, landingY - kGroundY);
+}
+
+void WorldScroller::completeFloorChange() {
+    layers.back.changeFloorComplete();
+    const Action upAndDown = jolt({{0, 10}, {0, -10}, {0, -10}, {0, 10}});
+    const Action settle = act::place({});
+    shake(act::sequence({jolt({{10, 0}, {-10, 0}, {-10, 0}, {10, 0}}), upAndDown, settle}),
+          act::sequence({jolt({{10, 0}, {-10, 0}, {10, 0}, {-10, 0}}), upAndDown, settle}));
+}
+
+} // namespace jolvak

@@ -1,0 +1,51 @@
+// Moves the world past the hero, zooms it and shakes it, and knows which floor it shows.
+#pragma once
+
+#include "run/rules/units.h"
+#include "run/run_layers.h"
+#include "state/engine_names.h"
+
+namespace jolvak {
+
+class RunScore;
+
+class WorldScroller {
+public:
+    WorldScroller(const RunLayers& runLayers, RunScore& runScore, int startFloor)
+        : layers(runLayers), score(runScore), floorNumber(startFloor) {}
+
+    void scrollVirtical(float dy);
+    void scrollHorizen(float dx);
+    /// The hero goes forward: the distance grows, and the world moves the other way.
+    void advance(float pixels);
+
+    float scale() const { return screenScale; }
+    /// Leaves alone a scale that is already below the limit.
+    void zoomOut(float step, float limit);
+    void zoomIn(float step);
+
+    /// Runs the moves on the hero's layer and on the background.
+    void shake(const Action& heroMoves, const Action& backMoves);
+    /// Ends any shake, with both layers back at the origin.
+    void corectionScreen();
+
+    int floor() const { return floorNumber; }
+    /// The height of the floor's ground. During a floor change it is the old floor's until the fall begins.
+    float floorBaseY() const { return baseY; }
+    bool isChangingFloor() const;
+    /// `landingY` is where the new floor's ground now lies on the screen.
+    void beginFloorChange(float landingY);
+    void raiseFloorBase() { baseY += kFloorHeight; }
+    void completeFloorChange();
+
+private:
+    void resetScaleScreen(float newScale);
+
+    const RunLayers& layers;
+    RunScore& score;
+    int floorNumber = 1;
+    float baseY = kGroundY;
+    float screenScale = 1;
+};
+
+} // namespace jolvak
