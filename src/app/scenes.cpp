@@ -5,14 +5,22 @@
 #include "engine/director.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
+#include "run/game_scene.h"
 #include "state/dao.h"
 
 namespace jolvak {
 namespace {
 
 Scene* runScene() {
-    // TODO(run): choose the GameScene::create overload
-    return Scene::create();
+    const DAO& dao = *DAO::getInstance();
+    const GameData& setUp = *dao.getGameData();
+    if (setUp.StartType == StartType::Trial)
+        return GameScene::create(item::heroNumber(setUp.heroID), setUp.petNumber(), true);
+
+    const int hero = item::heroNumber(dao.getPlayHeroID());
+    if (dao.inventory.heroesOwned() > 1)
+        return GameScene::create(hero, item::heroNumber(dao.getRelayHeroID()), setUp.petNumber());
+    return GameScene::create(hero, setUp.petNumber(), false);
 }
 
 } // namespace

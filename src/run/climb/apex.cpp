@@ -10,7 +10,9 @@
 
 namespace jolvak {
 
-Apex::Apex(RunStage& stage, TapJudge& tapJudge, TrapHold& trapHold) : layers(stage.layers), party(stage.party), score(stage.score), world(stage.world), body(stage.body), track(stage.track), judge(tapJudge), trap(trapHold) {}
+Apex::Apex(RunStage& stage, TapJudge& tapJudge, TrapHold& trapHold)
+    : layers(stage.layers), party(stage.party), score(stage.score), world(stage.world), body(stage.body),
+      track(stage.track), judge(tapJudge), trap(trapHold) {}
 
 GameMode Apex::reach() {
     const Patterns& entry = track.current();

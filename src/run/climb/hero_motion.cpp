@@ -12,8 +12,8 @@ namespace jolvak {
 HeroMotion::HeroMotion(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutorialFlow, LifeDrain& lifeDrain,
                        PursuerChase& pursuer)
     : stage(runStage), flow(runFlow), tutorial(tutorialFlow), life(lifeDrain), judge(stage.layers, stage.body),
-      rewards(stage), takeOff(stage, judge, trap, life),
-      apex(stage, judge, trap), landing(stage, judge, rewards, trap), tumble(stage, judge, pursuer) {
+      rewards(stage), takeOff(stage, judge, trap, life), apex(stage, judge, trap), landing(stage, judge, rewards, trap),
+      tumble(stage, judge, pursuer) {
     stage.figure().stand();
 }
 

@@ -19,7 +19,9 @@ constexpr int kBoxCoins = 10;
 
 } // namespace
 
-Landing::Landing(RunStage& stage, TapJudge& tapJudge, LandingRewards& landingRewards, TrapHold& trapHold) : layers(stage.layers), score(stage.score), track(stage.track), judge(tapJudge), rewards(landingRewards), trap(trapHold), hasPetShield(stage.party.setUp().petFlag20) {}
+Landing::Landing(RunStage& stage, TapJudge& tapJudge, LandingRewards& landingRewards, TrapHold& trapHold)
+    : layers(stage.layers), score(stage.score), track(stage.track), judge(tapJudge), rewards(landingRewards),
+      trap(trapHold), hasPetShield(stage.party.setUp().petFlag20) {}
 
 MoveState Landing::landCheck() {
     MoveState next = MoveState::Land;

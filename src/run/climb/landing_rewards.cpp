@@ -6,7 +6,8 @@
 
 namespace jolvak {
 
-LandingRewards::LandingRewards(RunStage& stage) : layers(stage.layers), party(stage.party), score(stage.score), friends(stage.friends) {}
+LandingRewards::LandingRewards(RunStage& stage)
+    : layers(stage.layers), party(stage.party), score(stage.score), friends(stage.friends) {}
 
 void LandingRewards::beginJump(bool wasJudged) {
     if (wasJudged)

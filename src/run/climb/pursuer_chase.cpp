@@ -24,7 +24,8 @@ void park(Node& figure, Vec2 place) {
 
 } // namespace
 
-PursuerChase::PursuerChase(const RunStage& stage, RunFlow& runFlow) : layers(stage.layers), flow(runFlow), world(stage.world), body(stage.body), track(stage.track) {}
+PursuerChase::PursuerChase(const RunStage& stage, RunFlow& runFlow)
+    : layers(stage.layers), flow(runFlow), world(stage.world), body(stage.body), track(stage.track) {}
 
 void PursuerChase::update(float dt, MoveState heroMove, bool isLifeOut) {
     if (pursuerStep == CatchOnGround || pursuerStep == CatchOnPlate)

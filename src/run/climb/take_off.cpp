@@ -12,7 +12,9 @@
 
 namespace jolvak {
 
-TakeOff::TakeOff(RunStage& stage, TapJudge& tapJudge, TrapHold& trapHold, LifeDrain& lifeDrain) : layers(stage.layers), world(stage.world), body(stage.body), track(stage.track), judge(tapJudge), trap(trapHold), life(lifeDrain) {}
+TakeOff::TakeOff(RunStage& stage, TapJudge& tapJudge, TrapHold& trapHold, LifeDrain& lifeDrain)
+    : layers(stage.layers), world(stage.world), body(stage.body), track(stage.track), judge(tapJudge), trap(trapHold),
+      life(lifeDrain) {}
 
 void TakeOff::jumpUp() {
     const JumpCheck style = judge.judgement() == JumpCheck::Perfect ? JumpCheck::Perfect : JumpCheck::Good;

@@ -15,7 +15,8 @@ constexpr float kZoomRate = 0.3f;
 
 } // namespace
 
-Tumble::Tumble(RunStage& stage, TapJudge& tapJudge, PursuerChase& chase) : layers(stage.layers), world(stage.world), body(stage.body), track(stage.track), judge(tapJudge), pursuer(chase) {}
+Tumble::Tumble(RunStage& stage, TapJudge& tapJudge, PursuerChase& chase)
+    : layers(stage.layers), world(stage.world), body(stage.body), track(stage.track), judge(tapJudge), pursuer(chase) {}
 
 MoveState Tumble::miss() {
     const PlateOption option = track.current().plateOption;

@@ -76,9 +76,8 @@ void OfferShop::choose(Offer offer, const Node* icon) {
 
 void OfferShop::buy() {
     const int code = item_type::Continue + static_cast<int>(offerKind);
-    layers.server.sendAndWait(
-        Request::PurchaseGameEndItem,
-        joinMembers({_putJsonInt("itemType", item_type::Continue), _putJsonInt("itemCode", code)}));
+    layers.server.sendAndWait(Request::PurchaseGameEndItem, joinMembers({_putJsonInt("itemType", item_type::Continue),
+                                                                         _putJsonInt("itemCode", code)}));
 }
 
 void OfferShop::inShopBuyComplete(Offer kind) {

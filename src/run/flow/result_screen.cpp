@@ -134,15 +134,13 @@ void ResultScreen::release(Vec2 point) {
 
 void ResultScreen::sendResult() {
     const RunCounters& run = stage.score.counters();
-    layers.server.sendAndWait(Request::GameEnd,
-                              joinMembers({_putJsonInt("userImage", inventory().count(item::ProfileImage)),
-                                           _putJsonInt("chaCode", inventory().count(item::PlayHero)),
-                                           _putJsonInt("petCode", inventory().count(item::PlayPet)),
-                                           _putJsonInt("score", run.score),
-                                           _putJsonInt("distance", run.distanceMetres()),
-                                           _putJsonInt("height", run.heightMetres()),
-                                           _putJsonInt("combo", run.maxCombo),
-                                           _putJsonInt("takeCoin", run.coinTotal())}));
+    layers.server.sendAndWait(
+        Request::GameEnd,
+        joinMembers({_putJsonInt("userImage", inventory().count(item::ProfileImage)),
+                     _putJsonInt("chaCode", inventory().count(item::PlayHero)),
+                     _putJsonInt("petCode", inventory().count(item::PlayPet)), _putJsonInt("score", run.score),
+                     _putJsonInt("distance", run.distanceMetres()), _putJsonInt("height", run.heightMetres()),
+                     _putJsonInt("combo", run.maxCombo), _putJsonInt("takeCoin", run.coinTotal())}));
 }
 
 void ResultScreen::onResultAccepted() {

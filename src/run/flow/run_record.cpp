@@ -14,10 +14,10 @@ struct RowValue {
 };
 
 /// The counters whose achievements are checked after a run.
-constexpr int kWatchedCounters[] = {
-    item::TotalBoastCount,    item::TotalSinglePlayCount, item::TotalSuperChangeCount, item::TotalGetItemBoxCount,
-    item::TotalGoodCount,     item::TotalPerfectCount,    item::TotalWinCount,         item::TotalHeavenMapCount,
-    item::TotalSpaceMapCount, item::TotalSkyMapCount,     item::TotalCouplePlayCount};
+constexpr int kWatchedCounters[] = {item::TotalBoastCount,      item::TotalSinglePlayCount, item::TotalSuperChangeCount,
+                                    item::TotalGetItemBoxCount, item::TotalGoodCount,       item::TotalPerfectCount,
+                                    item::TotalWinCount,        item::TotalHeavenMapCount,  item::TotalSpaceMapCount,
+                                    item::TotalSkyMapCount,     item::TotalCouplePlayCount};
 
 void extendPlayStreak() {
     changeItem(item::BonusLevel, [](VeltraItemDTO& row) {

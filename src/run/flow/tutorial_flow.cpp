@@ -28,7 +28,7 @@ const Lesson& lessonOf(TutorialPage page) {
 } // namespace
 
 TutorialFlow::TutorialFlow(GameTutoLayer& pages, RunFlow& runFlow)
-    : layer(pages), flow(runFlow), tutorialStep(DAO::getTuto()) {}
+    : layer(pages), flow(runFlow), tutorialStep(DAO::getInstance()->getTuto()) {}
 
 bool TutorialFlow::open(TutorialPage page) {
     if (tutorialStep[lessonOf(page).step])
@@ -70,7 +70,7 @@ void TutorialFlow::update(float dt) {
     layer.hide();
     flow.enter(GameState::Countdown);
     tutorialStep[lesson.step] = true;
-    DAO::setTuto(tutorialStep);
+    DAO::getInstance()->setTuto(tutorialStep);
 }
 
 void TutorialFlow::tap() {

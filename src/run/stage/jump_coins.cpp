@@ -25,9 +25,8 @@ CoinSprite* takeJumpCoin(const RunLayers& layers, CoinType type, const Node& sou
 
 void scatterCoins(const RunLayers& layers, int amount) {
     const CoinPieces pieces = splitCoins(amount);
-    for (const auto& [type, count] : {std::pair{CoinType::Coin5, pieces.fives},
-                                      {CoinType::Coin3, pieces.threes},
-                                      {CoinType::Coin1, pieces.ones}}) {
+    for (const auto& [type, count] :
+         {std::pair{CoinType::Coin5, pieces.fives}, {CoinType::Coin3, pieces.threes}, {CoinType::Coin1, pieces.ones}}) {
         for (int i = 0; i < count; ++i) {
             if (CoinSprite* coin = takeJumpCoin(layers, type, layers.figure()))
                 coin->showJumpCoin();

@@ -15,7 +15,7 @@ class WorldScroller;
 /// The kind of plates that a fresh track begins with. Each has a form for the ground and one for the air.
 enum class FreshPlates {
     Normal,
-    Level, ///< easy ones, for a hero who has fallen
+    Level,     ///< easy ones, for a hero who has fallen
     Automatic, ///< the first asks for no tap
 };
 
