@@ -1,3 +1,4 @@
+#include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/blue_hud.h"
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
@@ -11,8 +12,9 @@ namespace {
 class HudScreens : public HudStage {
 protected:
     HudScreens() {
-        stage.loadSheets(
-            {"Background", "BackCoin", "BackCommon", "Plates", "Dosa", "FX_Green", "FX_GreenBatch", "FX_Common"});
+        stage.loadSheets({"Background", "BackCoin", "BackCommon", "Plates", "Dosa", "Hero01", "HeroCommon", "FX_Common",
+                          "FX_Jump", "FX_Fever", "FX_ItemFever", "FX_Red", "FX_RedBatch", "FX_Blue", "FX_BlueBatch",
+                          "FX_Green", "FX_GreenBatch"});
         GameBackLayer* scenery = stage.add(GameBackLayer::create(1));
         scenery->checkZone->setVisible(false);
         scenery->judgedCheckZone->setVisible(false);
@@ -62,7 +64,9 @@ TEST_F(HudScreens, BlueMode) {
     stage.capture("hud-super-banner");
     stage.run(1);
 
-    auto* panel = stage.scene().addChildAt(FX_Blue_HUD_Sprite::create(), {200, 240});
+    HeroSprite* hero = stage.scene().addChildAt(HeroSprite::create(1), {engine::winCentre().x - 280, 320});
+    hero->blueRun();
+    FX_Blue_HUD_Sprite* panel = hero->blueHud;
     panel->startHudAction();
     panel->gaugeBar->setPercentage(93);
     panel->setSpeedValue(128);
