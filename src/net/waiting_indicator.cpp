@@ -19,6 +19,9 @@ bool WaitingIndicator::init() {
     const Vec2 centre = engine::winCentre();
     Sprite* shade = addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), centre);
     shade->setOpacity(100);
+    shade->setScaleX(engine::winSize().width / shade->getWidth());
+    shade->setScaleY(engine::winSize().height / shade->getHeight());
+    addChildAt(Sprite::create("Images/loading_band.png"), centre);
 
     flower = Sprite::create("Images/loading_flower.png");
     label = addChildAt(Label::create(kWaitingText, "fonts/Dorun_SemiBold.ttf", 0.5f * flower->getHeight()),
@@ -32,6 +35,7 @@ void WaitingIndicator::turnOnce(std::function<void()> next) {
     label->stopAllActions();
     label->setString(kWaitingText);
     label->setColor(engine::kWhite);
+    label->setPositionX(engine::winCentre().x + flower->getWidth() / 2);
     flower->setVisible(true);
     flower->runAction(
         act::sequence({act::delay(kStepTime), act::rotateBy(0, kStepDegrees), act::call(std::move(next))}));
@@ -48,6 +52,7 @@ void WaitingIndicator::showToast(std::string_view text, std::function<void()> on
     label->stopAllActions();
     label->setString(text);
     label->setColor(kToastColour);
+    label->setPositionX(engine::winCentre().x);
     label->runAfter(kToastTime, [this, onEnd = std::move(onEnd)] {
         toastShown = false;
         onEnd();

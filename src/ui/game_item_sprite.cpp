@@ -29,8 +29,8 @@ bool GameItemSprite::init(std::string_view frameName) {
 bool GameItemSprite::init() {
     const Size size = getContentSize();
     const float fontSize = std::max(0.15f * size.height, 1.0f);
-    rewardLabel = addLabel(this, "", fontSize, size.at(0.5f, 0.2f), {.font = font::kShopNumber});
-    bonusLabel = addLabel(this, "", fontSize, size.at(0.5f, 0.4f), {.anchor = kAnchorLeft, .colour = {117, 240, 100}});
+    rewardLabel = addText(this, "", fontSize, size.at(0.5f, 0.2f), {.font = font::kShopNumber});
+    bonusLabel = addText(this, "", fontSize, size.at(0.5f, 0.4f), {.anchor = kAnchorLeft, .colour = {117, 240, 100}});
 
     countBadge = addPicture(this, "shop_ui_item_count.png", size.at(0.85f, 0.85f));
     countLabel = addLabel(countBadge, "", 0.7f * countBadge->getHeight(), countBadge->getContentSize().centre(),

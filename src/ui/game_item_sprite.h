@@ -6,6 +6,8 @@
 
 namespace jolvak {
 
+class StrokeText;
+
 enum class SaleType { None = 0, Sale = 1, Event = 2 };
 
 /// Rates are fractions: 0.1 shows as 10%.
@@ -34,8 +36,8 @@ public:
     bool getIsSelected() const { return selected; }
 
 private:
-    Label* rewardLabel = nullptr;
-    Label* bonusLabel = nullptr;
+    StrokeText* rewardLabel = nullptr;
+    StrokeText* bonusLabel = nullptr;
     Sprite* countBadge = nullptr;
     Label* countLabel = nullptr;
     Sprite* saleBadge = nullptr;

@@ -42,7 +42,7 @@ const Sending kLobbyAndRunRequests[] = {
 };
 
 const Sending kLoginChain[] = {
-    {Request::Auth, rig::ClientStage::authMembers(), Ending::LoginDialog},
+    {Request::Auth, R"("userName":"Player")", Ending::LoginDialog},
     {Request::BaseInfo, "", Ending::LoginDialog},
     {Request::GlobalRankingList, "", Ending::LoginDialog},
     {Request::UserItemList, "", Ending::LoginDialog},

@@ -1,3 +1,4 @@
+#include "app/host_requests.h"
 #include "engine/settings.h"
 #include "state/brisk.h"
 #include "state/dao.h"

@@ -1,7 +1,7 @@
 #include "tests/support/client_stage.h"
 
+#include "app/host_requests.h"
 #include "engine/settings.h"
-#include "engine/sprite_frame.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "state/setting_keys.h"
@@ -37,11 +37,6 @@ void ClientStage::logIn(const std::map<int, int>& items) {
     send(Request::Auth, authMembers());
     EXPECT_TRUE(layer->doneFlag) << "the login chain broke after " << testing::PrintToString(backend.paths());
     backend.forgetRequests();
-}
-
-std::string ClientStage::authMembers() {
-    return joinMembers(
-        {_putJson("userName", "Player"), _putJson("gameVersion", "1"), _putJson("os", "a"), _putJson("pushKey", "")});
 }
 
 void ClientStage::send(Request type, std::string members) {

@@ -17,7 +17,6 @@ public:
 
     /// Sets counts on the server, then runs the whole login chain and forgets its requests.
     void logIn(const std::map<int, int>& items = {});
-    static std::string authMembers();
     /// Sends as a screen does, and waits until the server layer has gone or shows its failure toast.
     void send(jolvak::Request type, std::string members = {});
     bool showsToast() const;
