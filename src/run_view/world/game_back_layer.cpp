@@ -1,6 +1,7 @@
 #include "run_view/world/game_back_layer.h"
 
 #include "engine/director.h"
+#include "run_view/run_units.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
@@ -33,7 +34,7 @@ int startingFloor(const GameData& setUp) {
 }
 
 Vec2 GameBackLayer::startPoint() {
-    return {engine::winCentre().x - 280, 70};
+    return {engine::winCentre().x - 280, kGroundY};
 }
 
 bool GameBackLayer::init(int stageSetNumber) {

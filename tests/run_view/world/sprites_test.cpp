@@ -133,7 +133,7 @@ TEST_F(WorldSprites, ThePursuerReportsTheEndOfEachSingleAction) {
 }
 
 TEST_F(WorldSprites, OnlyATargetedMeteorBlowsUp) {
-    world.loadSheets({"FX_RedBatch", "FX_Red", "FX_Common", "HeroCommon"});
+    world.loadSheets({"FX_RedBatch"});
     MeteoSprite* meteor = world.add(MeteoSprite::create());
     meteor->targetMarks[0]->setVisible(true);
     meteor->showCheck();

@@ -56,12 +56,12 @@ TEST_F(WorldScreens, Floors) {
 TEST_F(WorldScreens, PlateMarks) {
     using enum PlateOption;
     world.back->scrollVirtical(-3000);
-    world.back->setScale(0.6f);
+    world.back->plateBatch->setScale(0.5f);
     int index = 0;
     const auto add = [&](std::initializer_list<PlateOption> options, PlateLimit limit) {
         for (const PlateOption option : options) {
-            const Vec2 point = cell(index++, 6, -100, 330);
-            addPlate(1, 5, {point.x * 1.6f - engine::winSize().width * 0.3f, point.y}, option, limit);
+            const Vec2 point = cell(index++, 6, 80, 440);
+            addPlate(1, 5, {point.x * 2, point.y}, option, limit);
         }
     };
     add({DoubleCoin, WideZone, ItemSpring, DoublePoints, Life20, Life5}, PlateLimit::Item);
@@ -95,7 +95,7 @@ TEST_F(WorldScreens, Pursuer) {
 }
 
 TEST_F(WorldScreens, MeteorsCoinsAndIcons) {
-    world.loadSheets({"FX_RedBatch", "FX_Red", "FX_Common", "HeroCommon"});
+    world.loadSheets({"FX_RedBatch"});
     world.back->scrollVirtical(-1500);
     world.back->dimScreen->setVisible(true);
     std::array<MeteoSprite*, 4> meteors{};
