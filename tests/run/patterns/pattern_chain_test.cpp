@@ -93,8 +93,11 @@ TEST_F(PatternQueue, NearTheTopOfAFloorTheSpringJoinsTheQueue) {
         std::size_t length;
         std::optional<std::size_t> springAt;
     };
-    for (const Case& at : {Case{3, true, 5599, 11, {}}, {3, true, 5600, 13, 6}, {4, true, 9000, 11, {}},
-                           {1, false, 6399, 6, {}}, {1, false, 6400, 8, 5}}) {
+    for (const Case& at : {Case{3, true, 5599, 11, {}},
+                           {3, true, 5600, 13, 6},
+                           {4, true, 9000, 11, {}},
+                           {1, false, 6399, 6, {}},
+                           {1, false, 6400, 8, 5}}) {
         climb = {.floor = at.floor, .gravity = 20};
         chain.initPatterns(false, {});
         if (at.isShort)

@@ -88,7 +88,8 @@ TEST(WorldBackLayer, ThePursuerIsLeftBehindOnlyWhileFallingOrHolding) {
 
 TEST(WorldBackLayer, ARaceStartsOnThePartnersFloorKeptWithinTheFour) {
     rig::WorldStage world;
-    for (const auto& [floor, sky] : {std::pair{0, "s1_1_layer_06.png"}, {3, "s1_3_layer_06.png"}, {9, "s1_4_layer_06.png"}}) {
+    for (const auto& [floor, sky] :
+         {std::pair{0, "s1_1_layer_06.png"}, {3, "s1_3_layer_06.png"}, {9, "s1_4_layer_06.png"}}) {
         world.startOn(floor);
         EXPECT_EQ(world.back->getScenery().layer6->getFrameName(), sky);
     }

@@ -25,9 +25,9 @@ protected:
 
 TEST_F(WorldSprites, ABoxPlateOffersOnlyABetterBox) {
     using enum BoxType;
-    const std::tuple<int, BoxType, BoxType> cases[] = {
-        {59, None, Bronze},   {60, None, Silver}, {90, None, Gold},   {59, Bronze, None},
-        {89, Bronze, Silver}, {89, Silver, None}, {99, Silver, Gold}, {99, Gold, None}};
+    const std::tuple<int, BoxType, BoxType> cases[] = {{59, None, Bronze}, {60, None, Silver},   {90, None, Gold},
+                                                       {59, Bronze, None}, {89, Bronze, Silver}, {89, Silver, None},
+                                                       {99, Silver, Gold}, {99, Gold, None}};
     for (const auto& [roll, best, offered] : cases)
         EXPECT_EQ(offeredBox(roll, best), offered) << roll;
 
@@ -73,9 +73,11 @@ TEST_F(WorldSprites, TheMarkShowsTheJudgementAndTheDistance) {
 
 TEST_F(WorldSprites, ACoinPaysOnceAfterEveryFlightAndCanBeUsedAgain) {
     CoinSprite* coin = world.add(CoinSprite::create());
-    const std::function<void()> flights[] = {
-        [&] { coin->showJumpCoin(); }, [&] { coin->showFeverCoin(); }, [&] { coin->showBlueChangeCoin(); },
-        [&] { coin->shutDownCoin(); }, [&] { coin->showChangeCoin({40, 300}, 9); }};
+    const std::function<void()> flights[] = {[&] { coin->showJumpCoin(); }, [&] { coin->showFeverCoin(); },
+                                             [&] { coin->showBlueChangeCoin(); }, [&] { coin->shutDownCoin(); },
+                                             [&] {
+                                                 coin->showChangeCoin({40, 300}, 9);
+                                             }};
     for (const auto& flight : flights) {
         world.till->coins = 0;
         coin->setVisible(true);

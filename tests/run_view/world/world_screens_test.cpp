@@ -1,3 +1,4 @@
+#include "run_view/hero/hero_sprite.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/in_game_item_box.h"
 #include "run_view/world/magic_zone_sprite.h"
@@ -15,7 +16,8 @@ class WorldScreens : public testing::Test {
 protected:
     void addPlate(int floor, int type, Vec2 point, PlateOption option = PlateOption::None,
                   PlateLimit limit = PlateLimit::None) {
-        world.back->plateBatch->addChildAt(PlateSprite::create(floor, static_cast<PlateType>(type), option, limit), point);
+        world.back->plateBatch->addChildAt(PlateSprite::create(floor, static_cast<PlateType>(type), option, limit),
+                                           point);
     }
     /// The middle of a cell in a grid over the window.
     static Vec2 cell(int index, int columns, float bottom, float rowHeight) {
@@ -94,6 +96,28 @@ TEST_F(WorldScreens, Pursuer) {
     world.capture("world-pursuer");
 }
 
+TEST_F(WorldScreens, Catch) {
+    world.loadSheets({"Hero01", "HeroCommon", "FX_Common", "FX_Jump", "FX_Fever", "FX_ItemFever", "FX_Red",
+                      "FX_RedBatch", "FX_Blue", "FX_BlueBatch", "FX_Green", "FX_GreenBatch", "GameHUD"});
+    world.back->judgedCheckZone->setVisible(false);
+    world.back->checkZone->changeCharacter(1);
+    world.back->checkZone->setMark(1, 0, JumpCheck::Perfect);
+    world.scene().addChildAt(HeroSprite::create(1), GameBackLayer::startPoint(), 1)->stand();
+    world.capture("world-hero-in-zone");
+
+    world.back->checkZone->setVisible(false);
+    DosaSprite& pursuer = *world.back->pursuer;
+    pursuer.setVisible(true);
+    pursuer.setPosition(GameBackLayer::startPoint());
+    pursuer.showJump();
+    world.run(0.55f);
+    world.capture("world-catch-leap");
+    pursuer.moveBy({230, 0});
+    pursuer.showCharm();
+    world.run(0.7f);
+    world.capture("world-catch-charm");
+}
+
 TEST_F(WorldScreens, MeteorsCoinsAndIcons) {
     world.loadSheets({"FX_RedBatch"});
     world.back->scrollVirtical(-1500);
@@ -108,7 +132,9 @@ TEST_F(WorldScreens, MeteorsCoinsAndIcons) {
     MissileSprite* missile = world.scene().addChildAt(MissileSprite::create(), {480, 340}, 1);
     world.scene().addChildAt(missile->trail.get(), {380, 340});
     for (int kind = 1; kind <= 7; ++kind)
-        world.scene().addChildAt(CoinSprite::create(), {kind * 60 + 240, 220})->changeCoinType(static_cast<CoinType>(kind));
+        world.scene()
+            .addChildAt(CoinSprite::create(), {kind * 60 + 240, 220})
+            ->changeCoinType(static_cast<CoinType>(kind));
     for (int index = 0; index < 16; ++index) {
         const auto type = static_cast<InGameItemType>(index < 9 ? index + 1 : index + 692);
         world.scene().addChildAt(InGameItemBox::create(type), cell(index, 8, 46, 80))->setScale(1.3f);
