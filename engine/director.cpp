@@ -57,10 +57,12 @@ void Director::runFrame(float dt, Renderer* renderer) {
     drainAutoreleasePool();
 }
 
-void Director::drawScene(Renderer& renderer) {
+void Director::drawScene(Renderer& renderer, Node* overlay) {
     renderer.beginFrame(designToPixels(), getWinSize());
     if (runningScene)
         runningScene->visit(renderer, {renderer.designToPixels()});
+    if (overlay)
+        overlay->visit(renderer, {renderer.designToPixels()});
     renderer.endFrame();
 }
 

@@ -44,7 +44,7 @@ public:
     /// Touches; actions; schedules; HTTP replies and texture loads; scene change; drawing, if there is a renderer;
     /// autorelease.
     void runFrame(float dt, Renderer* renderer = nullptr);
-    void drawScene(Renderer& renderer);
+    void drawScene(Renderer& renderer, Node* overlay = nullptr);
 
     /// Ends the scene and returns the whole engine to its state before the launch.
     void shutDown();

@@ -2,39 +2,31 @@
 
 #include "engine/log.h"
 
-#include <SDL.h>
-
 namespace engine {
 namespace {
 
-std::function<int(const MessageBox&)> standIn;
+std::function<int(const MessageBox&)> presenter;
+std::string fontFile;
 
 } // namespace
 
-void setMessageBoxHandler(std::function<int(const MessageBox&)> handler) {
-    standIn = std::move(handler);
+int showMessageBox(const MessageBox& box) {
+    if (presenter)
+        return presenter(box);
+    log::error("{}: {}", box.title, box.text);
+    return MessageBox::kClosed;
 }
 
-int showMessageBox(const MessageBox& box) {
-    if (standIn)
-        return standIn(box);
+void setMessageBoxHandler(std::function<int(const MessageBox&)> handler) {
+    presenter = std::move(handler);
+}
 
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& caption : box.buttons) {
-        const Uint32 flags = buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-        buttons.push_back({flags, static_cast<int>(buttons.size()), caption.c_str()});
-    }
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                  SDL_GetKeyboardFocus(),
-                                  box.title.c_str(),
-                                  box.text.c_str(),
-                                  static_cast<int>(buttons.size()),
-                                  buttons.data(),
-                                  nullptr};
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0)
-        log::error("{}: {}", box.title, box.text);
-    return chosen;
+void setMessageBoxFont(std::string_view file) {
+    fontFile = file;
+}
+
+const std::string& messageBoxFont() {
+    return fontFile;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/edit_box.h"
 #include "engine/input.h"
+#include "engine/internal/message_box_panel.h"
 #include "engine/internal/renderer.h"
 #include "engine/internal/sdl.h"
 #include "engine/notification_centre.h"
@@ -121,6 +122,25 @@ struct Window::State {
             input().touchUp(toDesign(event.x, event.y));
     }
 
+    /// A click counts when it began on the same button, so that a tap meant for the game answers nothing.
+    std::optional<int> answerTo(const SDL_Event& event, MessageBoxPanel& panel, std::optional<int>& pressed) const {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            if (event.key.keysym.sym == SDLK_RETURN)
+                return 0;
+            if (event.key.keysym.sym == SDLK_ESCAPE)
+                return MessageBox::kClosed;
+        } else if (event.type == SDL_MOUSEMOTION) {
+            panel.pointAt(toDesign(event.motion.x, event.motion.y));
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pressed = panel.pointAt(toDesign(event.button.x, event.button.y));
+        } else if (event.type == SDL_MOUSEBUTTONUP) {
+            handleButton(event.button); // the game may have seen this finger come down
+            if (pressed == panel.pointAt(toDesign(event.button.x, event.button.y)))
+                return pressed;
+        }
+        return std::nullopt;
+    }
+
     /// The input method is on only while an edit box is typed in, with its candidates beside the box.
     void followFocus() const {
         const EditBox* focus = input().getFocus();
@@ -218,6 +238,32 @@ bool Window::runFrame(Application& application) {
         SDL_RenderPresent(state->device.get());
     }
     return !director().isEnding();
+}
+
+int Window::ask(const MessageBox& box, Application& application) {
+    const Ref<MessageBoxPanel> panel = MessageBoxPanel::create(box, messageBoxFont());
+    std::optional<int> pressed;
+    while (!director().isEnding()) {
+        state->pacer.nextFrame(director().getAnimationInterval());
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                director().end();
+            else if (event.type == SDL_WINDOWEVENT)
+                state->handleWindow(event.window, application);
+            else if (const std::optional<int> answer = state->answerTo(event, *panel, pressed))
+                return *answer;
+        }
+        if (director().isAnimating()) {
+            director().drawScene(*state->renderer, panel);
+            SDL_RenderPresent(state->device.get());
+        }
+    }
+    return MessageBox::kClosed;
+}
+
+void Window::postClose() {
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
 }
 
 void Window::restoreDevice() {

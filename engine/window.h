@@ -10,6 +10,7 @@
 namespace engine {
 
 class Application;
+struct MessageBox;
 
 class Window {
 public:
@@ -27,6 +28,13 @@ public:
     /// Waits for the frame's turn, hands over the window's events and runs one frame. Minimising is going to the
     /// background. False once the window is closed or the director has ended.
     bool runFrame(Application& application);
+
+    /// Shows the box over the scene, which stands still, until a button is clicked. Return stands for the first
+    /// button; Escape closes the box, and so does closing the window.
+    int ask(const MessageBox& box, Application& application);
+
+    /// Acts as the window's close button. Safe on any thread.
+    static void postClose();
 
     /// Puts every texture on the device again, and posts "event_come_to_foreground".
     void restoreDevice();

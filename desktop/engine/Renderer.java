@@ -1,6 +1,6 @@
 package engine;
 
-/** The engine's entries in the game's library. One thread calls them all. */
+/** The engine's entries in the game's library. One thread calls them all, except {@link #postClose}. */
 public final class Renderer {
     private Renderer() {}
 
@@ -22,5 +22,8 @@ public final class Renderer {
     /** Shows a modal box with two buttons. True for the first. */
     public static native boolean ask(String title, String text, String yes, String no);
 
-    public static native void shutDown();
+    /** Acts as the window's close button, from any thread. */
+    public static synchronized native void postClose();
+
+    public static synchronized native void shutDown();
 }

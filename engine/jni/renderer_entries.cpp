@@ -40,6 +40,7 @@ JNIEXPORT jstring Java_engine_Renderer_init(JNIEnv* env, jclass, jstring title, 
     if (!window)
         return jni::toJava(env, error);
     application = createApplication();
+    setMessageBoxHandler([](const MessageBox& box) { return window->ask(box, *application); });
     return application->applicationDidFinishLaunching() ? nullptr : jni::toJava(env, "the game did not start");
 }
 
@@ -50,13 +51,15 @@ JNIEXPORT jboolean Java_engine_Renderer_runFrame(JNIEnv*, jclass) {
 JNIEXPORT jboolean Java_engine_Renderer_ask(JNIEnv* env, jclass, jstring title, jstring text, jstring yes, jstring no) {
     const int chosen = showMessageBox(
         {jni::toUtf8(env, title), jni::toUtf8(env, text), {jni::toUtf8(env, yes), jni::toUtf8(env, no)}});
-    // The time that the box was up is not the game's.
-    if (director().isAnimating())
-        director().startAnimation();
     return chosen == 0;
 }
 
+JNIEXPORT void Java_engine_Renderer_postClose(JNIEnv*, jclass) {
+    Window::postClose();
+}
+
 JNIEXPORT void Java_engine_Renderer_shutDown(JNIEnv*, jclass) {
+    setMessageBoxHandler({});
     settings().flush();
     director().shutDown();
     application.reset();

@@ -5,8 +5,10 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/message_box.h"
 #include "engine/settings.h"
 #include "host/jni_kakao.h"
+#include "ui/fonts.h"
 
 namespace jolvak {
 namespace {
@@ -28,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
     fitToWindow();
     engine::director().setAnimationInterval(1.0f / 60);
+    engine::setMessageBoxFont(font::kText);
     scenes.toTitle();
     return true;
 }

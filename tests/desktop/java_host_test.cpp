@@ -100,11 +100,9 @@ TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
         "The host's callPurchase threw an exception",
         "host: callPurchase(303, 100, 5)",
         "probe: purchase of 303 with an id of 32 digits",
-        "host: Could not log in. The server at http://server/ is out of reach, or refused the request.",
-        "probe: dialog with Retry and Quit",
+        "probe: 登录失败 Login failed: 重试 Retry or 退出 Quit",
         "probe: auth, network true, own device id true",
-        "host: Could not check this device. The server at http://server/ is out of reach, or refused the request.",
-        "probe: dialog with Retry and Quit",
+        "probe: 设备验证失败 Device check failed: 重试 Retry or 退出 Quit",
     };
     EXPECT_EQ(lines, expected) << outcome.output;
 }
@@ -155,8 +153,9 @@ TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_purchaseComplete",
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_sendDeviceInfo",
                                               "Java_engine_Renderer_ask", "Java_engine_Renderer_configure",
-                                              "Java_engine_Renderer_init", "Java_engine_Renderer_runFrame",
-                                              "Java_engine_Renderer_setSetting", "Java_engine_Renderer_shutDown"));
+                                              "Java_engine_Renderer_init", "Java_engine_Renderer_postClose",
+                                              "Java_engine_Renderer_runFrame", "Java_engine_Renderer_setSetting",
+                                              "Java_engine_Renderer_shutDown"));
 }
 
 TEST(PlayCommand, AMistakeGetsOneClearLine) {

@@ -62,8 +62,8 @@ public:
     bool applicationDidFinishLaunching() override {
         CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
         engine::setMessageBoxHandler([](const engine::MessageBox& box) {
-            report("dialog with {} and {}", box.buttons.at(0), box.buttons.at(1));
-            return box.text.starts_with("Could not log in") ? 0 : 1;
+            report("{}: {} or {}", box.title, box.buttons.at(0), box.buttons.at(1));
+            return box.title.ends_with("Login failed") ? 0 : 1;
         });
         gcKakao.setRequests({onAuth, onPurchase});
 

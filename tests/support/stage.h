@@ -85,6 +85,8 @@ public:
     void capture(const std::string& name);
     /// Needs `Options::pixels`.
     engine::Color3 pixelAt(int x, int yFromTop);
+    /// Needs `Options::pixels`.
+    engine::Window& openedWindow() const { return *window; }
     /// The missing resources reported so far, which then do not fail the test.
     std::vector<std::string> takeMissing();
 

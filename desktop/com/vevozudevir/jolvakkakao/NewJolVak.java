@@ -13,7 +13,7 @@ import java.util.concurrent.TimeUnit;
  * methods by name. There is no messenger, offerwall or browser here, so calls to them are only logged.
  */
 public final class NewJolVak {
-    private static final String TITLE = "Jolvak";
+    private static final String TITLE = "卓巴跳跳 Jolvak";
     private static final String NETWORK_CONNECTED = "1";
     private static final String LOGIN_FAILED_DIALOG = "1";
     private static final int GOLD_PACK_BASE = 300;
@@ -76,11 +76,12 @@ public final class NewJolVak {
         networkCheck(true);
     }
 
-    /** On a signal, lets the frame end and the settings be saved. A dialog that is up cannot be waited for. */
+    /** On a signal, lets the frame end and the settings be saved. */
     private void quitAndWait() {
         quitting = true;
+        Renderer.postClose();
         try {
-            finished.await(2, TimeUnit.SECONDS);
+            finished.await(5, TimeUnit.SECONDS);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
@@ -88,10 +89,11 @@ public final class NewJolVak {
 
     private void offerRetry(boolean login) {
         dialogWaiting = false;
-        String failure = login ? "Could not log in." : "Could not check this device.";
-        String text = failure + "\nThe server at " + options.serverUrl() + " is out of reach, or refused the request.";
-        log(text.replace('\n', ' '));
-        quitting |= !Renderer.ask(TITLE, text, "Retry", "Quit");
+        String title = login ? "登录失败 Login failed" : "设备验证失败 Device check failed";
+        String text = "无法连接服务器，或请求被拒绝。\nThe server is out of reach, or refused the request.\n" + options.serverUrl();
+        if (!Renderer.ask(title, text, "重试 Retry", "退出 Quit")) {
+            quitting = true;
+        }
         // The title screen repeats its device check by itself.
         if (login && !quitting) {
             callAuth();
