@@ -1,0 +1,576 @@
+#include "lobby/main_ui_layer.h"
+
+#include "engine/log.h"
+#include "engine/sprite_frame.h"
+#include "lobby/announcement_pop_up.h"
+#include "lobby/charm_regeneration.h"
+#include "lobby/lobby_frame.h"
+#include "lobby/offers.h"
+#include "lobby/set_up/couple_race_pop_up_layer.h"
+#include "lobby/start/start_main_layer.h"
+#include "lobby/treasure/open_box.h"
+#include "lobby/ui_guide_layer.h"
+#include "net/server_loading_layer.h"
+#include "state/dao.h"
+#include "ui/dialogs/alarm_dialog_box.h"
+#include "ui/dialogs/confirm_dialog_box.h"
+#include "ui/sound_play.h"
+
+namespace jolvak {
+namespace {
+
+constexpr float kLockTime = 0.3f;
+constexpr float kOfferTouchDelay = 0.5f;
+constexpr float kPlayEventTime = 10;
+constexpr int kCoinsForPetCheck = 1000;
+
+constexpr std::string_view kSheets[] = {
+    "Images/FontMainTopCharmCountNumber.plist",
+    "Images/FontFriendCountNumber.plist",
+    "Images/FontGoldNumber.plist",
+    "Images/FontRankingNumber.plist",
+    "Images/FontShopBuyNumber.plist",
+    "Images/FontShopGiveNumber.plist",
+    "Images/FontMessageRaceResultRanking.plist",
+    "Images/SystemPopUp.plist",
+    "Images/NewMainUi.plist",
+    "Images/MessageUi.plist",
+    "Images/Pet.plist",
+};
+/// These stay loaded when the lobby is left.
+constexpr std::string_view kLastingSheets[] = {"Images/MainRankBar.plist", "Images/boxAnimate.plist"};
+
+} // namespace
+
+MainUiLayer& mainUi() {
+    return dynamic_cast<MainUiLayer&>(lobby());
+}
+
+bool MainUiLayer::init() {
+    for (const std::string_view sheet : kSheets)
+        engine::frameCache().addSpriteFramesWithFile(sheet);
+    for (const std::string_view sheet : kLastingSheets)
+        engine::frameCache().addSpriteFramesWithFile(sheet);
+
+    frame = addChild(LobbyFrame::create());
+    charms = addChild(CharmRegeneration::create(frame->getTopBar(), [this] { UpdateUserData(); }));
+    // TODO(events): open(Slot::EventComment, EventcommentLayer::create())->setComment();
+    open(Slot::UiGuide, UiGuideLayer::create());
+    UpdateUserData();
+    return true;
+}
+
+void MainUiLayer::onEnter() {
+    Layer::onEnter();
+    changeLayer(Page::Start);
+    SoundPlayClass::getInstance()->SoundStartBGM("sound/game_play_bgm.mp3", true);
+    checkPopUp();
+}
+
+void MainUiLayer::onExit() {
+    Layer::onExit();
+    SoundPlayClass::getInstance()->SoundStopBGM();
+    for (const std::string_view sheet : kSheets)
+        engine::frameCache().removeSpriteFramesFromFile(sheet);
+}
+
+// Input.
+
+void MainUiLayer::startTouch() {
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void MainUiLayer::setIsTouch() {
+    touchLocked = true;
+    runAfter(kLockTime, [this] { completeTouch(); });
+}
+
+bool MainUiLayer::takesTouches() const {
+    return !touchLocked && !serverLayer().isVisible();
+}
+
+void MainUiLayer::ccTouchesBegan(const Touch& touch) {
+    if (getGuide()->isVisible())
+        getGuide()->hideGuide();
+    route(LobbyInput::Began, &Layer::ccTouchesBegan, touch);
+}
+
+void MainUiLayer::ccTouchesMoved(const Touch& touch) {
+    route(LobbyInput::Moved, &Layer::ccTouchesMoved, touch);
+}
+
+void MainUiLayer::ccTouchesEnded(const Touch& touch) {
+    route(LobbyInput::Ended, &Layer::ccTouchesEnded, touch);
+    frame->cancelTouch();
+}
+
+void MainUiLayer::route(LobbyInput input, void (Layer::*handler)(const Touch&), const Touch& touch) {
+    if (!takesTouches())
+        return;
+    const auto top = slots.receiverOf(input);
+    if (!top)
+        std::invoke(handler, frame, touch);
+    else if (top->layer && top->slot == Slot::EventComment)
+        hideComment();
+    else if (top->layer)
+        std::invoke(handler, top->layer, touch);
+}
+
+void MainUiLayer::keyBackClicked() {
+    constexpr std::string_view kSound = "sound/jump_01.wav";
+    if (touchLocked)
+        return;
+    setIsTouch();
+
+    if (serverLayer().isVisible()) {
+        playEffect(kSound);
+    } else if (const auto top = slots.receiverOf(LobbyInput::BackKey)) {
+        if (top->layer)
+            top->layer->keyBackClicked();
+        if (top->slot == Slot::CheckIn)
+            playEffect(kSound);
+    } else if (uiType == UiType::Start) {
+        callAlarmPopUp(Notice::AskQuit);
+    } else {
+        goMain();
+    }
+}
+
+void MainUiLayer::keyMenuClicked() {
+    engine::log::debug("the lobby has no use for the menu key");
+}
+
+// What is shown.
+
+void MainUiLayer::UpdateUserData() {
+    charms->checkAmulet();
+    frame->refresh(isSingleRanking ? CharmKind::Single : CharmKind::Couple);
+    refreshScreens();
+}
+
+void MainUiLayer::refreshScreens() {
+    if (auto* start = page<StartMainLayer>())
+        start->UpdateFriendShipPoint();
+    // TODO(menus): popUp<FriendShopPopUpLayer>(Slot::FriendShop), if any: FriendPointUpdate()
+    if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
+        setUp->UpdateUserData();
+    // TODO(shops): page<PetShopLayer>(), if Slot::PetDraw is not open and a row 2001-2032 is above 0: UpdatePetData()
+    // TODO(shops): page<CharacterShopLayer>(), if any: changeHero(the hero that it shows)
+}
+
+void MainUiLayer::changeRanking(bool single) {
+    isSingleRanking = single;
+    UpdateUserData();
+}
+
+void MainUiLayer::setGuide() {
+    if (DAO::getInstance()->getIsShowUiGuide())
+        getGuide()->setGuide(uiType);
+}
+
+UiGuideLayer* MainUiLayer::getGuide() const {
+    return popUp<UiGuideLayer>(Slot::UiGuide);
+}
+
+void MainUiLayer::hideComment() {
+    // TODO(events): popUp<EventcommentLayer>(Slot::EventComment)->hideComment();
+}
+
+void MainUiLayer::hideBubbles() {
+    hideComment();
+    if (getGuide()->isVisible())
+        getGuide()->hideGuide();
+}
+
+// Pages.
+
+void MainUiLayer::changeLayer(Page next) {
+    destoryCoupleRacePopUp();
+    if (!pages.begin(next))
+        return;
+
+    switch (next) {
+    case Page::Start: showStartPage(); break;
+    case Page::HeroShop:
+        // TODO(shops): showShopPage(CharacterShopLayer::create(), UiType::HeroShop); in place of the next line
+        showShopPage(Layer::create(), UiType::HeroShop);
+        break;
+    case Page::PetShop:
+        // TODO(shops): showShopPage(PetShopLayer::create(), UiType::PetShop); in place of the next line
+        showShopPage(Layer::create(), UiType::PetShop);
+        break;
+    case Page::More: callmorePopUp(); break;
+    case Page::Messages: callMessagePopUp(); break;
+    case Page::Missions: callMissionPopUp(); break;
+    case Page::Invitations: callInvitePopUp(); break;
+    case Page::None: break;
+    }
+    if (next != Page::Start && next != Page::HeroShop && next != Page::PetShop)
+        changeLayerComplete();
+    UpdateUserData();
+}
+
+void MainUiLayer::showPage(Layer* layer) {
+    pages.show(layer);
+    frame->frame(layer, page<StartMainLayer>() != nullptr);
+}
+
+void MainUiLayer::showStartPage() {
+    StartMainLayer* start = StartMainLayer::create();
+    showPage(start);
+    start->setRanking(isSingleRanking);
+    pages.slideIn();
+}
+
+void MainUiLayer::showShopPage(Layer* shop, UiType type) {
+    showPage(shop);
+    uiType = type;
+    setGuide();
+    pages.slideIn();
+}
+
+void MainUiLayer::goMain() {
+    changeLayer(Page::Start);
+    uiType = UiType::Start;
+}
+
+void MainUiLayer::showHeroShop([[maybe_unused]] int heroCode) {
+    changeLayer(Page::HeroShop);
+    // TODO(shops): page<CharacterShopLayer>(), if any: setHeroID(heroCode)
+}
+
+void MainUiLayer::petShopUpdate() {
+    // TODO(shops): if (page<PetShopLayer>()) { showPage(PetShopLayer::create()); pages.slideIn(); }
+}
+
+// Ways of closing a pop-up.
+
+void MainUiLayer::closeToBase(Slot slot) {
+    slots.close(slot);
+    uiType = UiType::Start;
+}
+
+void MainUiLayer::closeAndReturn(Slot slot) {
+    slots.close(slot);
+    checkPopUp();
+}
+
+void MainUiLayer::closeToPage(Slot slot, Page next) {
+    closeToBase(slot);
+    changeLayer(next);
+}
+
+// Dialogs.
+
+void MainUiLayer::callAlarmPopUp(Notice kind, int value) {
+    open(Slot::Notice, alarmDialogBox::create())->setPopup(kind, value);
+}
+
+void MainUiLayer::destoryAlarmPopUp(Notice kind) {
+    slots.close(Slot::Notice);
+    rewards.followUp(kind);
+    UpdateUserData();
+}
+
+std::optional<int> MainUiLayer::noticeValue() const {
+    const auto* notice = popUp<alarmDialogBox>(Slot::Notice);
+    return notice ? std::optional(notice->getValue()) : std::nullopt;
+}
+
+void MainUiLayer::callConfirmPopUp(Confirm code, int value) {
+    open(Slot::Question, confirmDialogBox::create())->setPopup(code, value);
+}
+
+void MainUiLayer::destoryConfirmPopUp() {
+    slots.close(Slot::Question);
+    UpdateUserData();
+}
+
+// The pop-ups that take a page's place.
+
+void MainUiLayer::callmorePopUp() {
+    // TODO(menus): open(Slot::More, morePopUpLayer::create());
+    setGuide();
+}
+
+void MainUiLayer::destoryMorePopUp() {
+    closeToPage(Slot::More, pages.getPrevious());
+}
+
+void MainUiLayer::callMessagePopUp() {
+    // TODO(ranking): open(Slot::Messages, MessageAlertLayer::create());
+    setGuide();
+}
+
+void MainUiLayer::destoryMessagePopUp() {
+    closeAndReturn(Slot::Messages);
+    changeLayer(Page::Start);
+}
+
+void MainUiLayer::callMissionPopUp() {
+    // TODO(events): open(Slot::Missions, MissionLayer::create());
+    setGuide();
+}
+
+void MainUiLayer::callInvitePopUp() {
+    // TODO(ranking): open(Slot::Invitations, invitePopUpLayer::create());
+    setGuide();
+}
+
+// Shops.
+
+void MainUiLayer::callPopUpCashShop([[maybe_unused]] CashGroup group, bool /*isGift*/) {
+    // TODO(menus): open(Slot::CashShop, PopUpCashShop::create())->changeItemGroup(group);
+}
+
+void MainUiLayer::CallChargingPopUp() {
+    // TODO(menus): open(Slot::Charging, ChargingPopUpLayer::create());
+}
+
+void MainUiLayer::CallFriendShopPopUp() {
+    // TODO(menus): open(Slot::FriendShop, FriendShopPopUpLayer::create());
+}
+
+void MainUiLayer::DestoryFriendShopPopUp() {
+    closeToBase(Slot::FriendShop);
+    setGuide();
+}
+
+void MainUiLayer::callPetBook() {
+    // TODO(shops): open(Slot::PetBook, PetBook::create());
+}
+
+void MainUiLayer::callPetBottle([[maybe_unused]] bool isFree) {
+    // TODO(shops): create a NewPetBottleLayer, setPopup(isFree), then open(Slot::PetDraw, it)
+}
+
+void MainUiLayer::destoryPetBottle() {
+    slots.close(Slot::PetDraw);
+    if (inventory().count(item::Coins) >= kCoinsForPetCheck)
+        rewards.checkFriendExpReward(RewardCheckType::PetCount);
+}
+
+// News and events.
+
+void MainUiLayer::CallSocialPopUp() {
+    // TODO(events): open(Slot::NewsHub, SocialPopUpLayer::create())->setPopup();
+}
+
+void MainUiLayer::CallAnnouncementPopUp(std::string title) {
+    open(Slot::Announcement, AnnouncementPopUp::create())->setTitle(title);
+}
+
+void MainUiLayer::CallEventPopUp() {
+    // TODO(events): open(Slot::Event, EventPopUpLayer::create())->setPopup();
+}
+
+void MainUiLayer::callCheckInLayer() {
+    // TODO(events): open(Slot::CheckIn, CheckInLayer::create())->setPopup(inventory().attribute(item::DailyCheckInComplete));
+}
+
+void MainUiLayer::CallWeeklyRankingPopUp() {
+    // TODO(ranking): open(Slot::WeeklyRanking, WeeklyRankingPopUpLayer::create());
+}
+
+void MainUiLayer::callPlayEvent() {
+    // TODO(events): open(Slot::PlayReward, PlayRewardEvent::create())->setPopup(playPrize);
+}
+
+void MainUiLayer::showPlayCountEvent() {
+    hideBubbles();
+    // TODO(events): open(Slot::PlayCountEvent, playCountEvent::create());
+}
+
+void MainUiLayer::showOpenBox() {
+    hideBubbles();
+    open(Slot::TreasureBox, openBOX::create());
+}
+
+// The return chain.
+
+void MainUiLayer::checkPopUp() {
+    startTouch();
+    uiType = UiType::Start;
+    UpdateUserData();
+    hideComment();
+    setGuide();
+
+    const RunHistory& history = DAO::getInstance()->history;
+    if (history.isPlayCountReward)
+        showPlayCountEvent();
+    else if (history.box() != BoxType::None)
+        showOpenBox();
+}
+
+bool MainUiLayer::makeWayForOffer(Slot slot, bool isDue) {
+    slots.close(slot);
+    if (isDue)
+        runAfter(kOfferTouchDelay, [this] { startTouch(); });
+    else
+        checkPopUp();
+    return isDue;
+}
+
+void MainUiLayer::CallNewbiePopUp() {
+    if (!makeWayForOffer(Slot::NewbiePackage, offer::isNewbiePackageDue()))
+        return;
+    // TODO(menus): open(Slot::NewbiePackage, NewbiePackagePopUp::create());
+}
+
+void MainUiLayer::CallTimeSalePopUp() {
+    if (!makeWayForOffer(Slot::TimeSale, offer::isTimeSaleDue()))
+        return;
+    // TODO(events): open(Slot::TimeSale, TimeSaleEventPopUpLayer::create())->setPopup(102, 103, 0.1, 0.1, 0.1, 100);
+}
+
+void MainUiLayer::CallReviewEventPopUp() {
+    if (!makeWayForOffer(Slot::ReviewOffer, offer::isReviewDue()))
+        return;
+    // TODO(events): open(Slot::ReviewOffer, ReviewEventPopUpLayer::create());
+}
+
+void MainUiLayer::checkPlayEvent() {
+    if (const std::optional<int> prize = offer::drawPlayPrize())
+        playPrize = *prize;
+    else
+        checkPopUp();
+}
+
+void MainUiLayer::schedulePlayEvent(float dt) {
+    playEventElapsed += dt;
+    if (playEventElapsed <= kPlayEventTime)
+        return;
+    unschedule(&MainUiLayer::schedulePlayEvent);
+    playEventElapsed = 0;
+    checkPopUp();
+}
+
+// The start of a run.
+
+void MainUiLayer::runReadyBtn() {
+    if (isSingleRanking)
+        callCoupleRacePopUp(StartType::Single, FriendType::None, VeltraMessageDTO::create());
+    else
+        callCoupleRacePopUp(StartType::Couple, FriendType::Messenger, VeltraMessageDTO::create());
+}
+
+void MainUiLayer::callCoupleRacePopUp(StartType mode, FriendType relation, VeltraMessageDTO* message) {
+    open(Slot::RunSetUp, coupleRacePopUpLayer::create())->callCoupleRacePopUp(mode, relation, message);
+}
+
+void MainUiLayer::destoryCoupleRacePopUp() {
+    slots.close(Slot::RunSetUp);
+    setIsStart(false);
+}
+
+void MainUiLayer::checkGameStart(int heroCode, StartType type, FriendType relation, VeltraMessageDTO* message) {
+    setIsStart(true);
+    if (const auto shortage = runStarter.checkGameStart(heroCode, type, relation, message)) {
+        setIsStart(false);
+        callAlarmPopUp(shortage->notice, shortage->value);
+    }
+}
+
+void MainUiLayer::setIsStart(bool started) {
+    isStart = started;
+    if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp); setUp && !started)
+        setUp->setIsGameStart(false);
+}
+
+void MainUiLayer::releaseGameStart() {
+    completeTouch();
+    frame->cancelTouch();
+    setIsStart(false);
+}
+
+// Passed on to the screen that they concern.
+
+void MainUiLayer::onRankingRefreshed(int topRow) {
+    if (auto* start = page<StartMainLayer>()) {
+        start->setRanking(true);
+        moveLayer();
+        start->getLeftLayer()->scrollTo(topRow);
+    }
+}
+
+void MainUiLayer::sendAmuletComple(int row) {
+    if (auto* start = page<StartMainLayer>())
+        start->getLeftLayer()->sendAmuletComple(row);
+}
+
+std::optional<int> MainUiLayer::selectedRankingRow() const {
+    const auto* start = page<StartMainLayer>();
+    return start ? start->getLeftLayer()->selectedRow() : std::nullopt;
+}
+
+void MainUiLayer::onHeroBought([[maybe_unused]] int heroCode) {
+    // TODO(shops): page<CharacterShopLayer>(), if any: both panels show the hero as bought (reply 10)
+}
+
+void MainUiLayer::onHeroUpgraded() {
+    // TODO(shops): page<CharacterShopLayer>(), if any: its right panel's upGradePage()
+}
+
+std::optional<int> MainUiLayer::shownHero() const {
+    // TODO(shops): page<CharacterShopLayer>(), if any: return the hero that it shows
+    return std::nullopt;
+}
+
+void MainUiLayer::onPetDrawn() {
+    // TODO(shops): popUp<NewPetBottleLayer>(Slot::PetDraw), if any: checkPetCount()
+}
+
+void MainUiLayer::onPetDrawFailed() {
+    // TODO(shops): popUp<NewPetBottleLayer>(Slot::PetDraw), if any: destoryPopUp()
+}
+
+void MainUiLayer::onPetUpgraded() {
+    // TODO(shops): page<PetShopLayer>(), if any: its left panel's UpdatePetData()
+}
+
+void MainUiLayer::setRandomBox(int prizeCode) {
+    if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
+        setUp->setRandomBox(prizeCode);
+}
+
+void MainUiLayer::openRandomBox() {
+    if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
+        setUp->openRandomBox();
+}
+
+void MainUiLayer::updateStrongItem() {
+    if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
+        setUp->updateStrongItem();
+}
+
+void MainUiLayer::onTreasureBoxBought() {
+    if (auto* treasure = popUp<openBOX>(Slot::TreasureBox))
+        treasure->openTheBox();
+}
+
+void MainUiLayer::changeMissionMenu([[maybe_unused]] MissionTab tab) {
+    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: changeMenu(tab)
+}
+
+void MainUiLayer::setAchieveComplete() {
+    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: its list's setAchieveComplete()
+}
+
+void MainUiLayer::createMission([[maybe_unused]] int code) {
+    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: createMission(code)
+}
+
+void MainUiLayer::responseMessage() {
+    // TODO(ranking): popUp<MessageAlertLayer>(Slot::Messages), if any: its list's responseMessage()
+}
+
+void MainUiLayer::sendInviteComplete() {
+    // TODO(ranking): popUp<invitePopUpLayer>(Slot::Invitations), if any: sendInviteComplete()
+}
+
+void MainUiLayer::callInViteList() {
+    // TODO(soap): the older facade's Send_RankInfo(3, 1, 1, 99) on the server layer
+}
+
+} // namespace jolvak

@@ -1,0 +1,105 @@
+#include "lobby/pop_up_slots.h"
+
+namespace jolvak {
+namespace {
+
+enum Share { Takes, Blocks, Passes };
+
+/// By `LobbyInput`.
+using Shares = std::array<Share, 4>;
+
+constexpr Shares kEverything{Takes, Takes, Takes, Takes};
+constexpr Shares kNoDrags{Takes, Blocks, Takes, Takes};
+constexpr Shares kOnlyTaps{Takes, Passes, Takes, Passes};
+constexpr Shares kNoBackKey{Takes, Takes, Takes, Blocks};
+constexpr Shares kOnlyDismissal{Blocks, Blocks, Takes, Takes};
+constexpr Shares kNothing{Blocks, Blocks, Blocks, Blocks};
+
+struct SlotInfo {
+    Slot slot;
+    int z;
+    int tag;
+    std::optional<UiType> uiType;
+    Shares input;
+};
+
+constexpr int kNoTag = Node::kNoTag;
+
+// clang-format off
+constexpr SlotInfo kSlots[] = {
+    // slot                 z   tag     UI type                input
+    {Slot::CheckIn,         10, kNoTag, UiType::CheckIn,       kEverything},
+    {Slot::NewsHub,         10, kNoTag, UiType::NewsHub,       kEverything},
+    {Slot::PlayReward,      10, kNoTag, {},                    kNothing},
+    {Slot::Notice,          10, kNoTag, {},                    kEverything},
+    {Slot::Question,        10, kNoTag, {},                    kEverything},
+    {Slot::Announcement,    10, kNoTag, UiType::Announcement,  kEverything},
+    {Slot::CashShop,        10, kNoTag, {},                    kEverything},
+    {Slot::TreasureBox,     6,  kNoTag, {},                    kOnlyTaps},
+    {Slot::PlayCountEvent,  6,  kNoTag, {},                    kOnlyTaps},
+    {Slot::NewbiePackage,   5,  kNoTag, UiType::NewbiePackage, kNoDrags},
+    {Slot::TimeSale,        5,  kNoTag, UiType::TimeSale,      kNoDrags},
+    {Slot::ReviewOffer,     5,  kNoTag, UiType::ReviewOffer,   kNoDrags},
+    {Slot::WeeklyRanking,   5,  kNoTag, UiType::WeeklyRanking, kNoDrags},
+    {Slot::Event,           10, kNoTag, UiType::Event,         kEverything},
+    {Slot::Charging,        10, kNoTag, UiType::Charging,      kEverything},
+    {Slot::FriendShop,      10, kNoTag, UiType::FriendShop,    kEverything},
+    {Slot::RunSetUp,        5,  13,     {},                    kEverything},
+    {Slot::PetBook,         5,  kNoTag, UiType::PetBook,       kEverything},
+    {Slot::PetDraw,         5,  100,    {},                    kNoBackKey},
+    {Slot::UiGuide,         6,  kNoTag, {},                    kOnlyDismissal},
+    {Slot::EventComment,    5,  kNoTag, {},                    kOnlyDismissal},
+    {Slot::More,            5,  5,      UiType::Settings,      kEverything},
+    {Slot::Messages,        5,  7,      UiType::Messages,      kEverything},
+    {Slot::Invitations,     5,  9,      UiType::Invitations,   kEverything},
+    {Slot::Missions,        5,  8,      UiType::Missions,      kEverything},
+};
+// clang-format on
+
+constexpr std::size_t indexOf(Slot slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+constexpr bool listsEverySlotInOrder() {
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        if (indexOf(kSlots[i].slot) != i)
+            return false;
+    }
+    return std::size(kSlots) == PopUpSlots::kCount;
+}
+static_assert(listsEverySlotInOrder());
+
+} // namespace
+
+void PopUpSlots::open(Slot slot, Layer* popUp) {
+    close(slot);
+    const SlotInfo& info = kSlots[indexOf(slot)];
+    popUps[indexOf(slot)] = popUp;
+    root.addChild(popUp, info.z, info.tag);
+}
+
+void PopUpSlots::close(Slot slot) {
+    root.removeChild(std::exchange(popUps[indexOf(slot)], nullptr));
+}
+
+Layer* PopUpSlots::held(Slot slot) const {
+    Layer* popUp = popUps[indexOf(slot)];
+    return popUp && popUp->getParent() ? popUp : nullptr;
+}
+
+std::optional<PopUpSlots::Receiver> PopUpSlots::receiverOf(LobbyInput input) const {
+    for (const SlotInfo& info : kSlots) {
+        Layer* popUp = held(info.slot);
+        const Share share = info.input[static_cast<std::size_t>(input)];
+        // One that takes nothing is in the way even while it is hidden.
+        if (popUp && share != Passes && (popUp->isVisible() || info.input == kNothing))
+            return Receiver{info.slot, share == Takes ? popUp : nullptr};
+    }
+    return std::nullopt;
+}
+
+std::optional<UiType> PopUpSlots::uiTypeOf(Slot slot) {
+    return kSlots[indexOf(slot)].uiType;
+}
+
+} // namespace jolvak

@@ -1,0 +1,27 @@
+// The opening of a treasure box, and the display of its prize.
+#pragma once
+
+#include "state/game_data.h"
+#include "ui/touch_layer.h"
+
+namespace jolvak {
+
+/// The picture of a box; `frame` runs from 1, shut, to 10, wide open.
+std::string treasureFrame(BoxType kind, int frame = 1);
+
+/// Plays as soon as it is in the scene, and removes itself when the player has seen the prize.
+class TreasureShow : public Creatable<TreasureShow, Modal> {
+public:
+    bool init(BoxType kind, int prizeCode);
+    void destoryPopUp() override { hideItem(); }
+
+private:
+    void completedCallAction();
+    void openTheItem();
+    void hideItem() { removeFromParent(); }
+
+    int prize = 0;
+    Node* opening = nullptr;
+};
+
+} // namespace jolvak
