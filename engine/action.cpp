@@ -156,6 +156,16 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     return tween(seconds, begin, [=] { return jumpBy(seconds, -offset, height, jumps); });
 }
 
+Action bezierBy(float seconds, Vec2 first, Vec2 second, Vec2 offset) {
+    const auto begin = [=](Node& node) {
+        return follow(node, [=, from = node.getPosition()](float p) {
+            const float q = 1 - p;
+            return from + first * (3 * q * q * p) + second * (3 * q * p * p) + offset * (p * p * p);
+        });
+    };
+    return tween(seconds, begin, [=] { return bezierBy(seconds, second - offset, first - offset, -offset); });
+}
+
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }

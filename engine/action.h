@@ -41,6 +41,8 @@ namespace act {
 Action moveTo(float seconds, Vec2 target);
 Action moveBy(float seconds, Vec2 offset);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
+/// Along a cubic curve whose two control points are, like `offset`, relative to the start.
+Action bezierBy(float seconds, Vec2 first, Vec2 second, Vec2 offset);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);

@@ -366,7 +366,8 @@ void MainUiLayer::CallEventPopUp() {
 }
 
 void MainUiLayer::callCheckInLayer() {
-    // TODO(events): open(Slot::CheckIn, CheckInLayer::create())->setPopup(inventory().attribute(item::DailyCheckInComplete));
+    // TODO(events): open(Slot::CheckIn,
+    // CheckInLayer::create())->setPopup(inventory().attribute(item::DailyCheckInComplete));
 }
 
 void MainUiLayer::CallWeeklyRankingPopUp() {

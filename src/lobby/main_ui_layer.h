@@ -95,6 +95,7 @@ public:
     void destoryPetBook() { closeToBase(Slot::PetBook); }
     void callPetBottle(bool isFree) override;
     void destoryPetBottle();
+    bool isPetBottleOpen() const { return slots.isOpen(Slot::PetDraw); }
 
     // News and events.
 

@@ -12,7 +12,8 @@ inline constexpr int kLeftPanelTag = 1;
 inline constexpr int kRightPanelTag = 2;
 
 /// Slides a page's right panel to the origin, and then calls back.
-void slideRightPanelIn(const Node* page, std::function<void()> done = [] {});
+void slideRightPanelIn(
+    const Node* page, std::function<void()> done = [] {});
 
 /// A page is the root's child whose tag is its `Page`.
 class PageSwitcher {

@@ -18,9 +18,9 @@ constexpr item::Range kGameFriendAchievements{3010, 3013};
 constexpr item::Range kPetAchievements{3014, 3017};
 
 constexpr int kRunCounters[] = {
-    item::TotalBoastCount,      item::TotalSinglePlayCount, item::TotalSuperChangeCount, item::TotalGetItemBoxCount,
-    item::TotalGoodCount,       item::TotalPerfectCount,    item::TotalWinCount,         item::TotalHeavenMapCount,
-    item::TotalSpaceMapCount,   item::TotalSkyMapCount,     item::TotalCouplePlayCount,
+    item::TotalBoastCount,    item::TotalSinglePlayCount, item::TotalSuperChangeCount, item::TotalGetItemBoxCount,
+    item::TotalGoodCount,     item::TotalPerfectCount,    item::TotalWinCount,         item::TotalHeavenMapCount,
+    item::TotalSpaceMapCount, item::TotalSkyMapCount,     item::TotalCouplePlayCount,
 };
 
 /// The achievement, if it is reached and its row does not say so yet.

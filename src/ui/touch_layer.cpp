@@ -2,6 +2,7 @@
 
 #include "ui/captioned_button.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace jolvak {
@@ -28,6 +29,10 @@ void TouchLayer::ccTouchesEnded(const Touch& touch) {
         buttons.cancel();
     else if (!buttons.release(touch))
         offerToParts(&Layer::ccTouchesEnded, touch);
+}
+
+bool TouchLayer::isCovered() const {
+    return std::ranges::any_of(covers, [](const Ref<Layer>& cover) { return takesTouches(*cover); });
 }
 
 void TouchLayer::enlist(Layers& layers, Layer* layer) {

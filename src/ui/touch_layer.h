@@ -32,6 +32,9 @@ protected:
         return cover;
     }
 
+    /// Whether a cover is getting the touches.
+    bool isCovered() const;
+
     ButtonGroup buttons{*this};
 
 private:

@@ -134,7 +134,8 @@ void coupleRacePopUpLayer::coupleRaceStart(FriendType partnerRelation, const Vel
 }
 
 void coupleRacePopUpLayer::callFriendSelectPopUp() {
-    // TODO(ranking): partnerPicker = yieldTouchesTo(addChild(FriendSelectLayer::create(call-backs to coupleRaceStart and destoryFriendSelectPopUp), 2));
+    // TODO(ranking): partnerPicker = yieldTouchesTo(addChild(FriendSelectLayer::create(call-backs to coupleRaceStart
+    // and destoryFriendSelectPopUp), 2));
 }
 
 void coupleRacePopUpLayer::destoryFriendSelectPopUp() {

@@ -17,6 +17,8 @@ public:
     void destoryPopUp() override;
 
 private:
+    void addProducts(Rect area);
+
     int selectedValue = 0;
 };
 

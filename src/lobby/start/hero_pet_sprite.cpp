@@ -62,8 +62,8 @@ void HeroPetSprite::petMiss() {
     missEffect = figure->addChildAt(ParticleSystem::create("Images/pet_miss_action.plist"),
                                     figure->getContentSize().centre(), -1);
 
-    const Action figureOfEight = act::sequence({act::bezierBy(0.3f, {150, -5}, {150, -70}, {0, -75}),
-                                                act::bezierBy(0.3f, {-150, 5}, {-150, 70}, {0, 75})});
+    const Action figureOfEight = act::sequence(
+        {act::bezierBy(0.3f, {150, -5}, {150, -70}, {0, -75}), act::bezierBy(0.3f, {-150, 5}, {-150, 70}, {0, 75})});
     const Action pulse = act::sequence({act::scaleTo(0.3f, kScale), act::scaleTo(0.3f, 0.8f * kScale)});
     figure->runAction(act::sequence({act::moveTo(0.1f, {200, 100}), act::call([=, this] {
                                          figure->runAction(act::moveTo(0.1f, {100, 100}));

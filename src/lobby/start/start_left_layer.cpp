@@ -10,8 +10,9 @@
 namespace jolvak {
 
 bool StartLeftLayer::init() {
-    auto* myRankButton = addChildAt(
-        CaptionedButton::create("检查我的排行", Size(180, 62), ButtonLook{.captionSize = 0.3f}), winSize().at(0.49f, 0.8f));
+    auto* myRankButton =
+        addChildAt(CaptionedButton::create("检查我的排行", Size(180, 62), ButtonLook{.captionSize = 0.3f}),
+                   winSize().at(0.49f, 0.8f));
     buttons.add(myRankButton, [this] { showMyRank(); }, {.delayed = false})->setVisible(false);
     createRanking();
 
@@ -53,7 +54,8 @@ void StartLeftLayer::ccTouchesEnded(const Touch& touch) {
 
 void StartLeftLayer::changeRanking(bool single) {
     isSingleRanking = single;
-    // TODO(ranking): if single: removeChild(singleList); singleList = passTouchesTo(addChild(singleRankingSprite::create(clipRect)));
+    // TODO(ranking): if single: removeChild(singleList); singleList =
+    // passTouchesTo(addChild(singleRankingSprite::create(clipRect)));
     page().changeRanking(single);
 }
 

@@ -78,10 +78,10 @@ int openBOX::selectItem(int roll) const {
 void openBOX::buyKey() {
     srand48(engine::clock::now());
     prizeCode = selectItem(static_cast<int>(lrand48() % 100) + 1);
-    serverLayer().sendAndWait(Request::PurchaseRandomBox,
-                              joinMembers({_putJsonInt("itemCode", treasureBox(chosen->kind).itemCode),
-                                           _putJsonInt("winItemType", prizeItemType(prizeCode)),
-                                           _putJsonInt("winItemCode", prizeCode)}));
+    serverLayer().sendAndWait(
+        Request::PurchaseRandomBox,
+        joinMembers({_putJsonInt("itemCode", treasureBox(chosen->kind).itemCode),
+                     _putJsonInt("winItemType", prizeItemType(prizeCode)), _putJsonInt("winItemCode", prizeCode)}));
 }
 
 void openBOX::openTheBox() {
