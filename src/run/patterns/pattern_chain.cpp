@@ -33,25 +33,22 @@ PatternChain::PatternChain(GameBackLayer& backLayer, std::function<ClimbState()>
     : back(backLayer), state(std::move(climbState)), patternSetList(patternCycle(1, 0)) {}
 
 void PatternChain::initPatterns(bool isCoupleFever, StartItems items) {
-    patternArray = firstSet(isCoupleFever, items);
+    const bool hasFever = items.startFever || (items.strongStartFever && !isCoupleFever);
+    if (isCoupleFever && items.bigJump)
+        hasFever ? createPatternsCoupleFever4() : createPatternsCoupleFever2();
+    else if (isCoupleFever)
+        hasFever ? createPatternsCoupleFever3() : createPatternsCoupleFever();
+    else if (items.bigJump)
+        hasFever ? createPatternsCombo() : createPatternsSpring();
+    else
+        hasFever ? createPatternsFever() : createPatternsNormal();
     setPatterns(GameBackLayer::startPoint());
     stay();
 }
 
-PatternList PatternChain::firstSet(bool isCoupleFever, StartItems items) const {
+void PatternChain::load(Getter getter) {
     const ClimbState climb = state();
-    const PlatePatterns sets(climb.gravity);
-    if (isCoupleFever) {
-        if (items.bigJump)
-            return items.startFever ? sets.getPatternsFloorCoupleFever4(climb.floor)
-                                    : sets.getPatternsFloorCoupleFever2(climb.floor);
-        return items.startFever ? sets.getPatternsFloorCoupleFever3(climb.floor)
-                                : sets.getPatternsFloorCoupleFever(climb.floor);
-    }
-    const bool hasFever = items.startFever || items.strongStartFever;
-    if (items.bigJump)
-        return hasFever ? sets.getPatternsFloorStartCombo(climb.floor) : sets.getPatternsFloorSpring(climb.floor);
-    return hasFever ? sets.getPatternsFloorFever(climb.floor) : sets.getPatternsFloorNormal(climb.floor);
+    patternArray = std::invoke(getter, PlatePatterns(climb.gravity), climb.floor);
 }
 
 void PatternChain::setPattern() {

@@ -82,7 +82,19 @@ public:
     int plateCount = 0;
 
 private:
-    PatternList firstSet(bool isCoupleFever, StartItems items) const;
+    using Getter = PatternList (PlatePatterns::*)(int) const;
+
+    // The sets that a run can start with.
+    void createPatternsNormal() { load(&PlatePatterns::getPatternsFloorNormal); }
+    void createPatternsSpring() { load(&PlatePatterns::getPatternsFloorSpring); }
+    void createPatternsFever() { load(&PlatePatterns::getPatternsFloorFever); }
+    void createPatternsCombo() { load(&PlatePatterns::getPatternsFloorStartCombo); }
+    void createPatternsCoupleFever() { load(&PlatePatterns::getPatternsFloorCoupleFever); }
+    void createPatternsCoupleFever2() { load(&PlatePatterns::getPatternsFloorCoupleFever2); }
+    void createPatternsCoupleFever3() { load(&PlatePatterns::getPatternsFloorCoupleFever3); }
+    void createPatternsCoupleFever4() { load(&PlatePatterns::getPatternsFloorCoupleFever4); }
+    void load(Getter getter);
+
     void layNextPlate(int floor);
     void drawSet(const ClimbState& climb);
 
