@@ -25,6 +25,18 @@ bool addItemCount(int code, int amount) {
     return setItemCount(code, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
+void raisePet(int code) {
+    constexpr int kHighestLevel = 5;
+    if (inventory().count(code) < kHighestLevel)
+        addItemCount(code, 1);
+}
+
+void grantPet(int code) {
+    if (const VeltraItemDTO* row = inventory().find(code); row && row->nItemCount == 0)
+        addItemCount(item::PetsOwned, 1);
+    raisePet(code);
+}
+
 ItemBatch::ItemBatch() {
     JolvakSQL::getInstance()->beginBatch();
 }

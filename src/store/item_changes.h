@@ -15,6 +15,11 @@ bool setItemCount(int code, int count);
 /// Stops at the ends of the integer range.
 bool addItemCount(int code, int amount);
 
+/// One level up, unless it is at the highest.
+void raisePet(int code);
+/// The same, and a pet that is new counts as one more kind owned.
+void grantPet(int code);
+
 /// While one lives, changes are written together when it ends: all or none, and with one wait for the disk.
 class ItemBatch {
 public:

@@ -45,6 +45,8 @@ public:
     void setSlider(Slider* follower);
     /// One step of a drag.
     void scrollBar(float dy);
+    /// From 0 at the top to 1 at the bottom.
+    void scrollNode(float fraction) { scrollTo(fraction * grid.scrollRange); }
 
     void ccTouchesBegan(const Touch& touch) override;
     void ccTouchesMoved(const Touch& touch) override;

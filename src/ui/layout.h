@@ -35,6 +35,11 @@ StrokeNumber* addNumber(Node* parent, int value, float fontSize, Vec2 place, con
 /// With no outline.
 Label* addLabel(Node* parent, std::string_view text, float fontSize, Vec2 place, const TextStyle& style = {});
 
+/// A point of an unscaled node, in the space of its parent.
+inline Vec2 changeLocationToWorld(const Node* node, Vec2 point) {
+    return point + node->getPosition() - node->getContentSize().at(node->getAnchorPoint().x, node->getAnchorPoint().y);
+}
+
 /// A rate of 0.15 is 15; fractions of a per cent are dropped.
 inline int toPercent(float rate) {
     return static_cast<int>(rate * 100);

@@ -5,19 +5,6 @@
 namespace jolvak {
 namespace {
 
-constexpr int kHighestDrawnLevel = 5;
-
-void raisePet(int code) {
-    if (inventory().count(code) < kHighestDrawnLevel)
-        addItemCount(code, 1);
-}
-
-void grantPet(int code) {
-    if (const VeltraItemDTO* row = inventory().find(code); row && row->nItemCount == 0)
-        addItemCount(item::PetsOwned, 1);
-    raisePet(code);
-}
-
 /// Stores what was bought together with what it cost, so that a crash cannot keep one without the other.
 void settle(const Exchange& exchange, std::initializer_list<int> currencies, const std::function<void()>& deliver) {
     const ItemBatch batch;

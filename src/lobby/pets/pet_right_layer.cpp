@@ -1,0 +1,74 @@
+#include "lobby/pets/pet_right_layer.h"
+
+#include "lobby/info_frame.h"
+#include "lobby/pets/pet_colours.h"
+#include "state/catalogues.h"
+#include "state/inventory.h"
+#include "ui/layout.h"
+
+#include <fmt/core.h>
+
+namespace jolvak {
+namespace {
+
+using namespace pet_colour;
+
+constexpr float kRowFontSize = 16;
+constexpr float kRowGap = 2;
+constexpr float kFirstRowTop = 234;
+/// The losses start at the sixth row, whatever stands above them.
+constexpr float kFirstLossTop = kFirstRowTop - 5 * (1.2f * kRowFontSize + kRowGap);
+
+PetAtLevel ownedPet(int code) {
+    return {catalogues().petObjDict.find(code), inventory().count(code)};
+}
+
+} // namespace
+
+bool PetRightLayer::init() {
+    Node* frame = addInfoFrame(this, "宠物情报", 300, winCentre() + Vec2(201, 19));
+    addSideBox(frame, {260, 290});
+    nameLabel = addText(frame, "", 26, {38, 266}, {.anchor = {0, 0}});
+    levelLabel = addText(frame, "", 22, {264, 258}, {.anchor = {1, 0}});
+    gradeLabel = addText(frame, "", 16, {264, 303}, {.anchor = {1, 1}});
+    abilityRows = frame->addChild(Node::create());
+    return true;
+}
+
+void PetRightLayer::onEnter() {
+    Layer::onEnter();
+    changePet(inventory().count(item::PlayPet));
+}
+
+void PetRightLayer::changePet(int code) {
+    const PetAtLevel shown = ownedPet(code);
+    if (!shown.pet || shown.level <= 0)
+        return;
+    nameLabel->setString(catalogues().itemName(code));
+    levelLabel->setString(fmt::format("lv. {}", shown.level));
+    gradeLabel->setString(gradeName(gradeOf(*shown.pet)));
+    gradeLabel->setStringColor(ofGrade(gradeOf(*shown.pet), kRed, kMagenta));
+
+    const AbilityComparison comparison = compareAbilities(shown, ownedPet(inventory().count(item::PlayPet)));
+    abilityRows->removeAllChildren();
+    float top = kFirstRowTop;
+    for (const AbilityLine& line : comparison.gains)
+        top = setPetAccount(top, line, engine::kWhite, kGreen);
+    top = kFirstLossTop;
+    for (const AbilityLine& line : comparison.losses)
+        top = setPetAccount(top, line, kMagenta, kRed);
+}
+
+float PetRightLayer::setPetAccount(float top, const AbilityLine& line, Color3 nameColour, Color3 valueColour) {
+    const auto addAfter = [this](const Node* before, std::string_view text, Color3 colour) {
+        const Rect box = before->boundingBox();
+        return addText(abilityRows, text, kRowFontSize, {box.maxX() + 10, box.centre().y},
+                       {.anchor = kAnchorLeft, .colour = colour});
+    };
+    const Node* name = addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = nameColour});
+    const Node* value = addAfter(name, line.value, valueColour);
+    addAfter(value, line.difference, line.isWorse ? kRed : kAzure);
+    return top - name->getHeight() - kRowGap;
+}
+
+} // namespace jolvak
