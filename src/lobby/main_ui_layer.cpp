@@ -4,8 +4,12 @@
 #include "engine/sprite_frame.h"
 #include "lobby/announcement_pop_up.h"
 #include "lobby/charm_regeneration.h"
+#include "lobby/heroes/character_shop_layer.h"
 #include "lobby/lobby_frame.h"
 #include "lobby/offers.h"
+#include "lobby/pets/new_pet_bottle_layer.h"
+#include "lobby/pets/pet_book.h"
+#include "lobby/pets/pet_shop_layer.h"
 #include "lobby/set_up/couple_race_pop_up_layer.h"
 #include "lobby/start/start_main_layer.h"
 #include "lobby/treasure/open_box.h"
@@ -36,6 +40,7 @@ constexpr std::string_view kSheets[] = {
     "Images/NewMainUi.plist",
     "Images/MessageUi.plist",
     "Images/Pet.plist",
+    "Images/Shops.plist",
 };
 /// These stay loaded when the lobby is left.
 constexpr std::string_view kLastingSheets[] = {"Images/MainRankBar.plist", "Images/boxAnimate.plist"};
@@ -155,8 +160,10 @@ void MainUiLayer::refreshScreens() {
     // TODO(menus): popUp<FriendShopPopUpLayer>(Slot::FriendShop), if any: FriendPointUpdate()
     if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
         setUp->UpdateUserData();
-    // TODO(shops): page<PetShopLayer>(), if Slot::PetDraw is not open and a row 2001-2032 is above 0: UpdatePetData()
-    // TODO(shops): page<CharacterShopLayer>(), if any: changeHero(the hero that it shows)
+    if (auto* pets = page<PetShopLayer>(); pets && !isPetBottleOpen())
+        pets->UpdatePetData();
+    if (auto* heroes = page<CharacterShopLayer>())
+        heroes->changeHero(heroes->getHeroID());
 }
 
 void MainUiLayer::changeRanking(bool single) {
@@ -192,14 +199,8 @@ void MainUiLayer::changeLayer(Page next) {
 
     switch (next) {
     case Page::Start: showStartPage(); break;
-    case Page::HeroShop:
-        // TODO(shops): showShopPage(CharacterShopLayer::create(), UiType::HeroShop); in place of the next line
-        showShopPage(Layer::create(), UiType::HeroShop);
-        break;
-    case Page::PetShop:
-        // TODO(shops): showShopPage(PetShopLayer::create(), UiType::PetShop); in place of the next line
-        showShopPage(Layer::create(), UiType::PetShop);
-        break;
+    case Page::HeroShop: showShopPage(CharacterShopLayer::create(), UiType::HeroShop); break;
+    case Page::PetShop: showShopPage(PetShopLayer::create(), UiType::PetShop); break;
     case Page::More: callmorePopUp(); break;
     case Page::Messages: callMessagePopUp(); break;
     case Page::Missions: callMissionPopUp(); break;
@@ -235,13 +236,17 @@ void MainUiLayer::goMain() {
     uiType = UiType::Start;
 }
 
-void MainUiLayer::showHeroShop([[maybe_unused]] int heroCode) {
+void MainUiLayer::showHeroShop(int heroCode) {
     changeLayer(Page::HeroShop);
-    // TODO(shops): page<CharacterShopLayer>(), if any: setHeroID(heroCode)
+    if (auto* heroes = page<CharacterShopLayer>())
+        heroes->setHeroID(heroCode);
 }
 
 void MainUiLayer::petShopUpdate() {
-    // TODO(shops): if (page<PetShopLayer>()) { showPage(PetShopLayer::create()); pages.slideIn(); }
+    if (!page<PetShopLayer>())
+        return;
+    showPage(PetShopLayer::create());
+    pages.slideIn();
 }
 
 // Ways of closing a pop-up.
@@ -338,11 +343,13 @@ void MainUiLayer::DestoryFriendShopPopUp() {
 }
 
 void MainUiLayer::callPetBook() {
-    // TODO(shops): open(Slot::PetBook, PetBook::create());
+    open(Slot::PetBook, PetBook::create());
 }
 
-void MainUiLayer::callPetBottle([[maybe_unused]] bool isFree) {
-    // TODO(shops): create a NewPetBottleLayer, setPopup(isFree), then open(Slot::PetDraw, it)
+void MainUiLayer::callPetBottle(bool isFree) {
+    NewPetBottleLayer* draw = NewPetBottleLayer::create();
+    draw->setPopup(isFree);
+    open(Slot::PetDraw, draw);
 }
 
 void MainUiLayer::destoryPetBottle() {
@@ -505,29 +512,35 @@ std::optional<int> MainUiLayer::selectedRankingRow() const {
     return start ? start->getLeftLayer()->selectedRow() : std::nullopt;
 }
 
-void MainUiLayer::onHeroBought([[maybe_unused]] int heroCode) {
-    // TODO(shops): page<CharacterShopLayer>(), if any: both panels show the hero as bought (reply 10)
+void MainUiLayer::onHeroBought(int heroCode) {
+    if (auto* heroes = page<CharacterShopLayer>())
+        heroes->onHeroBought(heroCode);
 }
 
 void MainUiLayer::onHeroUpgraded() {
-    // TODO(shops): page<CharacterShopLayer>(), if any: its right panel's upGradePage()
+    if (auto* heroes = page<CharacterShopLayer>())
+        heroes->onHeroUpgraded();
 }
 
 std::optional<int> MainUiLayer::shownHero() const {
-    // TODO(shops): page<CharacterShopLayer>(), if any: return the hero that it shows
+    if (const auto* heroes = page<CharacterShopLayer>())
+        return heroes->getHeroID();
     return std::nullopt;
 }
 
 void MainUiLayer::onPetDrawn() {
-    // TODO(shops): popUp<NewPetBottleLayer>(Slot::PetDraw), if any: checkPetCount()
+    if (auto* draw = popUp<NewPetBottleLayer>(Slot::PetDraw))
+        draw->checkPetCount();
 }
 
 void MainUiLayer::onPetDrawFailed() {
-    // TODO(shops): popUp<NewPetBottleLayer>(Slot::PetDraw), if any: destoryPopUp()
+    if (auto* draw = popUp<NewPetBottleLayer>(Slot::PetDraw))
+        draw->destoryPopUp();
 }
 
 void MainUiLayer::onPetUpgraded() {
-    // TODO(shops): page<PetShopLayer>(), if any: its left panel's UpdatePetData()
+    if (auto* pets = page<PetShopLayer>())
+        pets->UpdatePetData();
 }
 
 void MainUiLayer::setRandomBox(int prizeCode) {

@@ -22,7 +22,8 @@ bool CharacterLeftLayer::init(int hero, std::function<void(int)> onMove) {
     Sprite* zone = addPicture(this, "character_ui_magiczone.png", middle);
     zone->setBlend(engine::Blend::Additive);
     stage = addChildAt(CharacterViewSprite::create(hero), middle + Vec2(0, 146));
-    conditionLabel = addChildAt(StrokeString::create("", font::kText, 28, Size(440, 0), HAlign::Centre, 2), middle + Vec2(0, 8));
+    conditionLabel =
+        addChildAt(StrokeString::create("", font::kText, 28, Size(440, 0), HAlign::Centre, 2), middle + Vec2(0, 8));
     conditionLabel->setAnchorPoint({0.5f, 1});
 
     addArrows(middle + Vec2(0, 120));
@@ -76,7 +77,7 @@ void CharacterLeftLayer::setHeroID(int hero) {
 
 void CharacterLeftLayer::showHero(int hero) {
     heroID = heroAfter(hero, 0);
-    for (int number = 1; Sprite* dot : dots) {
+    for (int number = 1; Sprite * dot : dots) {
         const bool isShown = item::heroCode(number++) == heroID;
         dot->setDisplayFrame(isShown ? "character_ui_slect_01.png" : "character_ui_select_02.png");
     }

@@ -97,7 +97,8 @@ void CharacterRightLayer::showPage(bool owned) {
 void CharacterRightLayer::buyPage() {
     showPage(false);
     const HeroPrice price = heroPrice(heroID);
-    currencyIcon->setDisplayFrame(price.currency == item::Gold ? "character_ui_gold_01.png" : "character_ui_gold_02.png");
+    currencyIcon->setDisplayFrame(price.currency == item::Gold ? "character_ui_gold_01.png"
+                                                               : "character_ui_gold_02.png");
     priceNumber->setNumber(price.amount);
     offer->setVisible(isHeroForSale(heroID));
     trialButton->setVisible(!engine::settings().getBool(setting::testHero(heroID)));

@@ -3,7 +3,7 @@
 #include "lobby/heroes/character_left_layer.h"
 #include "lobby/heroes/character_right_layer.h"
 #include "lobby/heroes/hero_rules.h"
-#include "lobby/info_frame.h"
+#include "lobby/page_switcher.h"
 #include "state/inventory.h"
 #include "ui/layout.h"
 
@@ -14,8 +14,8 @@ bool CharacterShopLayer::init() {
     leftPanel = CharacterLeftLayer::create(heroID, [this](int hero) { changeHero(hero); });
     rightPanel = CharacterRightLayer::create(heroID);
     rightPanel->setPositionX(winSize().width);
-    passTouchesTo(addChild(leftPanel, 0, shop_tag::kLeftPanel));
-    passTouchesTo(addChild(rightPanel, 0, shop_tag::kRightPanel));
+    passTouchesTo(addChild(leftPanel, 0, kLeftPanelTag));
+    passTouchesTo(addChild(rightPanel, 0, kRightPanelTag));
     return true;
 }
 

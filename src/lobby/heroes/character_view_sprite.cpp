@@ -88,7 +88,8 @@ void CharacterViewSprite::bringOnBackFigure() {
 
 void CharacterViewSprite::placeFigures() {
     for (int place = Left; place < PlaceCount; ++place) {
-        const Vec2 offset = pointOnEllipse(static_cast<float>(place) * kRadiusX - static_cast<float>(direction) * travelled);
+        const Vec2 offset =
+            pointOnEllipse(static_cast<float>(place) * kRadiusX - static_cast<float>(direction) * travelled);
         const float nearness = std::clamp((kRadiusY - offset.y) / (2 * kRadiusY), 0.0f, 1.0f);
         const auto light = static_cast<std::uint8_t>(255 * nearness);
 

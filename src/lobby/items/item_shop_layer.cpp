@@ -2,6 +2,7 @@
 
 #include "lobby/info_frame.h"
 #include "lobby/items/item_view_layer.h"
+#include "lobby/page_switcher.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
 #include "ui/captioned_button.h"
@@ -37,9 +38,11 @@ bool ItemRightLayer::init() {
     nameLabel = addText(frame, "", 30, {40, 282}, {.anchor = kAnchorLeft});
     addPicture(frame, "character_ui_gold_02.png", {286, 282});
     priceNumber = addNumber(frame, 0, 26, {384, 282}, {.font = font::kShopNumber, .anchor = kAnchorRight});
-    effectLabel = frame->addChildAt(StrokeString::create("", font::kText, 26, Size(330, 150), HAlign::Left), {210, 165});
+    effectLabel =
+        frame->addChildAt(StrokeString::create("", font::kText, 26, Size(330, 150), HAlign::Left), {210, 165});
 
-    auto* buyButton = CaptionedButton::create("购 买", Size(270, 80), ButtonLook{.frame = "ui_btn_box_01.png", .captionHeight = 0.54f});
+    auto* buyButton = CaptionedButton::create("购 买", Size(270, 80),
+                                              ButtonLook{.frame = "ui_btn_box_01.png", .captionHeight = 0.54f});
     buttons.add(frame->addChildAt(buyButton, {210, 61}), [this] { buyItem(); });
     changeItem(Confirm::BuyItem, item::RandomBox);
     return true;
@@ -65,8 +68,8 @@ bool ItemShopLayer::init() {
     leftPanel = ItemLeftLayer::create([this](int item) { changeItem(Confirm::BuyItem, item); });
     rightPanel = ItemRightLayer::create();
     rightPanel->setPositionX(winSize().width);
-    passTouchesTo(addChild(leftPanel, 0, shop_tag::kLeftPanel));
-    passTouchesTo(addChild(rightPanel, 0, shop_tag::kRightPanel));
+    passTouchesTo(addChild(leftPanel, 0, kLeftPanelTag));
+    passTouchesTo(addChild(rightPanel, 0, kRightPanelTag));
     return true;
 }
 

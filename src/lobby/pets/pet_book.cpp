@@ -37,8 +37,9 @@ bool PetBook::init() {
 
 Node* PetBook::addListBox(Node* frame) {
     const Size size(640, 560);
-    Node* box = frame->addChildAt(Scale9Sprite::createWithSpriteFrameName("main_ui_rank_box_05.png", size, {280, 45, 115, 45}),
-                                  {size.width / 2, kFrameSize.height / 2});
+    Node* box =
+        frame->addChildAt(Scale9Sprite::createWithSpriteFrameName("main_ui_rank_box_05.png", size, {280, 45, 115, 45}),
+                          {size.width / 2, kFrameSize.height / 2});
     addPicture(box, "petbook_title_01.png", size.at(0.2f, 0.92f));
     return addPanel(box, "ui_hud_box_07.png", {612, 474}, 30, size.centre() - Vec2(0, 34));
 }
@@ -76,8 +77,9 @@ void PetBook::ChangePetInfo(int code) {
 
     abilityRows->removeAllChildren();
     if (secret) {
-        addAbilityName(fmt::format("当 {} 家族 \n的所有宠物达到 \nMax 级别, \n将能获赠神级宠物", familyName(pet->nPetGroup)),
-                       kFirstRowTop - 30);
+        addAbilityName(
+            fmt::format("当 {} 家族 \n的所有宠物达到 \nMax 级别, \n将能获赠神级宠物", familyName(pet->nPetGroup)),
+            kFirstRowTop - 30);
     } else {
         showAbilities(*pet);
     }

@@ -66,8 +66,10 @@ void PetLeftLayer::addPanelButtons() {
     const ButtonOptions atOnce{.delayed = false, .when = isUncovered};
 
     const float arrowX = kPanelSize.width / 2 - 45;
-    buttons.add(add("petbook_btn_left.png", {-arrowX, 45}), [this] { changePage(page - 1); }, atOnce);
-    buttons.add(add("petbook_btn_right.png", {arrowX, 45}), [this] { changePage(page + 1); }, atOnce);
+    buttons.add(
+        add("petbook_btn_left.png", {-arrowX, 45}), [this] { changePage(page - 1); }, atOnce);
+    buttons.add(
+        add("petbook_btn_right.png", {arrowX, 45}), [this] { changePage(page + 1); }, atOnce);
 
     BtnSprite* bookButton = add("petshop_ui_btn_05.png", kPanelSize.at(-0.25f, -0.5f));
     BtnSprite* drawButton = add("petshop_ui_btn_02.png", kPanelSize.at(0.15f, -0.5f));

@@ -65,7 +65,8 @@ float PetRightLayer::setPetAccount(float top, const AbilityLine& line, Color3 na
         return addText(abilityRows, text, kRowFontSize, {box.maxX() + 10, box.centre().y},
                        {.anchor = kAnchorLeft, .colour = colour});
     };
-    const Node* name = addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = nameColour});
+    const Node* name =
+        addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = nameColour});
     const Node* value = addAfter(name, line.value, valueColour);
     addAfter(value, line.difference, line.isWorse ? kRed : kAzure);
     return top - name->getHeight() - kRowGap;

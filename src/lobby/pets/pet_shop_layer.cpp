@@ -1,6 +1,6 @@
 #include "lobby/pets/pet_shop_layer.h"
 
-#include "lobby/info_frame.h"
+#include "lobby/page_switcher.h"
 #include "lobby/pets/pet_left_layer.h"
 #include "lobby/pets/pet_right_layer.h"
 #include "ui/layout.h"
@@ -9,8 +9,8 @@ namespace jolvak {
 
 bool PetShopLayer::init() {
     leftPanel = PetLeftLayer::create([this](int code) { changePet(code); });
-    passTouchesTo(addChild(leftPanel, 0, shop_tag::kLeftPanel));
-    rightPanel = addChild(PetRightLayer::create(), 0, shop_tag::kRightPanel);
+    passTouchesTo(addChild(leftPanel, 0, kLeftPanelTag));
+    rightPanel = addChild(PetRightLayer::create(), 0, kRightPanelTag);
     rightPanel->setPositionX(winSize().width);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/clock.h"
 #include "lobby/charm_regeneration.h"
+#include "lobby/items/item_shop_layer.h"
+#include "lobby/items/random_box.h"
 #include "lobby/lobby_frame.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/set_up/play_bonus_box.h"
@@ -31,14 +33,14 @@ bool coupleRacePopUpLayer::init() {
     backButton->setPosition(0.55f * backButton->getWidth(), topBar->getLineY() + 2);
     buttons.add(backButton, [this] { destoryCoupleRacePopUp(); });
 
-    // TODO(shops): itemShop = passTouchesTo(addChild(ItemShopLayer::create(), 0, kItemShopTag));
+    itemShop = passTouchesTo(addChild(ItemShopLayer::create(), 0, kItemShopTag));
     addStartButton();
     bonusBox = addChild(PlayBonusBox::create(), 1);
     bonusBox->setPosition(winCentre() + bonusBox->getContentSize().at(-0.62f, -2.3f));
     strongItemBox = addChild(StrongItemBox::create(), 1);
     strongItemBox->setPosition(bonusBox->getPosition() +
                                Vec2((bonusBox->getWidth() + strongItemBox->getWidth()) / 2 + 6, 0));
-    // TODO(shops): giftBox = yieldTouchesTo(addChild(RandomBox::create(), 10)); giftBox->setVisible(false);
+    giftBox = yieldTouchesTo(addChild(RandomBox::create(), 10));
 
     updateStrongItem();
     update(0);
@@ -81,7 +83,7 @@ void coupleRacePopUpLayer::UpdateUserData() {
     charmStock->setVisible(mode != StartType::CoupleFromPartner);
     stockIcon->setDisplayFrame(mode == StartType::Single ? "main_UI_top_charm_01.png" : "main_UI_top_charm_02.png");
     stockNumber->setNumber(inventory().count(charmCode(charmKind())));
-    // TODO(shops): itemShop->updateItemCount();
+    itemShop->updateItemCount();
 }
 
 void coupleRacePopUpLayer::updateStrongItem() {
@@ -103,12 +105,13 @@ void coupleRacePopUpLayer::ccTouchesBegan(const Touch& touch) {
     Modal::ccTouchesBegan(touch);
 }
 
-void coupleRacePopUpLayer::setRandomBox([[maybe_unused]] int prizeCode) {
-    // TODO(shops): giftBox->setRandomBox(prizeCode);
+void coupleRacePopUpLayer::setRandomBox(int prizeCode) {
+    giftBox->setRandomBox(prizeCode);
 }
 
 void coupleRacePopUpLayer::openRandomBox() {
-    // TODO(shops): giftBox->setVisible(true); giftBox->showOpen();
+    giftBox->setVisible(true);
+    giftBox->showOpen();
 }
 
 void coupleRacePopUpLayer::checkGameStart() {

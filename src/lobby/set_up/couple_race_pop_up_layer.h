@@ -7,7 +7,9 @@
 
 namespace jolvak {
 
+class ItemShopLayer;
 class PlayBonusBox;
+class RandomBox;
 class StrokeNumber;
 class StrongItemBox;
 struct VeltraUserDTO;
@@ -53,7 +55,8 @@ private:
     StrokeNumber* stockNumber = nullptr;
     PlayBonusBox* bonusBox = nullptr;
     StrongItemBox* strongItemBox = nullptr;
-    // TODO(shops): ItemShopLayer* itemShop = nullptr; RandomBox* giftBox = nullptr;
+    ItemShopLayer* itemShop = nullptr;
+    RandomBox* giftBox = nullptr;
     Layer* partnerPicker = nullptr;
 };
 
