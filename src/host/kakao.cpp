@@ -5,6 +5,7 @@
 #include "host/host_class.h"
 #include "host/jni_kakao.h"
 #include "host/picture_sprites.h"
+#include "soap/requests.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "state/util/text.h"
@@ -147,7 +148,7 @@ void CKakao::onAppFriends(int code, Payload payload, Text text) {
         finishFriend();
     } else if (code == ListEnd) {
         log::debug("KAKAO_TYPE_APPFRIEND END");
-        // TODO(soap): run LoginDataLoadLayer::Send_ServerInfo here.
+        SoapRequests::Send_ServerInfo();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "lobby/start/start_main_layer.h"
 #include "lobby/treasure/open_box.h"
 #include "lobby/ui_guide_layer.h"
+#include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"
 #include "ui/dialogs/alarm_dialog_box.h"
@@ -584,7 +585,7 @@ void MainUiLayer::sendInviteComplete() {
 }
 
 void MainUiLayer::callInViteList() {
-    // TODO(soap): the older facade's Send_RankInfo(3, 1, 1, 99) on the server layer
+    LegacyFacade::Send_RankInfo(3, 1, 1, 99);
 }
 
 } // namespace jolvak

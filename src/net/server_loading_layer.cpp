@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "host/qx_web_view.h"
+#include "net/legacy/legacy_facade.h"
 #include "net/replies/dispatch.h"
 #include "net/screens.h"
 #include "net/waiting_indicator.h"
@@ -46,6 +47,10 @@ Reply parseStringToDictionary(const std::string& bytes) {
 }
 
 } // namespace
+
+ServerLoadingLayer::ServerLoadingLayer() : olderFacade(std::make_unique<LegacyFacade>()) {}
+
+ServerLoadingLayer::~ServerLoadingLayer() = default;
 
 bool ServerLoadingLayer::init() {
     indicator = addChild(WaitingIndicator::create());

@@ -5,6 +5,7 @@
 #include "net/request.h"
 #include "state/engine_names.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -13,6 +14,7 @@ struct HttpResponse;
 
 namespace jolvak {
 
+class LegacyFacade;
 class Reply;
 class WaitingIndicator;
 
@@ -23,7 +25,12 @@ class ServerLoadingLayer : public Creatable<ServerLoadingLayer, Layer> {
 public:
     static constexpr std::string_view kFailureToast = "无法连接服务器";
 
+    ServerLoadingLayer();
+    ~ServerLoadingLayer() override;
+
     bool init();
+
+    LegacyFacade& facade() { return *olderFacade; }
 
     /// `members` are JSON members joined by commas. A result that the server has accepted is never sent twice: asking
     /// again takes up the requests that follow it.
@@ -67,6 +74,7 @@ private:
     void retryLater(Attempt attempt);
     void setLoadingStringComplete(int requestsBefore);
 
+    std::unique_ptr<LegacyFacade> olderFacade;
     WaitingIndicator* indicator = nullptr;
     int requestsSent = 0;
     int repliesDue = 0;

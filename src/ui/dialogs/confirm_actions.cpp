@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
+#include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"
 #include "ui/lobby.h"
@@ -66,12 +67,12 @@ void singleCharmAccounts(int productId) {
     serverLayer().sendAndWait(Request::PurchasePlayPoint, _putJsonInt("itemCode", productId));
 }
 
-void coupleCharmAccounts([[maybe_unused]] int productId) {
-    // TODO(soap): Send_PointShopResult(productId)
+void coupleCharmAccounts(int productId) {
+    legacyFacade().Send_PointShopResult(productId);
 }
 
-void friendShop([[maybe_unused]] int productId) {
-    // TODO(soap): Send_PointShopResult(productId)
+void friendShop(int productId) {
+    legacyFacade().Send_PointShopResult(productId);
 }
 
 void goldAccounts(int billCode) {
@@ -85,7 +86,12 @@ void goldAccounts(int billCode) {
 void goldGiftAccounts(int billCode) {
     log::debug("선물보내기 결재창으로 감");
     log::debug("상품번호 :{}", billCode);
-    // TODO(soap): unless giftReceiver() is empty: Send_ShopResult(it, "{T=7}", nIndex), Send_PointShopResult(5003)
+    const VeltraCashItemDTO* pack = catalogues().cashItemDict.find(billCode);
+    const std::string receiver = giftReceiver();
+    if (!pack || receiver.empty())
+        return;
+    legacyFacade().Send_ShopResult(receiver, "{T=7}", pack->nIndex);
+    legacyFacade().Send_PointShopResult(item::DailySendGiftCount);
 }
 
 void rankAccounts(int) {
@@ -98,12 +104,14 @@ void sendInviteMessage(int friendIndex) {
     if (!invited)
         return;
     gcKakao.Kakao_Message(invited->kakaoId, "졸박콩콩으로 초대합니다.", "");
-    // TODO(soap): Send_UserFriendRequestDatas(invited->kakaoId, 2)
+    legacyFacade().Send_UserFriendRequestDatas(invited->kakaoId, SocialRequest::Invitation);
 }
 
 void sendRequestFriendMessage(int) {
     log::debug("추천친구 친구 신청");
-    // TODO(soap): Send_MessageData(3, other party's id, 0,0,0,0, friendRequestBody(), 1), ...RequestDatas(id, 3)
+    const std::string target = otherPartyOfOpenMessage().value_or(Party{}).id;
+    legacyFacade().Send_MessageData(SocialRequest::FriendRequest, target, 0, 0, 0, 0, friendRequestBody(), 1);
+    legacyFacade().Send_UserFriendRequestDatas(target, SocialRequest::FriendRequest);
 }
 
 std::optional<Party> otherPartyOfOpenMessage() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/notice_table.h"
 
 #include "engine/director.h"
+#include "net/legacy/legacy_facade.h"
 #include "state/dao.h"
 #include "ui/lobby.h"
 
@@ -20,8 +21,10 @@ VeltraRankDTO* markCharmSent(int row) {
 }
 
 void sendCharm(int row) {
-    markCharmSent(row);
-    // TODO(soap): with the marked row: Send_MessageData(1, strUserID, 400, 400, 0, 1, "{T=1}", 1)
+    if (const VeltraRankDTO* rank = markCharmSent(row)) {
+        legacyFacade().Send_MessageData(SocialRequest::Charm, rank->strUserID, item_type::SingleCharm,
+                                        item::SingleCharms, 0, 1, "{T=1}", 1);
+    }
 }
 
 void showCharmSent(int row) {
