@@ -59,8 +59,6 @@ Scene* LoadingScene::scene(LoadingMode mode) {
 
 bool LoadingScene::init(LoadingMode mode) {
     loadingMode = mode;
-    emptyCaches();
-
     srand48(engine::clock::now());
     addChildAt(Sprite::create(fmt::format("loading_{:02}.png", lrand48() % kPictureCount + 1)), winCentre());
     const Vec2 barPlace = winSize().at(0.5f, 0.2f);
@@ -72,6 +70,8 @@ bool LoadingScene::init(LoadingMode mode) {
 
 void LoadingScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
+    // Not sooner: the scene before this one still needs its frames for the rest of its last frame.
+    emptyCaches();
     showLoading();
 }
 

@@ -24,8 +24,6 @@ void GameCommandLayer::initFrameCashe() const {
 
 void GameCommandLayer::onEnter() {
     Layer::onEnter();
-    // The scene before this one may have dropped sheets that both use as it left.
-    initFrameCashe();
     run = std::make_unique<RunParts>(dynamic_cast<GameScene&>(*getParent()).layers(), lineup);
     schedule(&GameCommandLayer::MainSchedule);
     loopMusic(kClimbMusic);

@@ -98,8 +98,7 @@ MoveState HeroMotion::sch_jumpUp(float dt) {
         flow.setMode(apex.reach());
     stage.world.zoomOut(0.3f * dt, 0.75f);
     judge.changeCheckZoneScale();
-    stage.body.rise(dt);
-    stage.body.moveForward(dt);
+    stage.body.fly(dt);
     return isAtTop ? MoveState::JumpDown : MoveState::JumpUp;
 }
 
@@ -115,8 +114,7 @@ MoveState HeroMotion::sch_jumpDown(float dt) {
         stage.body.touchDown();
         return MoveState::Land;
     }
-    stage.body.fall(dt);
-    stage.body.moveForward(dt);
+    stage.body.fly(dt);
     return MoveState::JumpDown;
 }
 

@@ -43,7 +43,7 @@ MoveState Tumble::sch_miss(float dt) {
     if (body.hasArrived())
         return MoveState::Down;
     world.zoomIn(kZoomRate * dt);
-    body.fall(dt);
+    body.flyInPlace(dt);
     return MoveState::Miss;
 }
 
@@ -57,8 +57,7 @@ void Tumble::parachuteUp() {
 MoveState Tumble::sch_parachuteUp(float dt) {
     const MoveState next = body.isRising() ? MoveState::ParachuteUp : MoveState::ParachuteDown;
     world.zoomIn(kZoomRate * dt);
-    body.rise(dt);
-    body.moveForward(dt);
+    body.fly(dt);
     return next;
 }
 
@@ -72,8 +71,7 @@ MoveState Tumble::sch_parachuteDown(float dt) {
         body.touchDown();
         return MoveState::Down;
     }
-    body.fall(dt);
-    body.moveForward(dt);
+    body.fly(dt);
     return MoveState::ParachuteDown;
 }
 

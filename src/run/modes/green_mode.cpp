@@ -72,8 +72,7 @@ bool GreenMode::run(float dt) {
 
 /// True once the giant stands on his plate.
 bool GreenMode::comeDown(float dt) {
-    stage.body.fall(dt);
-    stage.body.moveForward(dt);
+    stage.body.fly(dt);
     if (!stage.body.hasArrived())
         return false;
     stage.body.touchDown();
@@ -132,8 +131,7 @@ void GreenMode::beginLeap() {
 void GreenMode::leap(float dt) {
     const bool isAtTop = !stage.body.isRising();
     stage.world.zoomOut(dt, 0.7f);
-    stage.body.rise(dt);
-    stage.body.moveForward(dt);
+    stage.body.fly(dt);
     if (!isAtTop)
         return;
     stage.figure().greenJumpDown();

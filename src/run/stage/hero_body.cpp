@@ -28,33 +28,30 @@ void HeroBody::drop() {
     flight.targetY = dropHeight(heroY, world.floorBaseY());
 }
 
-float HeroBody::step(float dt) {
+void HeroBody::fly(float dt) {
+    flyInPlace(dt);
+    world.advance(flight.velocityX * dt);
+}
+
+void HeroBody::flyInPlace(float dt) {
     flight.velocityY -= flight.gravity * kPixelsPerMetre * dt;
     const float dy = flight.velocityY * dt;
     heroHeight += dy;
-    return dy;
-}
-
-void HeroBody::rise(float dt) {
-    const float dy = step(dt);
-    heroY += dy;
-    score.reachHeight(heroY);
-
-    HeroSprite& figure = layers.figure();
-    const float steppedY = figure.getPositionY() + dy;
-    placeFigure(steppedY, std::min(steppedY, kCruiseY));
-    if (figure.smog)
-        figure.smog->setGravity({-flight.velocityX / 2, -flight.velocityY});
-}
-
-void HeroBody::fall(float dt) {
-    // The last step stops on the plate, so that the picture does not dip through it for a frame.
-    const float newY = std::max(heroY + step(dt), flight.targetY);
+    // However long the frame, the figure stops on the plate.
+    const float newY = std::max(heroY + dy, std::min(heroY, flight.targetY));
     const float steppedY = layers.figure().getPositionY() + (newY - heroY);
     heroY = newY;
-    // The world follows the figure down until the floor's ground is in its place.
-    const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);
-    placeFigure(steppedY, std::max(steppedY, lowest));
+
+    if (dy > 0) {
+        score.reachHeight(heroY);
+        placeFigure(steppedY, std::min(steppedY, kCruiseY));
+    } else {
+        // The world follows the figure down until the floor's ground is in its place.
+        const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);
+        placeFigure(steppedY, std::max(steppedY, lowest));
+    }
+    if (ParticleSystem* trail = layers.figure().smog)
+        trail->setGravity({-flight.velocityX / 2, -flight.velocityY});
 }
 
 void HeroBody::placeFigure(float steppedY, float screenY) {
@@ -63,10 +60,6 @@ void HeroBody::placeFigure(float steppedY, float screenY) {
     if (screenY != steppedY)
         world.scrollVirtical(screenY - steppedY);
     layers.heights.setPosition(figure.getPosition(), heroY, score.counters().heightPx, world.scale());
-}
-
-void HeroBody::moveForward(float dt) {
-    world.advance(flight.velocityX * dt);
 }
 
 void HeroBody::overrun(float dt) {

@@ -30,10 +30,10 @@ public:
     /// Starts a fall of a few metres from where the figure is, at the speed and gravity of the last jump.
     void drop();
 
-    // One frame of the jump. Only `moveForward` moves sideways.
-    void rise(float dt);
-    void fall(float dt);
-    void moveForward(float dt);
+    /// One frame of the jump.
+    void fly(float dt);
+    /// The same with no way made forward.
+    void flyInPlace(float dt);
     /// Lets the judged height run on through the plate, slow down and come back.
     void overrun(float dt);
 
@@ -45,7 +45,6 @@ public:
     void liftTo(float newHeight);
 
 private:
-    float step(float dt);
     void placeFigure(float steppedY, float screenY);
 
     const RunLayers& layers;
