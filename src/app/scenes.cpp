@@ -3,6 +3,7 @@
 #include "app/loading_scene.h"
 #include "app/title/title_layer.h"
 #include "engine/director.h"
+#include "lobby/main_ui_layer.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
 #include "run/game_scene.h"
@@ -27,7 +28,7 @@ Scene* runScene() {
 
 Scene* MainUiScene::scene() {
     Scene* scene = Scene::create();
-    // TODO(lobby): scene->addChild(MainUiLayer::create(), 0, scene_tag::kLobby);
+    scene->addChild(MainUiLayer::create(), 0, scene_tag::kLobby);
     scene->addChild(ServerLoadingLayer::create(), 0, scene_tag::kServerLayer);
     return scene;
 }

@@ -36,10 +36,10 @@ constexpr std::string_view kSheets[] = {
     "Images/FontRankingNumber.plist",
     "Images/FontShopBuyNumber.plist",
     "Images/FontShopGiveNumber.plist",
-    "Images/FontMessageRaceResultRanking.plist",
+    // TODO(ranking): "Images/FontMessageRaceResultRanking.plist",
     "Images/SystemPopUp.plist",
     "Images/NewMainUi.plist",
-    "Images/MessageUi.plist",
+    // TODO(ranking): "Images/MessageUi.plist",
     "Images/Pet.plist",
     "Images/Shops.plist",
 };

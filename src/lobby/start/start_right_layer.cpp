@@ -26,10 +26,11 @@ void StartRightLayer::addStage() {
     stage->setPosition(place);
     stage->setBlend(engine::Blend::Additive);
     addPanel(this, "main_ui_statback.png", kPanel, 20, place + kPanel.at(0, 0.35f), -1);
+    addPicture(this, "main_ui_cha_drum.png", place + Vec2(-30, -15), -1);
 
     heroPicture = addPicture(this, heroFrame(item::FirstHero), place + Vec2(-30, 130));
     if (const int pet = DAO::getInstance()->getPlayPetID()) {
-        petFigure = addChildAt(HeroPetSprite::create(pet), place + Vec2(-100, 160));
+        petFigure = addChildAt(HeroPetSprite::create(pet), place + Vec2(-168, 160));
         petFigure->setScale(1.5f);
     }
 }
