@@ -9,7 +9,7 @@
 
 namespace jolvak {
 
-class KakaoDTO;
+struct KakaoDTO;
 
 /// A gold pack that the host's store has sold.
 struct StorePurchase {

@@ -3,6 +3,8 @@
 #include "engine/log.h"
 #include "state/util/text.h"
 
+#include <utility>
+
 namespace jolvak {
 
 KeyValueBody::KeyValueBody(std::string_view body, OpeningBrace brace) {
