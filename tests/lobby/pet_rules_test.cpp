@@ -66,7 +66,7 @@ TEST_F(PetRules, AbilitiesAreMeasuredAgainstThePlayPet) {
 }
 
 TEST_F(PetRules, BookListsAbilitiesBySlotAndNamesTheMultiplier) {
-    const Ref<VeltraPetObjDTO> odd = VeltraPetObjDTO::create();
+    const engine::Ref<VeltraPetObjDTO> odd = VeltraPetObjDTO::create();
     odd->nPetGrade = 3;
     odd->nState1 = 19;
     odd->nState2 = 17;

@@ -4,6 +4,7 @@
 #include "engine/particle_system.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/pet_colours.h"
+#include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
 #include "state/catalogues.h"
 #include "store/item_changes.h"
@@ -90,6 +91,8 @@ void NewPetBottleLayer::callPet() {
     drawnGrade = gradeOf(pet);
     if (freeDraw) {
         // The server knows no free draw, so this reward is granted on the device, as the other invitation rewards are.
+        if (const VeltraItemDTO* row = inventory().find(drawnPetCode))
+            legacyFacade().Send_ItemData(*row, 0, 1, ItemOperation::Add);
         grantPet(drawnPetCode);
         checkPetCount();
     } else {
