@@ -40,8 +40,10 @@ protected:
 
 TEST_F(HeroShop, ArrowsTurnTheStageRoundBothEnds) {
     open();
-    const std::tuple<int, int, const char*> moves[] = {
-        {-1, 1005, "跳跃速度+10增加"}, {1, 1001, "基本角色"}, {1, 1002, "各判定获得铜币+1"}, {1, 1003, "最大距离 +30m"}};
+    const std::tuple<int, int, const char*> moves[] = {{-1, 1005, "跳跃速度+10增加"},
+                                                       {1, 1001, "基本角色"},
+                                                       {1, 1002, "各判定获得铜币+1"},
+                                                       {1, 1003, "最大距离 +30m"}};
     for (const auto& [steps, hero, ability] : moves) {
         SCOPED_TRACE(hero);
         browse(steps);
@@ -51,7 +53,6 @@ TEST_F(HeroShop, ArrowsTurnTheStageRoundBothEnds) {
         EXPECT_EQ(isFrontLocked(), hero != 1001);
         EXPECT_EQ(game.findText("选择") != nullptr, hero == 1001);
     }
-    EXPECT_TRUE(game.findText("朋友邀请 40回"));
 }
 
 TEST_F(HeroShop, HeroShownByANoticeOutlastsARefresh) {
@@ -69,7 +70,6 @@ TEST_F(HeroShop, BoughtAndUpgradedHeroSurvivesARestart) {
     buy();
     game.pressText("确 认");
     EXPECT_FALSE(isFrontLocked());
-    EXPECT_FALSE(game.findText("朋友邀请"));
     EXPECT_TRUE(game.findPicture("pop_ui_check.png")) << "the first hero bought takes the relay";
 
     game.pressText("升 级");
@@ -120,11 +120,13 @@ TEST_F(HeroShop, NothingChangesWhileTheServerIsDown) {
     EXPECT_EQ(game.count(item::Coins), 300);
     EXPECT_EQ(game.count(item::Gold), 100);
     EXPECT_TRUE(isFrontLocked());
+    EXPECT_TRUE(game.findText("游戏完成度超过 50"));
 
     game.backend.start();
     buy();
     game.pressText("确 认");
     EXPECT_EQ(game.count(1002), 1);
+    EXPECT_FALSE(game.findText("游戏完成度"));
 }
 
 TEST_F(HeroShop, HighestLevelHasNoUpgrade) {

@@ -1,5 +1,4 @@
 #include "lobby/pets/pet_rules.h"
-
 #include "state/catalogues.h"
 #include "tests/support/loaded_state.h"
 

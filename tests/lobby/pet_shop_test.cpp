@@ -227,7 +227,15 @@ TEST_F(PetCollection, ListDragsCoastsAndSpringsBack) {
 using PetScreens = PetCollection;
 
 TEST_F(PetScreens, ShopAndBook) {
-    open({{2001, 3}, {2006, 5}, {2010, 1}, {2013, 2}, {2014, 1}, {2017, 1}, {2021, 5}, {2024, 4}, {item::PlayPet, 2024}});
+    open({{2001, 3},
+          {2006, 5},
+          {2010, 1},
+          {2013, 2},
+          {2014, 1},
+          {2017, 1},
+          {2021, 5},
+          {2024, 4},
+          {item::PlayPet, 2024}});
     game.capture("pet-shop");
     game.press(figure(2021));
     game.capture("pet-shop-highest-level");

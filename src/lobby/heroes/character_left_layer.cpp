@@ -16,20 +16,20 @@ constexpr float kMoveDelay = 0.2f;
 
 bool CharacterLeftLayer::init(int hero, std::function<void(int)> onMove) {
     onHeroChanged = std::move(onMove);
-    const Vec2 middle = winCentre() + Vec2(-236, -72);
+    const Vec2 middle = winCentre() + Vec2(-236, -62);
 
     addPanel(this, "main_ui_statback.png", {750, 314}, 20, middle + Vec2(0, 110));
     Sprite* zone = addPicture(this, "character_ui_magiczone.png", middle);
     zone->setBlend(engine::Blend::Additive);
     stage = addChildAt(CharacterViewSprite::create(hero), middle + Vec2(0, 146));
+    conditionPlate = addPanel(this, "ui_btn_box_02.png", {440, 84}, 15, middle + Vec2(0, -112));
     conditionLabel =
-        addChildAt(StrokeString::create("", font::kText, 28, Size(440, 0), HAlign::Centre, 2), middle + Vec2(0, 8));
-    conditionLabel->setAnchorPoint({0.5f, 1});
+        conditionPlate->addChildAt(StrokeString::create("", font::kText, 28, Size(410, 0), HAlign::Centre), {220, 44});
 
     addArrows(middle + Vec2(0, 120));
-    addDots(middle + Vec2(0, -72), zone->getWidth());
-    playCheck = addCheckButton("选择", 118, middle + Vec2(-96, -117), [this] { selectPlayHero(); });
-    relayCheck = addCheckButton("角色接力", 182, middle + Vec2(64, -117), [this] { selectRelayHero(); });
+    addDots(middle + Vec2(0, -56), zone->getWidth());
+    playCheck = addCheckButton("选择", 118, middle + Vec2(-96, -105), [this] { selectPlayHero(); });
+    relayCheck = addCheckButton("角色接力", 182, middle + Vec2(64, -105), [this] { selectRelayHero(); });
     showHero(hero);
     return true;
 }
@@ -81,8 +81,9 @@ void CharacterLeftLayer::showHero(int hero) {
         const bool isShown = item::heroCode(number++) == heroID;
         dot->setDisplayFrame(isShown ? "character_ui_slect_01.png" : "character_ui_select_02.png");
     }
-    conditionLabel->setString(heroConditionText(heroID));
-    conditionLabel->setVisible(!conditionLabel->getString().empty());
+    const std::string condition = heroConditionText(heroID);
+    conditionLabel->setString(condition);
+    conditionPlate->setVisible(!condition.empty());
     checkSelectRelaySprite();
 }
 
@@ -115,7 +116,7 @@ void CharacterLeftLayer::checkSelectRelaySprite() {
 void CharacterLeftLayer::buyHero(int hero) {
     if (hero != heroID)
         return;
-    conditionLabel->setVisible(false);
+    conditionPlate->setVisible(false);
     stage->buyHero();
 }
 

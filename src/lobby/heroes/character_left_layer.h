@@ -42,6 +42,7 @@ private:
     bool moving = false;
     CharacterViewSprite* stage = nullptr;
     std::vector<Sprite*> dots;
+    Node* conditionPlate = nullptr;
     StrokeString* conditionLabel = nullptr;
     CheckButton playCheck;
     CheckButton relayCheck;

@@ -63,9 +63,9 @@ void NewPetBottleLayer::addResultGroup() {
     const float fontSize = 0.1f * window.height;
     addText(resultGroup, "宠物召唤完毕", fontSize, window.at(0.5f, 0.85f));
     gradeLabel =
-        addText(resultGroup, "", fontSize, petPicture->getPosition() - petPicture->getContentSize().at(0, 0.5f));
+        addText(resultGroup, "", fontSize, petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
     nameLabel =
-        addText(resultGroup, "", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.2f));
+        addText(resultGroup, "", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.1f));
 }
 
 void NewPetBottleLayer::onEnter() {
@@ -90,7 +90,7 @@ void NewPetBottleLayer::callPet() {
     drawnPetCode = pet.code();
     drawnGrade = gradeOf(pet);
     if (freeDraw) {
-        // The server knows no free draw, so this reward is granted on the device, as the other invitation rewards are.
+        // The server knows no free draw: the pet is granted on the device, until the next login lists the pets.
         if (const VeltraItemDTO* row = inventory().find(drawnPetCode))
             legacyFacade().Send_ItemData(*row, 0, 1, ItemOperation::Add);
         grantPet(drawnPetCode);

@@ -30,7 +30,7 @@ bool PetInfoBox::init() {
 
 void PetInfoBox::pointAt(Vec2 figure, bool fromLeft) {
     setFlipX(fromLeft);
-    setPosition(figure + Vec2(fromLeft ? -62 : 62, -45));
+    setPosition(figure + Vec2(fromLeft ? -62 : 62, -78));
 }
 
 void PetInfoBox::showPet(const VeltraPetObjDTO& pet) {

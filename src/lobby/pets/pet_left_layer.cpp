@@ -24,7 +24,8 @@ constexpr Size kPanelSize(665, 438);
 bool PetLeftLayer::init(std::function<void(int)> onPet) {
     onPetShown = std::move(onPet);
     panel = addPanel(this, "ui_hud_box_02.png", kPanelSize, 36, winCentre() + Vec2(-0.215f * kPanelSize.width, 10));
-    addPanel(panel, "ui_hud_box_07.png", {634, 340}, 36, kPanelSize.at(0.5f, 0.57f) + Vec2(0, 2));
+    const Node* well = addPanel(panel, "ui_hud_box_07.png", {634, 340}, 36, kPanelSize.at(0.5f, 0.57f) + Vec2(0, 2));
+    addPicture(panel, "petshop_ui_garden.png", well->getPosition());
     playPetMarker = addChild(PetMarker::create());
     addSlots();
     addInfoBox();

@@ -28,6 +28,7 @@ PetAtLevel ownedPet(int code) {
 bool PetRightLayer::init() {
     Node* frame = addInfoFrame(this, "宠物情报", 300, winCentre() + Vec2(201, 19));
     addSideBox(frame, {260, 290});
+    addPicture(frame, "petshop_ui_watermark.png", {215, 95});
     nameLabel = addText(frame, "", 26, {38, 266}, {.anchor = {0, 0}});
     levelLabel = addText(frame, "", 22, {264, 258}, {.anchor = {1, 0}});
     gradeLabel = addText(frame, "", 16, {264, 303}, {.anchor = {1, 1}});
