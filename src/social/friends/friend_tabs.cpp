@@ -1,0 +1,30 @@
+#include "social/friends/friend_tabs.h"
+
+#include "ui/layout.h"
+#include "ui/tabbed_panel.h"
+
+namespace jolvak {
+namespace {
+
+enum Tab { kMessengerTab, kRecommendedTab };
+
+} // namespace
+
+TabbedPanel* createFriendTabs(Size panelSize, std::function<void(bool)> changeList) {
+    const TabbedPanelLayout layout{.panelSize = panelSize,
+                                   .panelCentre = {winCentre().x, panelSize.height / 2},
+                                   .tabSize = {300, 120},
+                                   .firstTab = {winCentre().x - panelSize.width / 2 + 170, panelSize.height + 20},
+                                   .tabStep = 305};
+    TabbedPanel* tabs =
+        TabbedPanel::create(layout, [change = std::move(changeList)](int tab) { change(tab == kMessengerTab); });
+    tabs->addTab(kMessengerTab, "邀 请 朋 友");
+    tabs->addTab(kRecommendedTab, "推 荐 朋 友");
+    return tabs;
+}
+
+void showFriendTab(TabbedPanel* tabs, bool messenger) {
+    tabs->showTab(messenger ? kMessengerTab : kRecommendedTab);
+}
+
+} // namespace jolvak

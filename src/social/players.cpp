@@ -1,0 +1,54 @@
+#include "social/players.h"
+
+#include "host/picture_sprites.h"
+#include "state/dao.h"
+#include "ui/frame_names.h"
+#include "ui/layout.h"
+
+namespace jolvak {
+
+bool isOwnId(std::string_view userId) {
+    return userId == DAO::getInstance()->account.veltraUserInfo->strAuthSeq;
+}
+
+const KakaoDTO* messengerFriendOf(const VeltraRankDTO* entry) {
+    if (!entry || !entry->bRankFlag)
+        return nullptr;
+    return DAO::getInstance()->messenger.kakaoAppFriendDict.find(entry->strUserName2);
+}
+
+const KakaoDTO* messengerSelf() {
+    const DAO& dao = *DAO::getInstance();
+    return dao.account.myRowKind == Account::RowKind::Messenger ? dao.getKakaoMyData() : nullptr;
+}
+
+const std::string& ownNickname() {
+    const KakaoDTO* self = messengerSelf();
+    return self ? self->nickName : DAO::getInstance()->account.veltraUserInfo->strNickName;
+}
+
+Sprite* addProfilePicture(Node* parent, int picture, Vec2 place, float scale) {
+    Sprite* sprite = addPicture(parent, profileFrame(picture), place);
+    sprite->setScale(scale);
+    return sprite;
+}
+
+Sprite* addMessengerPicture(Node* parent, const KakaoDTO& user, Vec2 place, float scale) {
+    KakaoImageSprite* sprite = parent->addChildAt(KakaoImageSprite::create(), place);
+    sprite->setScale(scale);
+    sprite->initSendWithURL(user.imageUrl);
+    return sprite;
+}
+
+Sprite* addPetPicture(Node* parent, int petCode, Vec2 place, float scale) {
+    Sprite* sprite = addPicture(parent, petFrame(petCode), place);
+    sprite->setScale(scale);
+    sprite->setVisible(item::Pets.contains(petCode));
+    return sprite;
+}
+
+void shrinkToWidth(Node* text, float width) {
+    text->setScale(text->getWidth() > width ? width / text->getWidth() : 1);
+}
+
+} // namespace jolvak
