@@ -219,13 +219,22 @@ Window::~Window() = default;
 bool Window::runFrame(Application& application) {
     const float dt = state->pacer.nextFrame(director().getAnimationInterval());
     state->followFocus();
+    // A mouse reports many tiny moves where a touch screen reports one a frame, and lists ignore tiny moves.
+    std::optional<Vec2> movedTo;
+    const auto reportMove = [&movedTo] {
+        if (const auto point = std::exchange(movedTo, std::nullopt))
+            input().touchMove(*point);
+    };
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: director().end(); break;
         case SDL_WINDOWEVENT: state->handleWindow(event.window, application); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: state->handleButton(event.button); break;
-        case SDL_MOUSEMOTION: input().touchMove(state->toDesign(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            reportMove();
+            state->handleButton(event.button);
+            break;
+        case SDL_MOUSEMOTION: movedTo = state->toDesign(event.motion.x, event.motion.y); break;
         case SDL_KEYDOWN: State::handleKey(event.key); break;
         case SDL_TEXTINPUT: input().typeText(event.text.text); break;
         case SDL_TEXTEDITING: input().composeText(event.edit.text); break;
@@ -233,6 +242,7 @@ bool Window::runFrame(Application& application) {
         default: break;
         }
     }
+    reportMove();
     if (director().isAnimating() && !director().isEnding()) {
         director().runFrame(dt, state->renderer.get());
         SDL_RenderPresent(state->device.get());

@@ -16,6 +16,9 @@
 #include "lobby/ui_guide_layer.h"
 #include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
+#include "social/friends/invite_pop_up_layer.h"
+#include "social/messages/message_alert_layer.h"
+#include "social/ranking/weekly_ranking_pop_up_layer.h"
 #include "state/dao.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_dialog_box.h"
@@ -36,10 +39,10 @@ constexpr std::string_view kSheets[] = {
     "Images/FontRankingNumber.plist",
     "Images/FontShopBuyNumber.plist",
     "Images/FontShopGiveNumber.plist",
-    // TODO(ranking): "Images/FontMessageRaceResultRanking.plist",
+    "Images/FontMessageRaceResultRanking.plist",
     "Images/SystemPopUp.plist",
     "Images/NewMainUi.plist",
-    // TODO(ranking): "Images/MessageUi.plist",
+    "Images/MessageUi.plist",
     "Images/Pet.plist",
     "Images/Shops.plist",
 };
@@ -305,7 +308,7 @@ void MainUiLayer::destoryMorePopUp() {
 }
 
 void MainUiLayer::callMessagePopUp() {
-    // TODO(ranking): open(Slot::Messages, MessageAlertLayer::create());
+    open(Slot::Messages, MessageAlertLayer::create());
     setGuide();
 }
 
@@ -320,7 +323,7 @@ void MainUiLayer::callMissionPopUp() {
 }
 
 void MainUiLayer::callInvitePopUp() {
-    // TODO(ranking): open(Slot::Invitations, invitePopUpLayer::create());
+    open(Slot::Invitations, invitePopUpLayer::create());
     setGuide();
 }
 
@@ -379,7 +382,7 @@ void MainUiLayer::callCheckInLayer() {
 }
 
 void MainUiLayer::CallWeeklyRankingPopUp() {
-    // TODO(ranking): open(Slot::WeeklyRanking, WeeklyRankingPopUpLayer::create());
+    open(Slot::WeeklyRanking, WeeklyRankingPopUpLayer::create());
 }
 
 void MainUiLayer::callPlayEvent() {
@@ -577,11 +580,13 @@ void MainUiLayer::createMission([[maybe_unused]] int code) {
 }
 
 void MainUiLayer::responseMessage() {
-    // TODO(ranking): popUp<MessageAlertLayer>(Slot::Messages), if any: its list's responseMessage()
+    if (auto* box = popUp<MessageAlertLayer>(Slot::Messages))
+        box->getList()->responseMessage();
 }
 
 void MainUiLayer::sendInviteComplete() {
-    // TODO(ranking): popUp<invitePopUpLayer>(Slot::Invitations), if any: sendInviteComplete()
+    if (auto* invitations = popUp<invitePopUpLayer>(Slot::Invitations))
+        invitations->sendInviteComplete();
 }
 
 void MainUiLayer::callInViteList() {

@@ -36,7 +36,8 @@ CaptionedButton* TabbedPanel::addTab(int id, std::string_view caption) {
         showTab(id);
         onChange(id);
     };
-    return buttons.add(tab, change, {.delayed = false, .behind = panel, .when = [this, id] { return current != id; }});
+    return buttons.add(tab, change,
+                       {.delayed = places.delaysTabs, .behind = panel, .when = [this, id] { return current != id; }});
 }
 
 void TabbedPanel::showTab(int id) {

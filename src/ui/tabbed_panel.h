@@ -18,9 +18,10 @@ struct TabbedPanelLayout {
     Vec2 firstTab; ///< its centre
     float tabStep = 0;
     float captionHeight = 0.6f;
+    bool delaysTabs = false; ///< a tab acts after its bounce, rather than at once
 };
 
-/// The screen passes it touches. Tabs act at once, and the current one cannot be pressed.
+/// The screen passes it touches. The current tab cannot be pressed.
 class TabbedPanel : public Creatable<TabbedPanel, TouchLayer> {
 public:
     /// `onTab` hears the id of the tab that the player has changed to.

@@ -8,6 +8,7 @@
 #include "lobby/main_ui_layer.h"
 #include "lobby/set_up/play_bonus_box.h"
 #include "lobby/set_up/strong_item_box.h"
+#include "social/friends/friend_select_layer.h"
 #include "state/dao.h"
 #include "ui/layout.h"
 
@@ -137,8 +138,9 @@ void coupleRacePopUpLayer::coupleRaceStart(FriendType partnerRelation, const Vel
 }
 
 void coupleRacePopUpLayer::callFriendSelectPopUp() {
-    // TODO(ranking): partnerPicker = yieldTouchesTo(addChild(FriendSelectLayer::create(call-backs to coupleRaceStart
-    // and destoryFriendSelectPopUp), 2));
+    const auto start = [this](FriendType kind, const VeltraUserDTO* partner) { coupleRaceStart(kind, partner); };
+    const auto cancel = [this] { destoryFriendSelectPopUp(); };
+    partnerPicker = yieldTouchesTo(addChild(FriendSelectLayer::create(start, cancel), 2));
 }
 
 void coupleRacePopUpLayer::destoryFriendSelectPopUp() {

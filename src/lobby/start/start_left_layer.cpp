@@ -2,6 +2,8 @@
 
 #include "lobby/start/gift_layer.h"
 #include "lobby/start/start_main_layer.h"
+#include "social/ranking/ranking_lists.h"
+#include "state/brisk.h"
 #include "state/dao.h"
 #include "ui/captioned_button.h"
 #include "ui/layout.h"
@@ -54,8 +56,10 @@ void StartLeftLayer::ccTouchesEnded(const Touch& touch) {
 
 void StartLeftLayer::changeRanking(bool single) {
     isSingleRanking = single;
-    // TODO(ranking): if single: removeChild(singleList); singleList =
-    // passTouchesTo(addChild(singleRankingSprite::create(clipRect)));
+    if (single) {
+        removeChild(singleList);
+        singleList = passTouchesTo(addChild(singleRankingSprite::create(clipRect)));
+    }
     page().changeRanking(single);
 }
 
@@ -78,20 +82,22 @@ void StartLeftLayer::destoryGiftLayerPopUp() {
 }
 
 void StartLeftLayer::showMyRank() {
-    // TODO(ranking): singleList, if any: moveList(Brisk::_Get_MyRankNum()), and tell it that it has moved
+    if (singleList)
+        singleList->moveList(Brisk::_Get_MyRankNum());
 }
 
-void StartLeftLayer::scrollTo([[maybe_unused]] int topRow) {
-    // TODO(ranking): singleList, if any: moveListNonePopup(topRow)
+void StartLeftLayer::scrollTo(int topRow) {
+    if (singleList)
+        singleList->moveListNonePopup(topRow);
 }
 
-void StartLeftLayer::sendAmuletComple([[maybe_unused]] int row) {
-    // TODO(ranking): singleList, if any: sendAmuletComple(row)
+void StartLeftLayer::sendAmuletComple(int row) {
+    if (singleList)
+        singleList->sendAmuletComple(row);
 }
 
 std::optional<int> StartLeftLayer::selectedRow() const {
-    // TODO(ranking): singleList, if any: return its selected row
-    return std::nullopt;
+    return singleList ? std::optional(singleList->getSelectedRow()) : std::nullopt;
 }
 
 StartMainLayer& StartLeftLayer::page() const {

@@ -6,6 +6,7 @@
 namespace jolvak {
 
 class GiftLayer;
+class singleRankingSprite;
 class StartMainLayer;
 
 class StartLeftLayer : public Creatable<StartLeftLayer, TouchLayer> {
@@ -36,7 +37,7 @@ private:
 
     Rect clipRect;
     Sprite* guideTitle = nullptr;
-    // TODO(ranking): singleRankingSprite* singleList = nullptr;
+    singleRankingSprite* singleList = nullptr;
     GiftLayer* giftLayer = nullptr;
     bool isSingleRanking = true;
 };

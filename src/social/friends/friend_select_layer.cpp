@@ -1,5 +1,6 @@
 #include "social/friends/friend_select_layer.h"
 
+#include "net/legacy/legacy_facade.h"
 #include "social/friends/friend_tabs.h"
 #include "social/friends/partner_lists.h"
 #include "state/dao.h"
@@ -37,7 +38,7 @@ bool FriendSelectLayer::init(OnStart start, std::function<void()> cancel) {
 
 void FriendSelectLayer::onEnter() {
     Modal::onEnter();
-    // TODO(soap): Send_RankInfo(3, 1, 1, 99)
+    LegacyFacade::Send_RankInfo(3, 1, 1, 99);
 }
 
 Rect FriendSelectLayer::getClipingRect() const {

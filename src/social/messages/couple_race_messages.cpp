@@ -1,6 +1,7 @@
 #include "social/messages/couple_race_messages.h"
 
 #include "engine/log.h"
+#include "net/legacy/legacy_facade.h"
 #include "state/dao.h"
 #include "state/util/date_time.h"
 #include "ui/captioned_button.h"
@@ -85,7 +86,10 @@ void CoupleRaceResultMessage::setMessage(const VeltraMessageDTO* entry) {
 void CoupleRaceResultMessage::getReceiveItem() {
     beginReceiving();
     showResult(message);
-    // TODO(soap): if isReceivable(): Send_MessageResult(strAuthKey, 3), Send_ItemsData(200, 200, 0, bodyC / 2, 1)
+    if (isReceivable()) {
+        LegacyFacade::Send_MessageResult(message->strAuthKey, MessageResult::Acknowledged);
+        LegacyFacade::Send_ItemsData(item_type::Coins, item::Coins, 0, message->bodyC / 2, ItemOperation::Add);
+    }
 }
 
 void CoupleRaceResultMessage::responseMessage(VeltraMessageDTO* entry) {

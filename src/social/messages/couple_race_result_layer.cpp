@@ -1,5 +1,6 @@
 #include "social/messages/couple_race_result_layer.h"
 
+#include "net/legacy/legacy_facade.h"
 #include "social/messages/message_row.h"
 #include "social/players.h"
 #include "state/dao.h"
@@ -25,7 +26,8 @@ float FontMessageRaceResultRanking::layOut(const std::string& text, int style) {
         return right;
     };
 
-    append(Sprite::createWithSpriteFrameName(style == kRisen ? "pop_ui_result_sim_01.png" : "pop_ui_result_sim_02.png"));
+    append(
+        Sprite::createWithSpriteFrameName(style == kRisen ? "pop_ui_result_sim_01.png" : "pop_ui_result_sim_02.png"));
     for (const char digit : text)
         append(selectNumberSprite(digit));
     return append(Sprite::createWithSpriteFrameName("pop_ui_result_rank_text.png"));
@@ -77,7 +79,8 @@ void CoupleRaceResultLayer::setPopup(const VeltraMessageDTO* result) {
 }
 
 void CoupleRaceResultLayer::destoryPopUp() {
-    // TODO(soap): if (unrankedPartnerId) Send_ItemInfo(*unrankedPartnerId, item_type::Setting)
+    if (unrankedPartnerId)
+        LegacyFacade::Send_ItemInfo(*unrankedPartnerId, item_type::Setting);
     onClose();
 }
 

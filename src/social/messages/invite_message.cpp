@@ -1,6 +1,7 @@
 #include "social/messages/invite_message.h"
 
 #include "engine/log.h"
+#include "net/legacy/legacy_facade.h"
 #include "ui/captioned_button.h"
 #include "ui/layout.h"
 
@@ -35,13 +36,13 @@ void InviteMessage::setMessage(const VeltraMessageDTO* entry) {
 
 void InviteMessage::refuse() {
     engine::log::debug("친구거절 ");
-    // TODO(soap): Send_MessageResult(message->strAuthKey, 2)
+    LegacyFacade::Send_MessageResult(message->strAuthKey, MessageResult::Refused);
 }
 
 void InviteMessage::accept() {
     engine::log::debug("친구승인 ");
     beginReceiving();
-    // TODO(soap): Send_UserFriendsData(message->bodyID)
+    LegacyFacade::Send_UserFriendsData(message->bodyID);
 }
 
 void InviteMessage::responseMessage(VeltraMessageDTO* entry) {

@@ -1,5 +1,6 @@
 #include "social/ranking/ranking_lists.h"
 
+#include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
 #include "social/players.h"
 #include "social/ranking/ranking_bars.h"
@@ -84,7 +85,8 @@ void singleRankingSprite::sendCharm(int row) {
         lobby().callAlarmPopUp(Notice::AskSendCharm, row);
     } else if (VeltraItemDTO* charmSwitch = inventory().find(item::IsSingleAmulet)) {
         charmSwitch->nItemCount = charmSwitch->nItemCount == 0 ? 1 : 0;
-        // TODO(soap): Send_ItemsData(item_type::Setting, item::IsSingleAmulet, 0, charmSwitch->nItemCount, set)
+        LegacyFacade::Send_ItemsData(item_type::Setting, item::IsSingleAmulet, 0, charmSwitch->nItemCount,
+                                     ItemOperation::Set);
         setIsSingleAmulet();
     }
 }
@@ -100,8 +102,9 @@ void singleRankingSprite::setIsSingleAmulet() {
         row->setCharmState(isOn ? CharmState::OwnSwitchOn : CharmState::OwnSwitchOff);
 }
 
-void singleRankingSprite::sendTease([[maybe_unused]] int row) {
-    // TODO(soap): if rowAt(row): Send_MessageData(MessageKind::Demand, its getEntry().strUserID, 0,0,0,0, "{T=8}", 1)
+void singleRankingSprite::sendTease(int row) {
+    if (const RankingRow* teased = rowAt(row))
+        legacyFacade().Send_MessageData(SocialRequest::Demand, teased->getEntry().strUserID, 0, 0, 0, 0, "{T=8}", 1);
 }
 
 void singleRankingSprite::sendGift() {
