@@ -1,20 +1,30 @@
 #include "run_view/tutorial/game_tuto_layer.h"
 
+#include "engine/director.h"
+#include "run_view/hud/fever_gauge.h"
+#include "run_view/tutorial/tuto_pages.h"
+
 namespace jolvak {
 
-// TODO(story): the shade and the ten pages' contents. These blank pages only count their phases.
 bool GameTutoLayer::init() {
+    addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre())->setScale(1.5f);
+
     using enum TutorialPage;
-    for (const TutorialPage which :
-         {Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode, CoinFever, ItemPlates, SpeedPlates, Traps}) {
-        pages[which] = addChild(TutoPage::create());
-        pages[which]->setVisible(false);
-    }
+    coinFeverPage = Tuto_Page4::create();
+    pages = {
+        {Hud, Tuto_Page1::create()},         {Timing, Tuto_Page2::create()},     {SuperPlates, Tuto_Page3::create()},
+        {RedMode, Tuto_Page3_1::create()},   {BlueMode, Tuto_Page3_2::create()}, {GreenMode, Tuto_Page3_3::create()},
+        {CoinFever, coinFeverPage},          {ItemPlates, Tuto_Page5::create()}, {SpeedPlates, Tuto_Page6::create()},
+        {Traps, Tuto_Page7::create()},
+    };
+    for (const auto& [which, added] : pages)
+        addChild(added)->setVisible(false);
     return true;
 }
 
-// TODO(story): move the fever gauge of Tuto_Page4.
-void GameTutoLayer::placeFeverGauge(Vec2 /*position*/) {}
+void GameTutoLayer::placeFeverGauge(Vec2 position) {
+    coinFeverPage->feverGauge->setPosition(position);
+}
 
 void GameTutoLayer::hide() {
     for (const auto& [which, shown] : pages)

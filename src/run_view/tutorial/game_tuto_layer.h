@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/layer.h"
-#include "engine/sprite.h"
-#include "state/engine_names.h"
+#include "run_view/tutorial/tuto_page.h"
 
 #include <map>
 
 namespace jolvak {
+
+class Tuto_Page4;
 
 enum class TutorialPage {
     Hud = 10,
@@ -20,20 +21,6 @@ enum class TutorialPage {
     ItemPlates = 50,
     SpeedPlates = 60,
     Traps = 70,
-};
-
-class TutoPage : public Creatable<TutoPage, Sprite> {
-public:
-    /// The phase that is shown next, from 1.
-    int phase() const { return nextPhase; }
-    void showNextPhase() { showPhase(nextPhase++); }
-
-protected:
-    /// A phase that the page does not have shows nothing.
-    virtual void showPhase(int /*phase*/) {}
-
-private:
-    int nextPhase = 1;
 };
 
 class GameTutoLayer : public Creatable<GameTutoLayer, Layer> {
@@ -49,6 +36,7 @@ public:
 
 private:
     std::map<TutorialPage, TutoPage*> pages;
+    Tuto_Page4* coinFeverPage = nullptr;
 };
 
 } // namespace jolvak

@@ -1,0 +1,58 @@
+// One page of the tutorial: a still picture whose phases change the message and show or hide its parts.
+#pragma once
+
+#include "engine/sprite.h"
+#include "state/engine_names.h"
+
+#include <vector>
+
+namespace jolvak {
+
+class StrokeString;
+
+/// Has no size of its own, so its parts are placed in the window's coordinates.
+class TutoPage : public Sprite {
+public:
+    /// The phase that is shown next, from 1.
+    int phase() const { return nextPhase; }
+    /// Past the last phase this only counts.
+    void showNextPhase();
+
+protected:
+    enum class Demo { Unchanged, Restart, Stop };
+
+    struct Phase {
+        std::string_view text = {}; ///< empty leaves the message as it is
+        std::vector<Node*> shows = {};
+        std::vector<Node*> hides = {};
+        Demo demo = Demo::Unchanged;
+    };
+
+    static constexpr int kPropZ = 1;
+
+    /// Returns the box, which carries the text.
+    Node* addMessage(std::string_view text);
+    /// A part that stays hidden until a phase shows it, placed from the window's centre.
+    template <std::derived_from<Node> T>
+    T* addProp(T* prop, Vec2 offset, int z = kPropZ) {
+        placeProp(prop, offset, z);
+        return prop;
+    }
+    Sprite* addProp(std::string_view frameName, Vec2 offset, int z = kPropZ);
+
+    /// Shows one step of the page's demonstration, counted from 0, and returns the step that follows.
+    virtual std::size_t showDemoStep(std::size_t step) { return step; }
+
+    std::vector<Phase> phases;
+
+private:
+    void placeProp(Node* prop, Vec2 offset, int z);
+    void runDemo(float dt);
+
+    int nextPhase = 1;
+    StrokeString* message = nullptr;
+    float handTimer = 0;
+    std::size_t handStep = 0;
+};
+
+} // namespace jolvak
