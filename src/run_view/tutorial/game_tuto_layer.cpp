@@ -12,9 +12,9 @@ bool GameTutoLayer::init() {
     using enum TutorialPage;
     coinFeverPage = Tuto_Page4::create();
     pages = {
-        {Hud, Tuto_Page1::create()},         {Timing, Tuto_Page2::create()},     {SuperPlates, Tuto_Page3::create()},
-        {RedMode, Tuto_Page3_1::create()},   {BlueMode, Tuto_Page3_2::create()}, {GreenMode, Tuto_Page3_3::create()},
-        {CoinFever, coinFeverPage},          {ItemPlates, Tuto_Page5::create()}, {SpeedPlates, Tuto_Page6::create()},
+        {Hud, Tuto_Page1::create()},       {Timing, Tuto_Page2::create()},     {SuperPlates, Tuto_Page3::create()},
+        {RedMode, Tuto_Page3_1::create()}, {BlueMode, Tuto_Page3_2::create()}, {GreenMode, Tuto_Page3_3::create()},
+        {CoinFever, coinFeverPage},        {ItemPlates, Tuto_Page5::create()}, {SpeedPlates, Tuto_Page6::create()},
         {Traps, Tuto_Page7::create()},
     };
     for (const auto& [which, added] : pages)

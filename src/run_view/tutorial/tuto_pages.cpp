@@ -101,7 +101,8 @@ Node* Tuto_Page1::addCounters() {
 }
 
 Node* Tuto_Page1::addLifeGauge() {
-    HUD_EnemySprite* gauge = addChildAt(HUD_EnemySprite::create(kHero, 0.f), gaugePlace(*HUD_FeverIronSprite::create()));
+    HUD_EnemySprite* gauge =
+        addChildAt(HUD_EnemySprite::create(kHero, 0.f), gaugePlace(*HUD_FeverIronSprite::create()));
     gauge->resetLife(kHero, 50);
     gauge->editLife(-10);
     gauge->dosaMark->stopAllActions();
