@@ -7,6 +7,7 @@
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
 #include "run/game_scene.h"
+#include "run_view/intro/game_intro_layer.h"
 #include "state/dao.h"
 
 namespace jolvak {
@@ -46,8 +47,7 @@ void Scenes::toLobby() {
 }
 
 void Scenes::toIntro() {
-    // TODO(story): engine::director().replaceScene(GameIntroLayer::scene());
-    toLoading(LoadingMode::Run);
+    engine::director().replaceScene(GameIntroLayer::scene());
 }
 
 void Scenes::toRun() {
