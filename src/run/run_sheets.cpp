@@ -7,11 +7,10 @@
 namespace jolvak {
 namespace {
 
-// TODO(story): add "GameTutorial" with its first frame.
-constexpr const char* kCommonSheets[] = {"GamePopup",  "GameHUD",      "GameHeight",   "Dosa",         "BackCoin",
-                                         "HeroCommon", "BackCommon",   "Plates",       "Background",   "FX_Common",
-                                         "FX_Jump",    "FX_Fever",     "FX_ItemFever", "FX_Red",       "FX_RedBatch",
-                                         "FX_Blue",    "FX_BlueBatch", "FX_Green",     "FX_GreenBatch"};
+constexpr const char* kCommonSheets[] = {
+    "GamePopup",  "GameTutorial", "GameHUD",    "GameHeight",   "Dosa",     "BackCoin",     "HeroCommon",
+    "BackCommon", "Plates",       "Background", "FX_Common",    "FX_Jump",  "FX_Fever",     "FX_ItemFever",
+    "FX_Red",     "FX_RedBatch",  "FX_Blue",    "FX_BlueBatch", "FX_Green", "FX_GreenBatch"};
 
 } // namespace
 

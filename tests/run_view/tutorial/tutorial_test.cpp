@@ -1,0 +1,109 @@
+#include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/fever_gauge.h"
+#include "tests/support/run_game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace jolvak {
+namespace {
+
+using enum TutorialPage;
+
+/// The pages over a run that has not started, turned by hand.
+class TutorialPages : public testing::Test {
+protected:
+    TutorialPages() {
+        game.start();
+        game.runScene().gameCommandLayer->unscheduleAll();
+    }
+
+    void open(TutorialPage which, int phases = 0) {
+        layer().hide();
+        layer().setVisible(true);
+        page = &layer().page(which);
+        page->setVisible(true);
+        for (int shown = 0; shown < phases; ++shown)
+            page->showNextPhase();
+    }
+
+    GameTutoLayer& layer() const { return game.layers().tutorial; }
+    bool shows(std::string_view frameName) const { return game.findPicture(frameName) != nullptr; }
+
+    rig::RunGame game;
+    TutoPage* page = nullptr;
+};
+
+TEST_F(TutorialPages, TimingLessonBringsTheHeroDownOnceASecondUntilItsLastPhase) {
+    open(Timing, 1);
+    game.run(2);
+    EXPECT_FALSE(shows("tutorial_page_00.png") || shows("tutorial_page_05_03.png"));
+
+    page->showNextPhase();
+    game.run(0.2f);
+    const Node* hero = game.find<HeroSprite>();
+    ASSERT_EQ(hero->getParent(), page);
+    for (const auto& [picture, place] :
+         {std::pair{3, Vec2{-320, 80}}, {4, {-200, -10}}, {5, {0, -100}}, {3, {-320, 80}}}) {
+        game.run(1);
+        for (int other = 3; other <= 5; ++other)
+            EXPECT_EQ(shows(fmt::format("tutorial_page_05_{:02}.png", other)), other == picture);
+        EXPECT_EQ(hero->getPosition(), engine::winCentre() + place);
+        EXPECT_EQ(shows("tutorial_touch_01.png"), picture == 5) << "the finger comes down on the Perfect";
+    }
+
+    page->showNextPhase();
+    game.run(1.2f);
+    EXPECT_TRUE(shows("tutorial_page_05_03.png")) << "the next phase starts it afresh";
+
+    page->showNextPhase();
+    game.run(3);
+    for (const Ref<Node>& part : page->getChildren())
+        EXPECT_EQ(part->isVisible(), part == page->getChildren().back()) << "only the message is left";
+}
+
+TEST_F(TutorialPages, DashingHeroIsUpWhileTheFingerIsDown) {
+    open(CoinFever, 1);
+    game.run(0.2f);
+    for (const bool isPressed : {true, false, true}) {
+        game.run(1);
+        EXPECT_EQ(shows("tutorial_touch_01.png"), isPressed);
+        EXPECT_EQ(game.findPicture("cha_01_feverOut_03.png")->getPositionY(), isPressed ? 420 : 220);
+    }
+    layer().placeFeverGauge({400, 600});
+    EXPECT_EQ(game.find<HUD_FeverNomalSprite>()->getPosition(), Vec2(400, 600));
+}
+
+TEST_F(TutorialPages, PhasesPastTheLastOnlyCount) {
+    open(RedMode, 1);
+    EXPECT_TRUE(game.findText("根据靶子状态"));
+    open(RedMode, 3);
+    EXPECT_EQ(page->phase(), 5);
+    EXPECT_TRUE(shows("tutorial_page_06_01.png"));
+    EXPECT_FALSE(game.findText("根据靶子状态") || shows("tutorial_message_01.png"));
+
+    open(Traps, 2);
+    EXPECT_TRUE(shows("tutorial_page_11_02.png"));
+    EXPECT_FALSE(shows("tutorial_page_11_01.png") || shows("tutorial_page_06_01.png"));
+}
+
+using TutorialScreens = TutorialPages;
+
+TEST_F(TutorialScreens, EveryPhase) {
+    const std::tuple<TutorialPage, const char*, int> pages[] = {
+        {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
+        {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
+        {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
+    for (const auto& [which, name, phases] : pages) {
+        open(which);
+        for (int phase = 0; phase <= phases; ++phase) {
+            // Each phase waits a second longer, and so catches another step of a demonstration.
+            game.run(0.2f + static_cast<float>(phase));
+            game.capture(fmt::format("tutorial-{}-{}", name, phase));
+            page->showNextPhase();
+        }
+    }
+}
+
+} // namespace
+} // namespace jolvak
