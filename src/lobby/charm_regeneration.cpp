@@ -9,10 +9,6 @@
 
 namespace jolvak {
 
-int charmCode(CharmKind kind) {
-    return kind == CharmKind::Single ? item::SingleCharms : item::CoupleCharms;
-}
-
 float secondsToNextCharm(CharmKind kind, std::time_t now) {
     if (kind == CharmKind::Single)
         return static_cast<float>(engine::settings().getInteger(setting::kAmulCount) - now);

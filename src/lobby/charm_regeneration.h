@@ -7,10 +7,7 @@
 
 namespace jolvak {
 
-inline constexpr int kFullCharms = 5;
 inline constexpr int kCoupleCharmPeriod = 1800;
-
-int charmCode(CharmKind kind);
 
 /// By the clock. Negative when a single charm is overdue; couple charms fall due at whole periods, and never are.
 float secondsToNextCharm(CharmKind kind, std::time_t now);

@@ -129,7 +129,14 @@ public:
     void schedulePlayEvent(float dt);
     void checkTimeEvent() { checkPopUp(); }
     void checkEventHeight() { checkPopUp(); }
-    RewardChecks& getRewardChecks() { return rewards; }
+
+    // Rewards.
+
+    void checkFriendExpReward(RewardCheckType type) { rewards.checkFriendExpReward(type); }
+    void checkGMMatchSingleEvent() { rewards.checkGMMatchSingleEvent(); }
+    void checkGMMatchCoupleEvent() { rewards.checkGMMatchCoupleEvent(); }
+    bool getIsGMMatchSingleComplete() const { return rewards.getIsGMMatchSingleComplete(); }
+    bool getIsGMMatchCoupleComplete() const { return rewards.getIsGMMatchCoupleComplete(); }
 
     // The start of a run.
 

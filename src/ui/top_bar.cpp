@@ -10,13 +10,14 @@
 #include <algorithm>
 
 namespace jolvak {
-namespace {
+
+int charmCode(CharmKind kind) {
+    return kind == CharmKind::Single ? item::SingleCharms : item::CoupleCharms;
+}
 
 std::string_view charmFrame(CharmKind kind) {
     return kind == CharmKind::Single ? "main_UI_top_charm_01.png" : "main_UI_top_charm_02.png";
 }
-
-} // namespace
 
 std::string minutesAndSeconds(float seconds) {
     const auto whole = static_cast<long>(std::max(seconds, 0.0f));
@@ -43,7 +44,7 @@ void TopBar::addPlusButtons(ButtonGroup& buttons) {
         return addChildAt(BtnSprite::create("main_UI_top_btn_plus.png"), window->getPosition() + Vec2(offset, 0));
     };
     const auto openShop = [](int currency) { lobby().callPopUpCashShop(static_cast<CashGroup>(currency), false); };
-    charmPlusButton = buttons.add(addPlus(-55), [=, this] { openShop(charmCode()); });
+    charmPlusButton = buttons.add(addPlus(-55), [=, this] { openShop(charmCode(shownKind)); });
     goldPlusButton = buttons.add(addPlus(165), [=] { openShop(item::Gold); });
     coinPlusButton = buttons.add(addPlus(385), [=] { openShop(item::Coins); });
 }
@@ -63,25 +64,21 @@ void TopBar::addCharmRow() {
         addText(window, "00:00", 0.5f * size.height, right, {.anchor = kAnchorRight, .colour = {255, 179, 207}});
 }
 
-int TopBar::charmCode() const {
-    return shownKind == CharmKind::Single ? item::SingleCharms : item::CoupleCharms;
-}
-
 void TopBar::refresh(CharmKind kind) {
     shownKind = kind;
     goldNumber->setNumber(inventory().count(item::Gold));
     coinNumber->setNumber(inventory().count(item::Coins));
 
-    const int charms = inventory().count(charmCode());
-    for (int i = 0; i < kCharmIcons; ++i) {
+    const int charms = inventory().count(charmCode(shownKind));
+    for (int i = 0; i < kFullCharms; ++i) {
         charmIcons[i]->setDisplayFrame(charmFrame(kind));
         charmIcons[i]->setVisible(i < charms);
     }
-    charmOverflowNumber->setVisible(charms > kCharmIcons);
-    if (charms > kCharmIcons)
-        charmOverflowNumber->ViewNumberSprite(0, charms - kCharmIcons);
-    singleTimerText->setVisible(kind == CharmKind::Single && charms < kCharmIcons);
-    coupleTimerText->setVisible(kind == CharmKind::Couple && charms < kCharmIcons);
+    charmOverflowNumber->setVisible(charms > kFullCharms);
+    if (charms > kFullCharms)
+        charmOverflowNumber->ViewNumberSprite(0, charms - kFullCharms);
+    singleTimerText->setVisible(kind == CharmKind::Single && charms < kFullCharms);
+    coupleTimerText->setVisible(kind == CharmKind::Couple && charms < kFullCharms);
 }
 
 void TopBar::setCountdown(CharmKind kind, float seconds) {

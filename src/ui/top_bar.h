@@ -13,6 +13,12 @@ class StrokeText;
 
 enum class CharmKind { Single, Couple };
 
+/// The row holds this many, and charms grow back until it is full.
+inline constexpr int kFullCharms = 5;
+
+int charmCode(CharmKind kind);
+std::string_view charmFrame(CharmKind kind);
+
 /// Lies at the origin of its screen. The title and the back button at its left are the screen's own.
 class TopBar : public Creatable<TopBar, Node> {
 public:
@@ -30,18 +36,15 @@ public:
     BtnSprite* getPlusButton(int currency) const;
 
 private:
-    static constexpr int kCharmIcons = 5;
-
     void addPlusButtons(ButtonGroup& buttons);
     void addCharmRow();
-    int charmCode() const;
 
     CharmKind shownKind = CharmKind::Single;
     Sprite* window = nullptr;
     BtnSprite* charmPlusButton = nullptr;
     BtnSprite* goldPlusButton = nullptr;
     BtnSprite* coinPlusButton = nullptr;
-    std::array<Sprite*, kCharmIcons> charmIcons{};
+    std::array<Sprite*, kFullCharms> charmIcons{};
     FontMainTopCharmCountNumber* charmOverflowNumber = nullptr;
     StrokeText* singleTimerText = nullptr;
     StrokeText* coupleTimerText = nullptr;

@@ -1,8 +1,6 @@
 #include "tests/support/game.h"
 
 #include "app/app_delegate.h"
-#include "app/loading_scene.h"
-#include "app/title/title_layer.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "net/screens.h"
@@ -99,8 +97,7 @@ void Game::restart() {
 }
 
 bool Game::isInLobby() const {
-    // TODO(lobby): findLobbyScreen() != nullptr
-    return findServerLayer() && !find<LoadingScene>() && !find<TitleLayer>();
+    return findLobbyScreen() != nullptr;
 }
 
 void Game::settle() {

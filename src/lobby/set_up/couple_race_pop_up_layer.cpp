@@ -60,7 +60,7 @@ void coupleRacePopUpLayer::addStartButton() {
 
     charmStock = startButton->addChildAt(Node::create(), startButton->getContentSize().at(0.77f, 0.53f));
     addText(charmStock, "x", 22, {});
-    stockIcon = addPicture(charmStock, "main_UI_top_charm_01.png", {-24, 0});
+    stockIcon = addPicture(charmStock, charmFrame(charmKind()), {-24, 0});
     stockIcon->setScale(0.9f);
     stockNumber = addNumber(charmStock, 0, 24, {9, 0}, {.font = font::kScore, .anchor = kAnchorLeft});
 }
@@ -82,7 +82,7 @@ void coupleRacePopUpLayer::UpdateUserData() {
     topBar->refresh(charmKind());
     startButton->setDisplayFrame(startFrame(mode));
     charmStock->setVisible(mode != StartType::CoupleFromPartner);
-    stockIcon->setDisplayFrame(mode == StartType::Single ? "main_UI_top_charm_01.png" : "main_UI_top_charm_02.png");
+    stockIcon->setDisplayFrame(charmFrame(charmKind()));
     stockNumber->setNumber(inventory().count(charmCode(charmKind())));
     itemShop->updateItemCount();
 }

@@ -9,6 +9,14 @@
 #include "ui/layout.h"
 
 namespace jolvak {
+namespace {
+
+Action breathe() {
+    return act::repeatForever(act::sequence(
+        {act::easeSineInOut(act::scaleTo(0.9f, 1.015f, 0.975f)), act::easeSineInOut(act::scaleTo(0.9f, 1))}));
+}
+
+} // namespace
 
 bool StartRightLayer::init() {
     addStage();
@@ -28,7 +36,9 @@ void StartRightLayer::addStage() {
     addPanel(this, "main_ui_statback.png", kPanel, 20, place + kPanel.at(0, 0.35f), -1);
     addPicture(this, "main_ui_cha_drum.png", place + Vec2(-30, -15), -1);
 
-    heroPicture = addPicture(this, heroFrame(item::FirstHero), place + Vec2(-30, 130));
+    heroPicture = addPicture(this, heroFrame(item::FirstHero), place + Vec2(-30, -10));
+    heroPicture->setAnchorPoint({0.5f, 0});
+    heroPicture->runAction(breathe());
     if (const int pet = DAO::getInstance()->getPlayPetID()) {
         petFigure = addChildAt(HeroPetSprite::create(pet), place + Vec2(-168, 160));
         petFigure->setScale(1.5f);

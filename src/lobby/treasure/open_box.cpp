@@ -7,6 +7,7 @@
 #include "lobby/treasure/treasure_show.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"
+#include "ui/captioned_button.h"
 #include "ui/layout.h"
 
 #include <cstdlib>
@@ -48,7 +49,7 @@ void openBOX::addCard(Card& card, std::string_view title, float side) {
     card.description = addText(this, "", 15, place - Vec2(0, 80));
     card.ownership = addText(this, "", 22, place - Vec2(0, 110), {.colour = {255, 225, 122}});
 
-    addButton("打 开", {100, 60}, winCentre() + Vec2(184 * side, -125), [this, &card] {
+    card.openButton = addButton("打 开", {100, 60}, winCentre() + Vec2(184 * side, -125), [this, &card] {
         chosen = &card;
         openTheKeyPopup();
     });
@@ -60,6 +61,7 @@ void openBOX::changeTheBoxType(Card& card, BoxType kind) {
     card.picture->setDisplayFrame(treasureFrame(isEmpty ? BoxType::Silver : kind));
     card.picture->setOpacity(isEmpty ? 50 : engine::kOpaque);
     card.emptyMark->setVisible(isEmpty);
+    card.openButton->setColor(isEmpty ? kGreyedOut : engine::kWhite);
     card.description->setString(treasureBox(kind).description);
     card.ownership->setString(treasureBox(kind).ownership);
 }

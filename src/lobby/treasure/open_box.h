@@ -29,6 +29,7 @@ private:
         Sprite* emptyMark = nullptr;
         StrokeText* description = nullptr;
         StrokeText* ownership = nullptr;
+        Node* openButton = nullptr;
     };
 
     void addCard(Card& card, std::string_view title, float side);

@@ -47,7 +47,7 @@ std::string treasureFrame(BoxType kind, int frame) {
 
 bool TreasureShow::init(BoxType kind, int prizeCode) {
     prize = prizeCode;
-    addBackdrop({12, 8, 32, 245});
+    addBackdrop({25, 20, 70, 255});
     opening = addChildAt(Node::create(), winCentre());
 
     Sprite* backLight = addPicture(opening, kLightFrame, {});
