@@ -58,8 +58,7 @@ Node* makeBubble(const Bubble& bubble) {
     // The text sits in the middle of the body, which the tail pushes off the picture's middle.
     const Vec2 shift = bubble.tail == Tail::Side ? Vec2(-9, 0) : Vec2(0, pointsUp(bubble.tail) ? -10 : 10);
     const std::string_view text = bubble.text.substr(0, bubble.text.find_last_not_of('\n') + 1);
-    Label* label =
-        addLabel(balloon, text, 20, balloon->getContentSize().centre() + shift, {.colour = engine::kBlack});
+    Label* label = addLabel(balloon, text, 20, balloon->getContentSize().centre() + shift, {.colour = engine::kBlack});
     label->setHorizontalAlignment(HAlign::Left);
     label->setScale(std::min(1 / balloon->getScale(), (balloon->getWidth() - 24) / label->getWidth()));
     return balloon;

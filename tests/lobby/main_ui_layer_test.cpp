@@ -1,15 +1,13 @@
+#include "engine/particle_system.h"
 #include "lobby/main_ui_layer.h"
-
 #include "lobby/start/gift_layer.h"
 #include "lobby/start/hero_pet_sprite.h"
 #include "lobby/start/start_main_layer.h"
 #include "lobby/ui_guide_layer.h"
-#include "engine/particle_system.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/game.h"
-#include "ui/dialogs/alarm_dialog_box.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +90,7 @@ TEST_F(LobbyRoot, TheMoreMenuReturnsToThePageBeforeItAndTheMissionsToTheStart) {
 TEST_F(LobbyRoot, OnlyTheTopPopUpTakesInput) {
     game.login();
     mainUi().CallAnnouncementPopUp("活  动");
-    mainUi().callAlarmPopUp(Notice::AllPetsOwned);
+    mainUi().callAlarmPopUp(Notice::NotEnoughCoins);
     EXPECT_TRUE(game.findText("活  动"));
 
     game.pressText("关 闭");
@@ -156,7 +154,7 @@ TEST_F(LobbyRoot, ThePetChangesAndComesBackFromItsFright) {
     ASSERT_TRUE(figure);
 
     game.find<HeroPetSprite>()->petMiss();
-    game.run(0.8f);
+    game.run(0.7f);
     EXPECT_NEAR(figure->getPositionX(), 100, 30);
     EXPECT_TRUE(game.find<ParticleSystem>());
     game.find<HeroPetSprite>()->petMissCompleted();

@@ -106,7 +106,7 @@ TEST(LobbyOffers, EachFallsDueAtItsOwnMultipleOfRuns) {
     EXPECT_EQ(dueAt(10), std::tuple(true, false, false, false));
     EXPECT_EQ(dueAt(21), std::tuple(false, true, true, true));
 
-    setItemCount(item::IsReviewEventComplete, 1);
+    DAO::getInstance()->setIsReViewPopUp(false);
     setItemCount(item::PlayReward369, 21);
     EXPECT_EQ(dueAt(21), std::tuple(false, true, false, false));
 }

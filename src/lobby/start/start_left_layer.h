@@ -24,6 +24,7 @@ public:
 
     void callGiftLayerPopUp();
     void destoryGiftLayerPopUp();
+    bool isGiftOpen() const { return giftLayer != nullptr; }
 
     // Passed on to the list.
     void scrollTo(int topRow);
