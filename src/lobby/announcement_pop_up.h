@@ -5,7 +5,7 @@
 
 namespace jolvak {
 
-class StrokeText;
+class NoticeBoard;
 
 class AnnouncementPopUp : public Creatable<AnnouncementPopUp, Modal> {
 public:
@@ -17,7 +17,7 @@ public:
     void destoryPopUp() override { DestoryAnnouncementPopUp(); }
 
 private:
-    StrokeText* titleText = nullptr;
+    NoticeBoard* board = nullptr;
 };
 
 } // namespace jolvak
