@@ -189,6 +189,7 @@ TEST_F(MessageBox, TheProfileTakesItemCodesAndOnlyInvitingRaisesTheNotice) {
 
     box().callInviteGameFriendPopUp(request);
     EXPECT_TRUE(game.findPicture("character_ui_cha_04.png") && game.findPicture("pet_11_01.png"));
+    EXPECT_EQ(game.findText("小灯笼")->getString(), "小灯笼");
     game.pressText("确 认");
     EXPECT_FALSE(game.find<InviteRecommendFriendLayer>() || mainUi().noticeValue());
 

@@ -146,6 +146,22 @@ TEST_F(RankingList, SurvivesUnknownPicturesRowsOutOfRangeAndAnEmptyReply) {
     EXPECT_FALSE(game.findPicture(kCard));
 }
 
+TEST_F(RankingList, MessengerNamesAreUsedWhereTheMessengerKnowsThePlayer) {
+    loginAmong(2);
+    DAO& dao = *DAO::getInstance();
+    const std::string noPicture = game.backend.url() + "no-picture";
+    dao.account.myRowKind = Account::RowKind::Messenger;
+    dao.messenger.kakaoMyData = KakaoDTO::create(noPicture, "我自己", "me");
+    dao.messenger.kakaoAppFriendDict.set("Rival1", KakaoDTO::create(noPicture, "小灯笼", "Rival1"));
+    rankings().veltraRankInfoAll[1]->bRankFlag = true;
+    rankings().veltraRankInfoAll[2]->bRankFlag = true;
+    mainUi().onRankingRefreshed(0);
+    game.settle();
+
+    EXPECT_TRUE(game.findText("我自己") && game.findText("小灯笼") && game.findText("Rival2"));
+    EXPECT_FALSE(game.findText("Player") || game.findText("Rival1"));
+}
+
 TEST_F(RankingList, CharmStatesFollowTheSwitchesAndTheLog) {
     loginAmong(3);
     VeltraRankDTO& own = *rankings().veltraRankInfoAll[0];

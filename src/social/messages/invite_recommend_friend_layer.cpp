@@ -1,5 +1,6 @@
 #include "social/messages/invite_recommend_friend_layer.h"
 
+#include "social/messages/message_row.h"
 #include "social/players.h"
 #include "state/dao.h"
 #include "ui/frame_names.h"
@@ -7,14 +8,6 @@
 #include "ui/lobby.h"
 
 namespace jolvak {
-namespace {
-
-std::string nicknameIn(const VeltraMessageDTO& request) {
-    const VeltraMessageDTO* received = DAO::getInstance()->mailbox.receiveMessage;
-    return isOwnId(received ? received->bodyF : request.bodyF) ? request.bodyLN : request.bodyFN;
-}
-
-} // namespace
 
 bool InviteRecommendFriendLayer::init(std::function<void()> remove) {
     onClose = std::move(remove);
@@ -40,8 +33,9 @@ void InviteRecommendFriendLayer::setPopup(const VeltraMessageDTO* request) {
     const ItemDict& items = DAO::getInstance()->friends.friendItemDict;
 
     const Sprite* picture = addProfilePicture(box, items.count(item::ProfileImage), size.at(0.15f, 0.45f), 1.5f);
+    const std::string name = Correspondent::other(*VeltraMessageDTO::create(request)).name;
     const Vec2 namePlace = picture->getPosition() - Vec2(0, 1.1f * picture->getHeight());
-    shrinkToWidth(addText(box, nicknameIn(*VeltraMessageDTO::create(request)), 0.07f * size.height, namePlace), 160);
+    shrinkToWidth(addText(box, name, 0.07f * size.height, namePlace), 160);
 
     Sprite* hero = addPicture(box, heroFrame(items.count(item::PlayHero)), size.at(0.45f, 0.33f));
     hero->setScale(0.5f);

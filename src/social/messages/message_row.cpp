@@ -42,6 +42,8 @@ std::pair<BtnSprite*, Sprite*> MessageRow::addButtonOnTray(std::string_view butt
 void MessageRow::setMessage(const VeltraMessageDTO* entry) {
     message = VeltraMessageDTO::create(entry);
     dateLabel->setString(message->strRegTime);
+    if (message->strRegTime.empty())
+        textLabel->setPosition(linePlace(0));
     if (!isReceivable())
         greyOut();
 }

@@ -35,7 +35,7 @@ CharmState charmStateOf(const VeltraRankDTO& entry) {
         return inventory().count(item::IsSingleAmulet) == 1 ? CharmState::OwnSwitchOn : CharmState::OwnSwitchOff;
     if (countOf(entry, item::IsSingleAmulet) != 1)
         return CharmState::Refused;
-    // A charm's log entry holds its age in seconds.
+    // In the charm log, `nLogType` is a time in seconds.
     const VeltraMessageLogDTO* last = DAO::getInstance()->mailbox.messageLogDict.find(entry.strUserID);
     return last && last->nLogType < kSecondsBetweenCharms ? CharmState::Sent : CharmState::CanSend;
 }
