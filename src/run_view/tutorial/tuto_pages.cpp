@@ -127,10 +127,8 @@ Node* Tuto_Page1::addHeightLabel() {
     return label;
 }
 
-Sprite* Tuto_Page1::addNote(int number, Vec2 corner, Vec2 position) {
-    Sprite* note = addPicture(this, fmt::format("tutorial_page_01_{:02}.png", number), position);
-    note->setAnchorPoint(corner);
-    return note;
+void Tuto_Page1::addNote(int number, Vec2 corner, Vec2 position) {
+    addPicture(this, fmt::format("tutorial_page_01_{:02}.png", number), position)->setAnchorPoint(corner);
 }
 
 bool Tuto_Page2::init() {

@@ -94,6 +94,7 @@ TEST_F(TutorialScreens, EveryPhase) {
         {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
         {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
         {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
+    layer().placeFeverGauge(game.layers().hud.feverNomalSprite->getPosition());
     for (const auto& [which, name, phases] : pages) {
         open(which);
         for (int phase = 0; phase <= phases; ++phase) {
