@@ -16,8 +16,17 @@
 #include "lobby/ui_guide_layer.h"
 #include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
+#include "social/events/check_in_layer.h"
+#include "social/events/event_comment_layer.h"
+#include "social/events/event_pop_up_layer.h"
+#include "social/events/play_count_event.h"
+#include "social/events/play_reward_event.h"
+#include "social/events/review_event_pop_up_layer.h"
+#include "social/events/social_pop_up_layer.h"
+#include "social/events/time_sale_event_pop_up_layer.h"
 #include "social/friends/invite_pop_up_layer.h"
 #include "social/messages/message_alert_layer.h"
+#include "social/missions/mission_layer.h"
 #include "social/ranking/weekly_ranking_pop_up_layer.h"
 #include "state/dao.h"
 #include "ui/dialogs/alarm_dialog_box.h"
@@ -45,6 +54,7 @@ constexpr std::string_view kSheets[] = {
     "Images/MessageUi.plist",
     "Images/Pet.plist",
     "Images/Shops.plist",
+    "Images/Events.plist",
 };
 /// These stay loaded when the lobby is left.
 constexpr std::string_view kLastingSheets[] = {"Images/MainRankBar.plist", "Images/boxAnimate.plist"};
@@ -63,7 +73,7 @@ bool MainUiLayer::init() {
 
     frame = addChild(LobbyFrame::create());
     charms = addChild(CharmRegeneration::create(frame->getTopBar(), [this] { UpdateUserData(); }));
-    // TODO(events): open(Slot::EventComment, EventcommentLayer::create())->setComment();
+    open(Slot::EventComment, EventcommentLayer::create())->setComment();
     open(Slot::UiGuide, UiGuideLayer::create());
     UpdateUserData();
     return true;
@@ -185,7 +195,7 @@ UiGuideLayer* MainUiLayer::getGuide() const {
 }
 
 void MainUiLayer::hideComment() {
-    // TODO(events): popUp<EventcommentLayer>(Slot::EventComment)->hideComment();
+    popUp<EventcommentLayer>(Slot::EventComment)->hideComment();
 }
 
 void MainUiLayer::hideBubbles() {
@@ -318,7 +328,7 @@ void MainUiLayer::destoryMessagePopUp() {
 }
 
 void MainUiLayer::callMissionPopUp() {
-    // TODO(events): open(Slot::Missions, MissionLayer::create());
+    open(Slot::Missions, MissionLayer::create());
     setGuide();
 }
 
@@ -365,7 +375,7 @@ void MainUiLayer::destoryPetBottle() {
 // News and events.
 
 void MainUiLayer::CallSocialPopUp() {
-    // TODO(events): open(Slot::NewsHub, SocialPopUpLayer::create())->setPopup();
+    open(Slot::NewsHub, SocialPopUpLayer::create())->setPopup();
 }
 
 void MainUiLayer::CallAnnouncementPopUp(std::string title) {
@@ -373,12 +383,11 @@ void MainUiLayer::CallAnnouncementPopUp(std::string title) {
 }
 
 void MainUiLayer::CallEventPopUp() {
-    // TODO(events): open(Slot::Event, EventPopUpLayer::create())->setPopup();
+    open(Slot::Event, EventPopUpLayer::create())->setPopup();
 }
 
 void MainUiLayer::callCheckInLayer() {
-    // TODO(events): open(Slot::CheckIn,
-    // CheckInLayer::create())->setPopup(inventory().attribute(item::DailyCheckInComplete));
+    open(Slot::CheckIn, CheckInLayer::create())->setPopup(inventory().attribute(item::DailyCheckInComplete));
 }
 
 void MainUiLayer::CallWeeklyRankingPopUp() {
@@ -386,12 +395,13 @@ void MainUiLayer::CallWeeklyRankingPopUp() {
 }
 
 void MainUiLayer::callPlayEvent() {
-    // TODO(events): open(Slot::PlayReward, PlayRewardEvent::create())->setPopup(playPrize);
+    open(Slot::PlayReward, PlayRewardEvent::create())->setPopup(playPrize);
 }
 
 void MainUiLayer::showPlayCountEvent() {
     hideBubbles();
-    // TODO(events): open(Slot::PlayCountEvent, playCountEvent::create());
+    if (playCountEvent* event = playCountEvent::create())
+        open(Slot::PlayCountEvent, event);
 }
 
 void MainUiLayer::showOpenBox() {
@@ -433,13 +443,14 @@ void MainUiLayer::CallNewbiePopUp() {
 void MainUiLayer::CallTimeSalePopUp() {
     if (!makeWayForOffer(Slot::TimeSale, offer::isTimeSaleDue()))
         return;
-    // TODO(events): open(Slot::TimeSale, TimeSaleEventPopUpLayer::create())->setPopup(102, 103, 0.1, 0.1, 0.1, 100);
+    open(Slot::TimeSale, TimeSaleEventPopUpLayer::create())
+        ->setPopup(item::StartFever, item::Shield, 0.1f, 0.1f, 0.1f, 100);
 }
 
 void MainUiLayer::CallReviewEventPopUp() {
     if (!makeWayForOffer(Slot::ReviewOffer, offer::isReviewDue()))
         return;
-    // TODO(events): open(Slot::ReviewOffer, ReviewEventPopUpLayer::create());
+    open(Slot::ReviewOffer, ReviewEventPopUpLayer::create());
 }
 
 void MainUiLayer::checkPlayEvent() {
@@ -567,16 +578,19 @@ void MainUiLayer::onTreasureBoxBought() {
         treasure->openTheBox();
 }
 
-void MainUiLayer::changeMissionMenu([[maybe_unused]] MissionTab tab) {
-    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: changeMenu(tab)
+void MainUiLayer::changeMissionMenu(MissionTab tab) {
+    if (auto* missions = popUp<MissionLayer>(Slot::Missions))
+        missions->changeMenu(tab);
 }
 
 void MainUiLayer::setAchieveComplete() {
-    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: its list's setAchieveComplete()
+    if (auto* missions = popUp<MissionLayer>(Slot::Missions))
+        missions->setAchieveComplete();
 }
 
-void MainUiLayer::createMission([[maybe_unused]] int code) {
-    // TODO(events): popUp<MissionLayer>(Slot::Missions), if any: createMission(code)
+void MainUiLayer::createMission(int code) {
+    if (auto* missions = popUp<MissionLayer>(Slot::Missions))
+        missions->createMission(code);
 }
 
 void MainUiLayer::responseMessage() {

@@ -15,8 +15,7 @@ constexpr std::string_view kIdleButton = "pop_checklist_btn_01.png";
 constexpr std::string_view kLitButton = "pop_checklist_btn_02.png";
 
 /// As fractions of the card.
-constexpr Vec2 kStampPlaces[] = {{0.2, 0.62},   {0.405, 0.62}, {0.61, 0.62},
-                                 {0.815, 0.62}, {0.195, 0.31}, {0.4, 0.31}};
+constexpr Vec2 kStampPlaces[] = {{0.2, 0.62}, {0.405, 0.62}, {0.61, 0.62}, {0.815, 0.62}, {0.195, 0.31}, {0.4, 0.31}};
 
 int checkInCount() {
     return inventory().count(item::ContinueCheckInCount);
@@ -97,9 +96,9 @@ void CheckInLayer::giveRewardItem() {
     rewardLabel->setVisible(true);
 
     rewardPicture->setScale(0.6f);
-    rewardPicture->runAction(act::sequence({act::scaleTo(0.1f, 0.7f), act::scaleTo(0.1f, 0.62f),
-                                            act::scaleTo(0.1f, 0.65f), act::delay(1),
-                                            act::call([this] { destoryPopUp(); })}));
+    rewardPicture->runAction(
+        act::sequence({act::scaleTo(0.1f, 0.7f), act::scaleTo(0.1f, 0.62f), act::scaleTo(0.1f, 0.65f), act::delay(1),
+                       act::call([this] { destoryPopUp(); })}));
     seventhDayButton->setDisplayFrame(kIdleButton);
 }
 

@@ -38,8 +38,8 @@ bool EventTypeTwoLayer::init() {
     buttons.add(addChildAt(BtnSprite::create("character_ui_btn_right.png"), middle + Vec2(384, 0)));
 
     const Rect bar = addPicture(this, "pop_ui_event2_bar_01.png", winSize().at(0.5f, 0.25f))->boundingBox();
-    auto* entry = engine::EditBox::create(Size(627, 59), Scale9Sprite::createWithSpriteFrameName("pop_ui_event2_bar_02.png"),
-                                          font::kText);
+    auto* entry = engine::EditBox::create(
+        Size(627, 59), Scale9Sprite::createWithSpriteFrameName("pop_ui_event2_bar_02.png"), font::kText);
     entry->setFontColor(kGreyedOut);
     entry->setMaxLength(kCodeLength);
     addChildAt(entry, bar.centre() - bar.size.at(0.12f, 0));

@@ -1,9 +1,9 @@
 #include "social/events/play_count_event.h"
 
 #include "state/dao.h"
+#include "ui/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/captioned_button.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +49,8 @@ bool playCountEvent::init() {
 
     const auto addChoice = [this](std::string_view caption, float side, std::function<void()> action) {
         const Vec2 place = winSize().at(0.5f, 0.12f) + Vec2(side * (kPanelSize.width - kButtonSize.width) / 2, 0);
-        buttons.add(addChildAt(CaptionedButton::create(caption, kButtonSize), place), std::move(action), {.locks = false});
+        buttons.add(addChildAt(CaptionedButton::create(caption, kButtonSize), place), std::move(action),
+                    {.locks = false});
     };
     addChoice("关 闭", -1, [this] { destoryPopUp(); });
     addChoice("打 开", 1, openTheBoxPopup);

@@ -34,7 +34,7 @@ bool isParked(const Sprite* symbol) {
     return symbol->getOpacity() <= kParked;
 }
 
-void advance(const std::vector<Sprite*>& reel, float distance) {
+void slide(const std::vector<Sprite*>& reel, float distance) {
     for (Sprite* symbol : reel) {
         if (symbol->isVisible() && !isParked(symbol))
             symbol->moveBy({distance, 0});
@@ -98,9 +98,9 @@ void playRewardEventCliping::startSlot(int prizeKind) {
 }
 
 void playRewardEventCliping::update(float dt) {
-    advance(rightReel, -kSpeed * dt);
+    slide(rightReel, -kSpeed * dt);
     checkRightReel();
-    advance(leftReel, kSpeed * dt);
+    slide(leftReel, kSpeed * dt);
     checkLeftReel();
 
     if (isParked(rightReel.back()) && isParked(leftReel.back())) {
