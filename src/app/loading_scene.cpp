@@ -31,7 +31,7 @@ constexpr std::string_view kLobbySheets[] = {
     "Intro", "PimRok", "Background", "StoryTelling",
     "FontMainTopCharmCountNumber", "FontFriendCountNumber", "FontGoldNumber", "FontRankingNumber",
     "FontShopBuyNumber", "FontShopGiveNumber", "FontMessageRaceResultRanking",
-    "SystemPopUp", "NewMainUi", "MainRankBar", "MessageUi", "Pet",
+    "SystemPopUp", "NewMainUi", "MainRankBar", "MessageUi", "Pet", "Events",
 };
 
 constexpr std::string_view kRunSheets[] = {

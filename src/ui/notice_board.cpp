@@ -14,7 +14,7 @@ bool NoticeBoard::init(std::string_view title, float titleSize) {
     setInsets({36, 36, 36, 110});
     setPosition(winCentre());
 
-    Sprite* ribbon = addPicture(this, "pop_ui_news_upbox_01.png", {}, 1);
+    ribbon = addPicture(this, "pop_ui_news_upbox_01.png", {}, 1);
     ribbon->setPosition(kSize.width / 2, kSize.height - ribbon->getHeight() / 2 - 13);
     titleText = addText(this, title, titleSize * ribbon->getHeight(), ribbon->getPosition() + Vec2(0, 2), {.z = 1});
     return true;
@@ -22,6 +22,10 @@ bool NoticeBoard::init(std::string_view title, float titleSize) {
 
 void NoticeBoard::setTitle(std::string_view title) {
     titleText->setString(title);
+}
+
+Rect NoticeBoard::ribbonBox() const {
+    return ribbon->worldBoundingBox();
 }
 
 } // namespace jolvak

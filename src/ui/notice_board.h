@@ -20,8 +20,11 @@ public:
     /// `titleSize` is a fraction of the ribbon's height.
     bool init(std::string_view title, float titleSize = 0.4f);
     void setTitle(std::string_view title);
+    /// In the window.
+    Rect ribbonBox() const;
 
 private:
+    Sprite* ribbon = nullptr;
     StrokeText* titleText = nullptr;
 };
 

@@ -170,6 +170,7 @@ TEST_F(LobbyEvents, TimeSaleShowsItsPricesSellsNothingAndEndsAfter59Seconds) {
 
 TEST_F(LobbyEvents, ReviewOfferComesBackUntilItIsTickedAway) {
     game.login({{item::Coins, 700}});
+    dao().setReViewPopUpTime(0);
     openReview();
     game.pressPicture("checkbox_box_01.png");
     game.pressPicture("checkbox_box_01.png");
@@ -219,8 +220,6 @@ TEST_F(LobbyEvents, ThirdRunBringsTheBronzeBox) {
         game.settle();
     }
     EXPECT_TRUE(game.findText("获得铜箱子"));
-    game.pressBack();
-    game.settle();
     game.pressText("打 开");
     EXPECT_FALSE(game.find<playCountEvent>());
     EXPECT_TRUE(game.find<openBOX>());
@@ -270,11 +269,10 @@ TEST_F(EventScreens, News) {
 
     auto* comment = mainUi().popUp<EventcommentLayer>(Slot::EventComment);
     comment->setVisible(true);
-    for (int i = 0; i < EventcommentLayer::kBubbles; ++i)
-        comment->visibleComment();
+    comment->visibleComment();
     game.capture("lobby-bubbles");
     game.tap(winCentre());
-    EXPECT_FALSE(game.findText("notice"));
+    EXPECT_FALSE(comment->isVisible());
 }
 
 TEST_F(EventScreens, Offers) {

@@ -3,6 +3,7 @@
 #include "engine/edit_box.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/notice_board.h"
 
 namespace jolvak {
 namespace {
@@ -51,13 +52,13 @@ bool EventTypeTwoLayer::init() {
 }
 
 bool EventPopUpLayer::init() {
-    const Rect frame = addBoard({960, 640});
-    Sprite* header = addPicture(this, "pop_ui_news_upbox_01.png", {});
-    header->setPosition(frame.centre().x, frame.maxY() - 13 - header->getHeight() / 2);
-
-    const Vec2 reach = header->getContentSize().at(0.41f, 0);
-    addPageButton("pop_ui_event_btn_next.png", header->getPosition() - reach, -1);
-    addPageButton("pop_ui_event_btn_prev.png", header->getPosition() + reach, 1);
+    addBackdrop();
+    // The pages bring their own titles.
+    const Rect ribbon = addChild(NoticeBoard::create(""))->ribbonBox();
+    const Vec2 reach = ribbon.size.at(0.41f, 0);
+    addPageButton("pop_ui_event_btn_next.png", ribbon.centre() - reach, -1);
+    addPageButton("pop_ui_event_btn_prev.png", ribbon.centre() + reach, 1);
+    addCloseButton(NoticeBoard::kButtonSize, NoticeBoard::buttonPlace());
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The event notice and its two pages. The pages only show: their buttons send nothing.
 #pragma once
 
-#include "social/events/notice_board.h"
+#include "ui/touch_layer.h"
 
 namespace jolvak {
 
@@ -19,7 +19,7 @@ public:
     void setPopup() {}
 };
 
-class EventPopUpLayer : public Creatable<EventPopUpLayer, NoticeBoard> {
+class EventPopUpLayer : public Creatable<EventPopUpLayer, Modal> {
 public:
     bool init();
     /// Shows the first page.

@@ -179,7 +179,7 @@ void playRewardEventCliping::hideSlotEvent() {
 
 bool PlayRewardEvent::init() {
     engine::log::debug("PlayRewardEvent");
-    addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), winCentre());
+    addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), winCentre())->setScale(1.5f);
     Sprite* marquee = addPicture(this, "slot_ui_box_02.png", winCentre());
     addLabel(marquee, fmt::format("{}", playStepOf(inventory().count(item::TotalPlayCount))), 18, {415, 231},
              {.anchor = kAnchorRight});

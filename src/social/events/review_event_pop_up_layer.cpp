@@ -34,7 +34,7 @@ void ReviewEventPopUpLayer::addTexts(Node* panel) {
 
     addText(box, "지금 리뷰를 남기시면\n 엽전           냥을 드립니다.", 32, kBox.centre())
         ->setAlignment(HAlign::Centre, VAlign::Centre);
-    addNumber(box, kPromisedCoins, 30, kBox.centre() + Vec2(-70, -20), {.font = font::kScore, .colour = {255, 180, 0}});
+    addNumber(box, kPromisedCoins, 28, kBox.centre() + Vec2(-66, -20), {.font = font::kScore, .colour = {255, 180, 0}});
 
     StrokeText* choice = addText(box, "오늘하루 이 창을 띄우지 않습니다.", 22, kBox.at(0.45f, 0));
     choice->setPositionY(choice->getHeight());

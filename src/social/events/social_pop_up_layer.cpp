@@ -4,6 +4,7 @@
 #include "state/dao.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/notice_board.h"
 
 #include <fmt/core.h>
 
@@ -19,9 +20,14 @@ Vec2 below(const Node* banner) {
 } // namespace
 
 bool SocialPopUpLayer::init() {
-    const Rect box = addBoard({960, 510});
+    addBackdrop();
+    auto* board = Scale9Sprite::createWithSpriteFrameName("pop_ui_news_box_01.png", {960, 510}, {36, 36, 36, 110});
+    const Rect box = addChildAt(board, winCentre())->boundingBox();
     addBanners({box.centre().x, box.maxY() - 20});
-    addDoNotShowBox(box.origin + Vec2(20, kShelfY));
+
+    const float shelfY = box.minY() + 18 + NoticeBoard::kButtonSize.height / 2;
+    addCloseButton(NoticeBoard::kButtonSize, {box.centre().x, shelfY});
+    addDoNotShowBox({box.minX() + 20, shelfY});
     return true;
 }
 
@@ -71,12 +77,12 @@ void SocialPopUpLayer::addDoNotShowBox(Vec2 leftEdge) {
 }
 
 void SocialPopUpLayer::ccTouchesBegan(const Touch& touch) {
-    NoticeBoard::ccTouchesBegan(touch);
+    Modal::ccTouchesBegan(touch);
     tintBanners();
 }
 
 void SocialPopUpLayer::ccTouchesEnded(const Touch& touch) {
-    NoticeBoard::ccTouchesEnded(touch);
+    Modal::ccTouchesEnded(touch);
     tintBanners();
 }
 

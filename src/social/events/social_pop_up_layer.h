@@ -1,12 +1,12 @@
 // The news hub: large buttons that lead to the notices and the events.
 #pragma once
 
-#include "social/events/notice_board.h"
+#include "ui/touch_layer.h"
 
 namespace jolvak {
 
 /// The charging button, the three message buttons and the do-not-show box are built, but hidden.
-class SocialPopUpLayer : public Creatable<SocialPopUpLayer, NoticeBoard> {
+class SocialPopUpLayer : public Creatable<SocialPopUpLayer, Modal> {
 public:
     bool init();
     void setPopup() {}
