@@ -4,6 +4,7 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "net/scene_router.h"
+#include "soap/loading_chain.h"
 #include "state/engine_names.h"
 
 #include <span>
@@ -24,6 +25,9 @@ public:
     void showLoading();
     void changeScene();
     void setIntroSprite();
+
+    /// Dormant: the scene never starts it.
+    LoadingChain soapChain{[this] { showLoading(); }};
 
 private:
     using Sheets = std::span<const std::string_view>;

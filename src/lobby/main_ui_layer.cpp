@@ -593,6 +593,16 @@ void MainUiLayer::createMission(int code) {
         missions->createMission(code);
 }
 
+void MainUiLayer::callMessageList() {
+    if (auto* box = popUp<MessageAlertLayer>(Slot::Messages))
+        box->callMessageList();
+}
+
+void MainUiLayer::setIsSingleAmulet() {
+    if (auto* start = page<StartMainLayer>())
+        start->getLeftLayer()->setIsSingleAmulet();
+}
+
 void MainUiLayer::responseMessage() {
     if (auto* box = popUp<MessageAlertLayer>(Slot::Messages))
         box->getList()->responseMessage();

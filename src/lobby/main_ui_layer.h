@@ -107,7 +107,7 @@ public:
     void DestoryEventPopUp() override { closeAndReturn(Slot::Event); }
     void callCheckInLayer() override;
     void destoryCheckInPopUp() override { closeAndReturn(Slot::CheckIn); }
-    void CallWeeklyRankingPopUp();
+    void CallWeeklyRankingPopUp() override;
     void DestoryWeeklyRankingPopUp() override { closeAndReturn(Slot::WeeklyRanking); }
     void callPlayEvent() override;
     void destoryPlayEvent() override { closeAndReturn(Slot::PlayReward); }
@@ -146,7 +146,7 @@ public:
     bool isRunSetUpOpen() const override { return slots.isOpen(Slot::RunSetUp); }
     void checkGameStart(int heroCode, StartType type, FriendType relation, VeltraMessageDTO* message) override;
     void setIsStart(bool started);
-    bool getIsStart() const { return isStart; }
+    bool getIsStart() const override { return isStart; }
     void releaseGameStart() override;
     void setGameItemData() { runStarter.setGameItemData(); }
     void setRunItems(List<VeltraItemDTO> rows) override { runStarter.setRunItems(std::move(rows)); }
@@ -172,6 +172,8 @@ public:
     void setAchieveComplete() override;
     void createMission(int code) override;
     void responseMessage() override;
+    void callMessageList() override;
+    void setIsSingleAmulet() override;
     void sendInviteComplete() override;
     void callInViteList();
 

@@ -71,6 +71,16 @@ public:
     virtual std::optional<int> shownHero() const = 0;
     virtual bool isConfirmOpen() const = 0;
     virtual bool isRunSetUpOpen() const = 0;
+
+    // For the replies to the older facade.
+
+    /// The message box rebuilds its current tab.
+    virtual void callMessageList() = 0;
+    /// The ranking list shows whether the player accepts charms.
+    virtual void setIsSingleAmulet() = 0;
+    virtual void CallWeeklyRankingPopUp() = 0;
+    /// A run is being started.
+    virtual bool getIsStart() const = 0;
 };
 
 class LoginScreen {

@@ -10,7 +10,6 @@ namespace {
 
 using namespace Brisk;
 
-constexpr int kPlatform = 1;
 constexpr int kMessagesPerPage = 99;
 constexpr int kMessageExpiryDays = 3;
 constexpr int kOutbox = 1;

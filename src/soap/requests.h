@@ -104,6 +104,8 @@ public:
     static void Send_PushInfo();
 
 protected:
+    static constexpr int kPlatform = 1;
+
     /// A packet with the auth id, followed by `attributes`.
     template <class Packet>
     static Packet build(std::initializer_list<Brisk::Attribute> attributes = {}) {

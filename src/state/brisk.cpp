@@ -175,6 +175,10 @@ int __Get_TimeServerClear_Start() { return globals.g_lTimeServerClear_Start; }
 int __Set_TimeServerClear_Start() { return globals.g_lTimeServerClear_Start = __timeGetTime(); }
 // clang-format on
 
+std::string _Get_DefaultSecretKey() {
+    return Globals().g_szSecretKey.get();
+}
+
 void _Send_ServerConnect(std::string_view host, int port) {
     globals.g_szServerUrl = fmt::format("http://{}:{}", host, port);
     globals.g_nSecretType = 0;

@@ -45,6 +45,7 @@ int _Get_MyRankNum();
 int _Set_MyRankNum(int value);
 
 // The SOAP client's.
+std::string _Get_DefaultSecretKey();
 std::string _Get_ServerIP();
 void _Set_ServerIP(std::string_view text);
 int _Get_ServerPort();

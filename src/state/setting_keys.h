@@ -50,6 +50,7 @@ constexpr std::string_view kDefaultLoginPW = "defaultLoginPW";
 constexpr std::string_view kDefaultLoginImageUrl = "defaultLoginImageUrl";
 constexpr std::string_view kDefaultAuthID = "defaultAuthID";
 constexpr std::string_view kSecretKey = "secretKey";
+constexpr std::string_view kSoapNamespace = "soapNamespace"; ///< an absolute URI without a slash at its end
 
 /// Whether step 1-10 of the tutorial has been played.
 std::string tutorialStep(int step);

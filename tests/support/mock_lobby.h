@@ -50,6 +50,10 @@ public:
     MOCK_METHOD(std::optional<int>, shownHero, (), (const, override));
     MOCK_METHOD(bool, isConfirmOpen, (), (const, override));
     MOCK_METHOD(bool, isRunSetUpOpen, (), (const, override));
+    MOCK_METHOD(void, callMessageList, (), (override));
+    MOCK_METHOD(void, setIsSingleAmulet, (), (override));
+    MOCK_METHOD(void, CallWeeklyRankingPopUp, (), (override));
+    MOCK_METHOD(bool, getIsStart, (), (const, override));
     MOCK_METHOD(void, setIsTouch, (), (override));
     MOCK_METHOD(void, startTouch, (), (override));
     MOCK_METHOD(jolvak::UiType, getUiType, (), (const, override));

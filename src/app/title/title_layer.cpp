@@ -2,6 +2,7 @@
 
 #include "app/title/login.h"
 #include "net/server_loading_layer.h"
+#include "soap/login_data_load_layer.h"
 #include "state/brisk.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
@@ -32,8 +33,10 @@ constexpr SplashLogo kSplashLogos[] = {
 Scene* TitleLayer::scene() {
     Scene* scene = Scene::create();
     scene->addChild(TitleLayer::create());
-    scene->addChild(Login::create(), 1, scene_tag::kLogin);
-    Brisk::_Set_SecretType(0); // TODO(soap): LoginDataLoadLayer::create() in place of this line
+    Login* login = scene->addChild(Login::create(), 1, scene_tag::kLogin);
+    // The SOAP login is dormant: its layer is not added, and so hears no replies.
+    LoginDataLoadLayer::create(LoginCallBacks{.callNickNamePopUp = [login] { login->callNickNamePopUp(); },
+                                              .changeScene = [login] { login->changeScene(); }});
     scene->addChild(ServerLoadingLayer::create(), 2, scene_tag::kServerLayer);
     return scene;
 }

@@ -91,6 +91,11 @@ void StartLeftLayer::scrollTo(int topRow) {
         singleList->moveListNonePopup(topRow);
 }
 
+void StartLeftLayer::setIsSingleAmulet() {
+    if (singleList)
+        singleList->setIsSingleAmulet();
+}
+
 void StartLeftLayer::sendAmuletComple(int row) {
     if (singleList)
         singleList->sendAmuletComple(row);

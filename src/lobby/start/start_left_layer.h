@@ -29,6 +29,7 @@ public:
     // Passed on to the list.
     void scrollTo(int topRow);
     void sendAmuletComple(int row);
+    void setIsSingleAmulet();
     std::optional<int> selectedRow() const;
 
 private:
