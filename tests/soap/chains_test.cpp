@@ -1,4 +1,5 @@
 #include "engine/settings.h"
+#include "engine/sprite.h"
 #include "soap/loading_chain.h"
 #include "soap/login_data_load_layer.h"
 #include "state/brisk.h"
@@ -183,6 +184,20 @@ TEST_F(SoapLogin, RowsOfAnotherPlayerEndTheChain) {
     layer->Send_ObjectInfo("1", 0, "");
     finish();
     EXPECT_EQ(peer.methods(), "objectinfo objectinfo messageinfos");
+}
+
+TEST(SoapScreens, WaitingOverlay) {
+    rig::Stage stage;
+    stage.add(LayerColor::create(Color4{90, 120, 200, 255}));
+    LoginDataLoadLayer* layer = stage.add(LoginDataLoadLayer::create());
+    layer->showWaiting();
+    stage.run(0.5f);
+    const Node* flower = stage.find<Sprite>();
+    ASSERT_TRUE(flower && stage.findText("更新中"));
+    EXPECT_GT(flower->getRotation(), 0);
+    stage.capture("soap-waiting");
+    layer->failWaiting();
+    stage.capture("soap-failed");
 }
 
 class SoapLoading : public SoapChain {
