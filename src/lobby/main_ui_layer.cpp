@@ -3,9 +3,14 @@
 #include "engine/log.h"
 #include "engine/sprite_frame.h"
 #include "lobby/announcement_pop_up.h"
+#include "lobby/cash/charging_pop_up_layer.h"
+#include "lobby/cash/friend_shop_pop_up_layer.h"
+#include "lobby/cash/newbie_package_pop_up.h"
+#include "lobby/cash/pop_up_cash_shop.h"
 #include "lobby/charm_regeneration.h"
 #include "lobby/heroes/character_shop_layer.h"
 #include "lobby/lobby_frame.h"
+#include "lobby/more/more_pop_up_layer.h"
 #include "lobby/offers.h"
 #include "lobby/pets/new_pet_bottle_layer.h"
 #include "lobby/pets/pet_book.h"
@@ -51,6 +56,7 @@ constexpr std::string_view kSheets[] = {
     "Images/FontMessageRaceResultRanking.plist",
     "Images/SystemPopUp.plist",
     "Images/NewMainUi.plist",
+    "Images/Menus.plist",
     "Images/MessageUi.plist",
     "Images/Pet.plist",
     "Images/Shops.plist",
@@ -171,7 +177,8 @@ void MainUiLayer::UpdateUserData() {
 void MainUiLayer::refreshScreens() {
     if (auto* start = page<StartMainLayer>())
         start->UpdateFriendShipPoint();
-    // TODO(menus): popUp<FriendShopPopUpLayer>(Slot::FriendShop), if any: FriendPointUpdate()
+    if (auto* friendShop = popUp<FriendShopPopUpLayer>(Slot::FriendShop))
+        friendShop->FriendPointUpdate();
     if (auto* setUp = popUp<coupleRacePopUpLayer>(Slot::RunSetUp))
         setUp->UpdateUserData();
     if (auto* pets = page<PetShopLayer>(); pets && !isPetBottleOpen())
@@ -309,7 +316,7 @@ void MainUiLayer::destoryConfirmPopUp() {
 // The pop-ups that take a page's place.
 
 void MainUiLayer::callmorePopUp() {
-    // TODO(menus): open(Slot::More, morePopUpLayer::create());
+    open(Slot::More, morePopUpLayer::create());
     setGuide();
 }
 
@@ -339,16 +346,16 @@ void MainUiLayer::callInvitePopUp() {
 
 // Shops.
 
-void MainUiLayer::callPopUpCashShop([[maybe_unused]] CashGroup group, bool /*isGift*/) {
-    // TODO(menus): open(Slot::CashShop, PopUpCashShop::create())->changeItemGroup(group);
+void MainUiLayer::callPopUpCashShop(CashGroup group, bool /*isGift*/) {
+    open(Slot::CashShop, PopUpCashShop::create())->changeItemGroup(group);
 }
 
 void MainUiLayer::CallChargingPopUp() {
-    // TODO(menus): open(Slot::Charging, ChargingPopUpLayer::create());
+    open(Slot::Charging, ChargingPopUpLayer::create());
 }
 
 void MainUiLayer::CallFriendShopPopUp() {
-    // TODO(menus): open(Slot::FriendShop, FriendShopPopUpLayer::create());
+    open(Slot::FriendShop, FriendShopPopUpLayer::create());
 }
 
 void MainUiLayer::DestoryFriendShopPopUp() {
@@ -437,7 +444,7 @@ bool MainUiLayer::makeWayForOffer(Slot slot, bool isDue) {
 void MainUiLayer::CallNewbiePopUp() {
     if (!makeWayForOffer(Slot::NewbiePackage, offer::isNewbiePackageDue()))
         return;
-    // TODO(menus): open(Slot::NewbiePackage, NewbiePackagePopUp::create());
+    open(Slot::NewbiePackage, NewbiePackagePopUp::create());
 }
 
 void MainUiLayer::CallTimeSalePopUp() {

@@ -1,0 +1,64 @@
+#include "lobby/cash/cash_shop_lists.h"
+
+#include "engine/log.h"
+#include "state/catalogues.h"
+#include "state/item_codes.h"
+#include "ui/frame_names.h"
+#include "ui/layout.h"
+
+namespace jolvak {
+namespace {
+
+int packCount(CashGroup group) {
+    return group == CashGroup::CoupleCharms ? item::CoupleCharmPacks.size() : item::CoinPacks.size();
+}
+
+GridLayout gridLayout(const Rect& clip) {
+    const Size cell = Sprite::createWithSpriteFrameName("shop_ui_item_select.png")->getContentSize();
+    const float rowHeight = cell.height + Sprite::createWithSpriteFrameName(priceTagFrame(item::Coins))->getHeight();
+    return {.clip = clip,
+            .firstCell = {clip.minX() + 0.52f * cell.width, clip.maxY() - 0.45f * rowHeight},
+            .pitch = {0.97f * cell.width, rowHeight},
+            .scrollRange = 1.1f * rowHeight,
+            .animated = true};
+}
+
+} // namespace
+
+std::optional<int> packPrice(CashGroup group, int position) {
+    const int code = packCode(group, position);
+    if (group == CashGroup::Gold) {
+        const VeltraCashItemDTO* pack = catalogues().cashItemDict.find(code);
+        return pack ? std::optional(pack->nPrice) : std::nullopt;
+    }
+    const VeltraPointItemDTO* pack = catalogues().pointItemDict.find(code);
+    return pack ? std::optional(pack->nSalePrice) : std::nullopt;
+}
+
+Rect CashShopList::getClipingRect() {
+    return {winCentre() - Vec2(247, 175), Size(494, 350)};
+}
+
+bool CashShopList::init(CashGroup group, OnSelect onSelect) {
+    ClippedGrid::init(gridLayout(getClipingRect()), std::move(onSelect));
+    for (int position = 0; position < packCount(group); ++position)
+        addPack(group, position);
+    return true;
+}
+
+void CashShopList::addPack(CashGroup group, int position) {
+    const int code = packCode(group, position);
+    const std::optional<int> price = packPrice(group, position);
+    BtnSprite* cell = addCell(currencyFrame(static_cast<int>(group)), price.has_value());
+    if (!price)
+        return;
+
+    const bool costsMoney = group == CashGroup::Gold;
+    if (costsMoney)
+        engine::log::debug("goldShop->nIndex:{}", code);
+    addText(cell, "+" + catalogues().itemEffect(code), 0.15f * cell->getHeight(), cell->getContentSize().at(0.5f, 0.2f),
+            {.font = font::kShopNumber});
+    addPriceTag(cell, costsMoney ? "shop_ui_paybox_03.png" : priceTagFrame(item::Gold), *price);
+}
+
+} // namespace jolvak

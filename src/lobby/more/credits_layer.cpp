@@ -1,0 +1,73 @@
+#include "lobby/more/credits_layer.h"
+
+#include "engine/settings.h"
+#include "lobby/more/credit_lines.h"
+#include "state/setting_keys.h"
+#include "ui/layout.h"
+
+#include <algorithm>
+
+namespace jolvak {
+namespace {
+
+constexpr float kSecondsForWholeList = 20;
+
+std::string nickName() {
+    const std::string name = engine::settings().getString(setting::kNickName);
+    return name.empty() ? engine::settings().getString(setting::kUserNickName) : name;
+}
+
+} // namespace
+
+bool CreditsLayer::init(std::function<void()> onClose) {
+    close = std::move(onClose);
+    addPicture(this, "main_ui_052.png", winCentre())->setScale(2);
+
+    BtnSprite* closeButton = addChild(BtnSprite::create("credit_pop_02.png"));
+    closeButton->setPosition(winCentre() + Vec2(480, 320) - closeButton->getContentSize().at(1, 1));
+    buttons.add(closeButton, [this] { destoryPopUp(); });
+    addLines();
+    return true;
+}
+
+void CreditsLayer::addLines() {
+    creditsNode = addChildAt(Node::create(), {winCentre().x, 0});
+    const std::vector<CreditLine> lines = creditLines(nickName());
+    float height = 0;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const TextStyle style{.anchor = {0.5f, 0}, .colour = line->colour};
+        height += addLabel(creditsNode, line->text, line->fontSize, {winCentre().x, height}, style)->getHeight();
+    }
+    creditsNode->setAnchorPoint({0.5f, 1});
+    creditsNode->setContentSize({winSize().width, height});
+}
+
+void CreditsLayer::onEnter() {
+    Modal::onEnter();
+    scheduleUpdate();
+}
+
+void CreditsLayer::update(float dt) {
+    const float limit = winCentre().y + creditsNode->getHeight();
+    const float speed = creditsNode->getHeight() / kSecondsForWholeList * (isHurried ? 2 : 1);
+    creditsNode->setPositionY(std::min(creditsNode->getPositionY() + speed * dt, limit));
+    if (creditsNode->getPositionY() >= limit)
+        unscheduleUpdate();
+}
+
+void CreditsLayer::ccTouchesBegan(const Touch& touch) {
+    isHurried = !buttons.press(touch);
+}
+
+void CreditsLayer::ccTouchesEnded(const Touch& touch) {
+    isHurried = false;
+    buttons.release(touch);
+}
+
+void CreditsLayer::moveCredits() {
+    creditsNode->stopAllActions();
+    creditsNode->runAction(
+        act::sequence({act::moveBy(isHurried ? 0.5f : 1, {0, 100}), act::call([this] { moveCredits(); })}));
+}
+
+} // namespace jolvak
