@@ -8,7 +8,7 @@
 namespace jolvak {
 namespace {
 
-/// The first of the earning ways, in the order of the captions in the table's picture.
+/// Only the first six of the earning ways have a caption in the table's picture.
 constexpr int kWaysListed = 6;
 constexpr Color3 kFigureColour{255, 180, 0};
 constexpr Color3 kUsedUpColour{230, 10, 0};
