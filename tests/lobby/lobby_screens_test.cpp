@@ -17,6 +17,7 @@ protected:
 };
 
 TEST_F(LobbyScreens, StartPage) {
+    game.backend.seedRanking(8);
     game.login({{item::Gold, 1250}, {item::Coins, 48200}, {item::SingleCharms, 3}});
     game.capture("lobby-start");
 
