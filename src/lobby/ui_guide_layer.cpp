@@ -24,7 +24,7 @@ constexpr Bubble kBubbles[] = {
     {UiType::Settings, "可以确认自己的简介和记录\n", Tail::Up, {0.65f, 0.8f}},
     {UiType::Profile, "触摸可以变更代表形象\n", Tail::Up, {0.3f, 0.27f}},
     {UiType::Profile, "可以确认自己的记录\n", Tail::Side, {0.35f, 0.77f}},
-    {UiType::Invitations, "可以邀请新朋友\n", Tail::DownStretched, {0.6f, 0.8f}},
+    {UiType::Invitations, "可以邀请新朋友\n", Tail::Up, {0.6f, 0.8f}},
     {UiType::Invitations, "邀请朋友可以得到\n奖励", Tail::DownStretched, {0.86f, 0.71f}},
     {UiType::HeroShop, "指定接力", Tail::DownStretched, {0.5f, 0.75f}},
     {UiType::HeroShop, "选择角色", Tail::DownStretched, {0.15f, 0.75f}},

@@ -40,6 +40,10 @@ TEST_F(LobbyScreens, Guide) {
         game.run(0.3f);
         game.capture(fmt::format("lobby-guide-{}", name));
     }
+    game.pressText("简 介");
+    game.capture("lobby-guide-profile");
+    mainUi().changeLayer(Page::Invitations);
+    game.capture("lobby-guide-invitations");
 }
 
 TEST_F(LobbyScreens, AnnouncementAndGift) {

@@ -26,6 +26,7 @@ TEST_F(LobbyReturnChain, ThePlayCountEventComesBeforeAPendingBox) {
     DAO::getInstance()->setTheBoxType(BoxType::Silver);
     DAO::getInstance()->setThePlayCount(3);
     mainUi().checkPopUp();
+    EXPECT_TRUE(mainUi().popUp(Slot::PlayCountEvent));
     EXPECT_FALSE(mainUi().popUp(Slot::TreasureBox));
 
     DAO::getInstance()->history.isPlayCountReward = false;
