@@ -201,6 +201,17 @@ TEST_F(RunClimb, AFloorJumpWithNoLifeLeftStillArrives) {
     EXPECT_EQ(game.plateFault(), "");
 }
 
+TEST_F(RunClimb, AStalledFrameCannotCarryTheHeroPastHisPlate) {
+    getGoing();
+    for (const MoveState move : {MoveState::JumpUp, MoveState::JumpDown}) {
+        awaitMove(move);
+        game.run(0.1f);
+        game.step(3);
+        game.bot.land(Perfect);
+        EXPECT_EQ(game.plateFault(), "");
+    }
+}
+
 TEST_F(RunClimb, LifeHoldsOnAFloorSpring) {
     getGoing();
     landOn(PlateOption::FloorSpring, PlateLimit::None, Miss);

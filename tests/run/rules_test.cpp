@@ -94,9 +94,8 @@ TEST(RunRules, JumpsComeDownWhereTheirClosedFormsSay) {
     EXPECT_NEAR(landingOffset(giantJump(from, 30), from).x, std::sqrt(600) * (std::sqrt(6) + std::sqrt(5)) * 160, 0.1);
     EXPECT_NEAR(landingOffset(parachuteJump(from, kGroundY), from).x, (std::sqrt(11 / 15.0) + 0.2581989) * 480, 0.1);
 
-    EXPECT_EQ(missFall(from, kGroundY).velocityX, 0);
+    EXPECT_EQ(landingOffset(missFall(from, kGroundY), from), Vec2(0, -1600));
     EXPECT_EQ(missFall(1000, kGroundY).targetY, kGroundY);
-    EXPECT_EQ(missFall(1000, kGroundY).velocityX, 480);
 }
 
 TEST(RunRules, AFloorJumpFromAboveItsTopIsADrop) {

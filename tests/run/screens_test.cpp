@@ -90,7 +90,7 @@ TEST_F(RunScreens, Fevers) {
 TEST_F(RunScreens, Endings) {
     game.start({{1003, 1}, {item::RelayHero, 1003}, {item::RelayAmulet, 1}, {item::Coins, 800}});
     game.bot.offer = Offer::LastChance;
-    game.bot.playUntil("the air", [&] { return game.parts().stage.body.height() > 400; });
+    game.bot.playUntil("the air", [&] { return game.parts().stage.body.height() > 1200; });
     game.setLife(20);
     captureWhen(
         "attack", [&] { return game.parts().pursuer.step() == PursuerStep::FlyMiss; }, 0.1f);

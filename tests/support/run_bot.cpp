@@ -65,7 +65,7 @@ void RunBot::playToResult(float limit) {
 }
 
 void RunBot::confirmResult() {
-    game.run(1.6f);
+    game.run(2);
     game.tap(game.layers().popups.resultPopup->confirmButton);
 }
 

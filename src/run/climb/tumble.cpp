@@ -12,6 +12,7 @@ namespace jolvak {
 namespace {
 
 constexpr float kZoomRate = 0.3f;
+constexpr float kGroundSlide = 3 * kPixelsPerMetre;
 
 } // namespace
 
@@ -33,9 +34,9 @@ MoveState Tumble::miss() {
         return MoveState::Miss;
     }
     body.launch(missFall(body.height(), world.floorBaseY()));
-    slideSpeed = body.jump().velocityX;
-    const Vec2 wayDown{slideSpeed, body.jump().targetY - body.height()};
-    track.restart(FreshPlates::Level, layers.figure().getPosition() + wayDown);
+    if (body.jump().targetY == world.floorBaseY())
+        slideSpeed = kGroundSlide;
+    track.restart(FreshPlates::Level, body.landingPoint() + Vec2{slideSpeed, 0});
     return MoveState::Miss;
 }
 
@@ -43,7 +44,7 @@ MoveState Tumble::sch_miss(float dt) {
     if (body.hasArrived())
         return MoveState::Down;
     world.zoomIn(kZoomRate * dt);
-    body.flyInPlace(dt);
+    body.fly(dt);
     return MoveState::Miss;
 }
 

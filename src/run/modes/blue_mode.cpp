@@ -46,10 +46,8 @@ void BlueMode::beginStep(ModeStep begun) {
     if (begun != ModeStep::Run)
         return;
     stage.figure().blueRun();
-    showExhaust(Exhaust::Cruising);
+    beginCruise();
     runSpeed = kCruiseSpeed;
-    boost.reset();
-    blueBarValue = 0;
     isBlueBarUp = true;
     spawnTimer = 0;
 }
@@ -104,7 +102,6 @@ void BlueMode::touchDown() {
 void BlueMode::startBoost(const Boost& earned) {
     boost = earned;
     flow.moveStateTime = earned.seconds;
-    blueBarValue = 0;
     showExhaust(Exhaust::Boosting);
     stage.figure().fxBlueWindSetSpeed();
     playEffect(earned.level > 1 ? "sound/blue_acc_02.mp3" : "sound/blue_acc_01.mp3");
@@ -122,9 +119,15 @@ void BlueMode::accelerate(float dt) {
         flow.moveStateTime -= dt;
         return;
     }
-    boost.reset();
-    showExhaust(Exhaust::Cruising);
+    beginCruise();
     playEffect("sound/blue_stop_01.mp3");
+}
+
+void BlueMode::beginCruise() {
+    boost.reset();
+    flow.moveStateTime = 1;
+    blueBarValue = 0;
+    showExhaust(Exhaust::Cruising);
 }
 
 void BlueMode::cruise(float dt) {

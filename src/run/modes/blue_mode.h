@@ -22,6 +22,7 @@ private:
 
     void startBoost(const Boost& earned);
     void accelerate(float dt);
+    void beginCruise();
     void cruise(float dt);
     void showExhaust(Exhaust exhaust);
 

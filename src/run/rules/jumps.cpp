@@ -9,7 +9,6 @@ namespace jolvak {
 namespace {
 
 constexpr float kTumbleGravity = 15;
-constexpr float kTumbleSpeed = 3 * kPixelsPerMetre;
 
 float takeOffSpeed(float metres, float gravity) {
     return std::sqrt(2 * gravity * metres) * kPixelsPerMetre;
@@ -40,13 +39,12 @@ Jump giantJump(float fromY, float metres) {
 }
 
 Jump missFall(float fromY, float floorBaseY) {
-    const float targetY = std::max(fromY - 10 * kPixelsPerMetre, floorBaseY);
-    return {.velocityX = targetY == floorBaseY ? kTumbleSpeed : 0, .gravity = kTumbleGravity, .targetY = targetY};
+    return {.gravity = kTumbleGravity, .targetY = std::max(fromY - 10 * kPixelsPerMetre, floorBaseY)};
 }
 
 Jump parachuteJump(float fromY, float floorBaseY) {
     return {.velocityY = takeOffSpeed(0.5f, kTumbleGravity),
-            .velocityX = kTumbleSpeed,
+            .velocityX = 3 * kPixelsPerMetre,
             .gravity = kTumbleGravity,
             .targetY = std::max(fromY - 5 * kPixelsPerMetre, floorBaseY)};
 }

@@ -21,7 +21,7 @@ Vec2 landingOffset(const Jump& jump, float fromY);
 Jump floorJump(float fromY, float floorBaseY, float gravity);
 /// The green form's leap of `metres`, which ends 5 m above its start.
 Jump giantJump(float fromY, float metres);
-/// Straight down by 10 m. A fall that meets the ground keeps a speed to slide on with.
+/// Straight down by 10 m, or to the ground.
 Jump missFall(float fromY, float floorBaseY);
 Jump parachuteJump(float fromY, float floorBaseY);
 /// How the relay hero enters; `dropHeight` gives its end.

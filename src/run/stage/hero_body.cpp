@@ -29,33 +29,28 @@ void HeroBody::drop() {
 }
 
 void HeroBody::fly(float dt) {
-    flyInPlace(dt);
-    world.advance(flight.velocityX * dt);
-}
-
-void HeroBody::flyInPlace(float dt) {
     flight.velocityY -= flight.gravity * kPixelsPerMetre * dt;
     const float dy = flight.velocityY * dt;
     heroHeight += dy;
-    // However long the frame, the figure stops on the plate.
-    const float newY = std::max(heroY + dy, std::min(heroY, flight.targetY));
-    const float steppedY = layers.figure().getPositionY() + (newY - heroY);
-    heroY = newY;
 
-    if (dy > 0) {
-        score.reachHeight(heroY);
-        placeFigure(steppedY, std::min(steppedY, kCruiseY));
-    } else {
-        // The world follows the figure down until the floor's ground is in its place.
-        const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);
-        placeFigure(steppedY, std::max(steppedY, lowest));
-    }
+    // However long the frame, the flight stops on the plate; one that went past it could scroll the plate away.
+    const float newY = std::max(heroY + dy, std::min(heroY, flight.targetY));
+    const float airTime = newY > heroY + dy ? (newY - heroY) / flight.velocityY : dt;
+    moveTo(newY);
+    world.advance(flight.velocityX * airTime);
     if (ParticleSystem* trail = layers.figure().smog)
         trail->setGravity({-flight.velocityX / 2, -flight.velocityY});
 }
 
-void HeroBody::placeFigure(float steppedY, float screenY) {
+void HeroBody::moveTo(float newY) {
     HeroSprite& figure = layers.figure();
+    const float dy = newY - std::exchange(heroY, newY);
+    const float steppedY = figure.getPositionY() + dy;
+    score.reachHeight(heroY);
+
+    // On the way down the world follows the figure until the floor's ground is in its place.
+    const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);
+    const float screenY = dy > 0 ? std::min(steppedY, kCruiseY) : std::max(steppedY, lowest);
     figure.setPositionY(screenY);
     if (screenY != steppedY)
         world.scrollVirtical(screenY - steppedY);

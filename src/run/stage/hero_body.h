@@ -32,8 +32,6 @@ public:
 
     /// One frame of the jump.
     void fly(float dt);
-    /// The same with no way made forward.
-    void flyInPlace(float dt);
     /// Lets the judged height run on through the plate, slow down and come back.
     void overrun(float dt);
 
@@ -45,7 +43,7 @@ public:
     void liftTo(float newHeight);
 
 private:
-    void placeFigure(float steppedY, float screenY);
+    void moveTo(float newY);
 
     const RunLayers& layers;
     WorldScroller& world;

@@ -55,7 +55,8 @@ void GameBackLayer::initSprites() {
     scenery = FloorScenery(*backBatch, stageSet, floor, {engine::winCentre().x, 0});
 
     dimScreen = addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre(), 6);
-    dimScreen->setScale(1.5f);
+    // It is zoomed out with the world, to 0.7, and must still cover the window.
+    dimScreen->setScale(2.25f);
     dimScreen->setOpacity(150);
     farPursuer = addChildAt(DosaSmallSprite::create(), kFarPursuerPark, 2);
     endingHeroFigure = addChild(Sprite::create(), 5);
@@ -127,7 +128,9 @@ void GameBackLayer::correctionVirtical() {
 
 void GameBackLayer::addFloor(int floor, float y) {
     changeFloorComplete();
-    nextScenery.emplace(*backBatch, stageSet, floor, Vec2{0, y});
+    nextScenery.emplace(*backBatch, stageSet, floor, Vec2{0, std::max(y, 0.0f)});
+    // For a hero who is above the floor already, its distant rows lie where climbing would have left them.
+    nextScenery->moveTiles(std::min(y, 0.0f));
     // The next floor often starts within the window, where it would otherwise appear all at once.
     nextScenery->fadeIn();
 }
