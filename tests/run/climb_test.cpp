@@ -251,6 +251,17 @@ TEST_F(RunClimb, LowLifeBringsThePursuerAndTheAlarm) {
     EXPECT_TRUE(game.heard("sound/game_alert_01.mp3"));
 }
 
+TEST_F(RunClimb, ThePursuerTripsOverAHeroWhoFallsOnTheGround) {
+    game.start({{item::LastFever, 1}});
+    game.setLife(0);
+    game.await("his run", [&] { return game.parts().pursuer.step() == PursuerStep::RunIn; });
+    game.await(
+        "his slide", [&] { return game.parts().pursuer.step() == PursuerStep::Slide; }, 2);
+    game.bot.playToResult(5);
+    EXPECT_FALSE(game.layers().figure().isVisible());
+    EXPECT_TRUE(game.findPicture("cha_01_intro_01.png"));
+}
+
 TEST_F(RunClimb, FriendsArePassedOneALanding) {
     game.backend.seedRanking(3);
     game.login();

@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "net/server_loading_layer.h"
 #include "run/flow/run_record.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "state/dao.h"
@@ -123,6 +124,30 @@ TEST(RunResult, AResultThatFailsCanBeSentAgainAndIsSavedOnce) {
     game.bot.confirmResult();
     game.await("the lobby", [&] { return game.isInLobby(); });
     EXPECT_EQ(game.count(item::TotalPlayCount), 1);
+}
+
+TEST(RunResult, TheBoastAndRankingButtonsWorkOnlyOnceTheyAreShown) {
+    rig::RunGame game;
+    game.start();
+    reachResult(game);
+    GamePopupLayer& popups = game.layers().popups;
+    const auto press = [&](const Node* button) {
+        game.run(2);
+        game.tap(button);
+    };
+    // The two share one place.
+    press(popups.resultPopup->boastButton);
+    EXPECT_FALSE(popups.proudVisibleCheck());
+    EXPECT_FALSE(game.layers().server.isVisible());
+
+    popups.resultPopup->boastButton->setVisible(true);
+    press(popups.resultPopup->boastButton);
+    EXPECT_TRUE(popups.proudVisibleCheck());
+
+    popups.resultPopup->rankingButton->setVisible(true);
+    press(popups.resultPopup->rankingButton);
+    game.await("the lobby", [&] { return game.isInLobby(); });
+    EXPECT_EQ(game.backend.requests(kResultPath).size(), 1u);
 }
 
 TEST(RunRecord, AddsTotalsAndOnlyRaisesRecords) {

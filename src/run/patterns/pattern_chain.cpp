@@ -46,9 +46,9 @@ void PatternChain::initPatterns(bool isCoupleFever, StartItems items) {
     stay();
 }
 
-void PatternChain::load(Getter getter) {
+void PatternChain::load(const Getter& getter) {
     const ClimbState climb = state();
-    patternArray = std::invoke(getter, PlatePatterns(climb.gravity), climb.floor);
+    patternArray = getter(PlatePatterns(climb.gravity), climb.floor);
 }
 
 void PatternChain::setPattern() {

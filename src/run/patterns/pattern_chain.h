@@ -82,7 +82,7 @@ public:
     int plateCount = 0;
 
 private:
-    using Getter = PatternList (PlatePatterns::*)(int) const;
+    using Getter = std::function<PatternList(const PlatePatterns&, int floor)>;
 
     // The sets that a run can start with.
     void createPatternsNormal() { load(&PlatePatterns::getPatternsFloorNormal); }
@@ -93,7 +93,7 @@ private:
     void createPatternsCoupleFever2() { load(&PlatePatterns::getPatternsFloorCoupleFever2); }
     void createPatternsCoupleFever3() { load(&PlatePatterns::getPatternsFloorCoupleFever3); }
     void createPatternsCoupleFever4() { load(&PlatePatterns::getPatternsFloorCoupleFever4); }
-    void load(Getter getter);
+    void load(const Getter& getter);
 
     void layNextPlate(int floor);
     void drawSet(const ClimbState& climb);

@@ -17,7 +17,9 @@ bool HeightLabel::initWithPointer(std::string_view frameName) {
     wholeMetres = DigitSlots(*this, DigitSet::Meter, 3);
     const float digitWidth = wholeMetres.digitWidth();
     const Vec2 first{digitWidth / 2 + 6, getHeight() / 2 + 36};
-    wholeMetres.layOut(first, digitWidth);
+    // The pictures' margins would split the number in two.
+    constexpr float kOverlap = 5;
+    wholeMetres.layOut(first + Vec2{2 * kOverlap, 0}, digitWidth - kOverlap);
 
     tenths = addChildAt(FontMeterNumber::create(0), first + Vec2{3 * digitWidth + 2, 0});
     addPicture(this, "game_ui_number_com.png", tenths->getPosition() - Vec2{17, 0});
