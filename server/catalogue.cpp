@@ -19,12 +19,11 @@ Amount heroPrice(int hero, int results) {
 }
 
 Amount heroUpgradePrice(int hero, int level) {
-    return coins(tables::findHero(hero)->upgradeCost * level * 3 / 2);
+    return coins(jolvak::heroLevelCost(tables::findHero(hero)->upgradeCost, level));
 }
 
 Amount petUpgradePrice(int pet, int level) {
-    const int base = tables::findPet(pet)->upgradeCost;
-    return coins(base + base * (level - 1) * 3 / 2);
+    return coins(jolvak::petLevelCost(tables::findPet(pet)->upgradeCost, level));
 }
 
 Amount achievementReward(int achievement) {

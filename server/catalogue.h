@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/item_codes.h"
+#include "state/progression.h"
 
 #include <array>
 
@@ -9,10 +10,11 @@ namespace server {
 
 namespace item = jolvak::item;
 
-inline constexpr int kMaxHeroLevel = 10;
-inline constexpr int kMaxPetLevel = 5;
+using jolvak::kMaxHeroLevel;
+using jolvak::kMaxPetLevel;
+
 inline constexpr int kMaxRegeneratedCharms = 5;
-inline constexpr int kCharmSeconds = 300;
+inline constexpr int kCharmSeconds = jolvak::kSingleCharmPeriod;
 
 /// The legendary grade is never drawn.
 inline constexpr item::Range kDrawnPets{2001, 2024};

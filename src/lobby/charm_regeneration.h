@@ -1,13 +1,12 @@
 // Charms grow back, one at a time, while the player holds fewer than five of a kind.
 #pragma once
 
+#include "state/progression.h"
 #include "ui/top_bar.h"
 
 #include <ctime>
 
 namespace jolvak {
-
-inline constexpr int kCoupleCharmPeriod = 1800;
 
 /// By the clock. Negative when a single charm is overdue; couple charms fall due at whole periods, and never are.
 float secondsToNextCharm(CharmKind kind, std::time_t now);

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "state/progression.h"
 #include "state/setting_keys.h"
 #include "state/util/compression.h"
 
@@ -12,9 +13,6 @@ namespace jolvak {
 namespace {
 
 using engine::settings;
-
-constexpr int kSingleCharmSeconds = 300;
-constexpr int kCoupleCharmSeconds = 1800;
 
 std::unique_ptr<DAO> instance;
 
@@ -27,8 +25,8 @@ void setFirstStartSettings() {
         settings().setBool(key, false);
     for (const auto key : {setting::kSocialPopUpTime, setting::kReviewPopUpTime})
         settings().setInteger(key, static_cast<int>(engine::clock::now()));
-    settings().setInteger(setting::kSingleRegenCount, kSingleCharmSeconds);
-    settings().setInteger(setting::kCoupleRegenCount, kCoupleCharmSeconds);
+    settings().setInteger(setting::kSingleRegenCount, kSingleCharmPeriod);
+    settings().setInteger(setting::kCoupleRegenCount, kCoupleCharmPeriod);
 }
 
 } // namespace

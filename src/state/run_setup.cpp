@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
+#include "state/progression.h"
 
 namespace jolvak {
 namespace {
@@ -11,9 +12,18 @@ using enum InGameItemType;
 
 /// A trial run shows hero and pet at their best.
 constexpr int kTrialLevel = 10;
-/// Each level adds this part of the hero's base distance, rounded down.
-constexpr int kLevelDivisor = 40;
 constexpr float kStreakRate = 0.05f;
+
+/// What a hero definition's "stateKind1" can name: one for each of the record's state values.
+enum class HeroBonus { LandingCoins = 2, GreatestLead = 3, SuperModeTime = 4, Gravity = 5 };
+
+struct HeroTraits {
+    int number = 0;
+    int perfectLimit = 0;
+    int trialPet = 0;
+};
+
+constexpr HeroTraits kHeroTraits[] = {{1, 50}, {2, 40, 2022}, {3, 30, 2020}, {4, 30, 2024}, {5, 25, 2019}};
 
 constexpr GameItemSlots kSlotKinds = {
     StrongDistanceUp, DistanceUp, BigJump,    StrongStartFever,  StartFever,  StrongShield, Shield,    RelayAmulet,
@@ -108,14 +118,22 @@ void applyStreak(GameData& record, int level) {
     }
 }
 
-int trialPetOf(int heroCode) {
-    switch (heroCode) {
-    case 1002: return 2022;
-    case 1003: return 2020;
-    case 1004: return 2024;
-    case 1005: return 2019;
-    default: return 0;
-    }
+/// An unknown hero has those of the first.
+const HeroTraits& traitsOf(int heroNumber) {
+    const auto found = std::ranges::find(kHeroTraits, heroNumber, &HeroTraits::number);
+    return found == std::end(kHeroTraits) ? kHeroTraits[0] : *found;
+}
+
+/// What a run item goes into the run as; `None` when it is not owned or is of no use to this run.
+InGameItemType usableKind(const Inventory& inventory, int code) {
+    const auto runItem = std::ranges::find(kRunItems, code, &RunItem::code);
+    if (runItem == std::end(kRunItems) || inventory.count(code) <= 0)
+        return None;
+    if (runItem->replacedBy != 0 && runItem->replacedBy == inventory.count(item::StrongItemSlot))
+        return None;
+    if (runItem->kind == RelayAmulet && (inventory.heroesOwned() < 2 || inventory.count(item::RelayHero) == 0))
+        return None;
+    return runItem->kind;
 }
 
 void take(GameItemSlots& slots, InGameItemType kind) {
@@ -160,13 +178,11 @@ void RunSetup::takeOwnedItems() {
             take(gameItemSlots, second->brings);
     }
 
-    engine::log::debug("itemArray->count():{}", content.views.runItemEffList.size());
-    const bool canRelay = inventory.heroesOwned() >= 2 && inventory.count(item::RelayHero) != 0;
-    for (const RunItem& runItem : kRunItems) {
-        engine::log::debug("I:{}", runItem.code - item::RunItems.first);
-        const bool isReplaced = runItem.replacedBy != 0 && runItem.replacedBy == strongItem;
-        if (inventory.count(runItem.code) > 0 && !isReplaced && (runItem.kind != RelayAmulet || canRelay))
-            take(gameItemSlots, runItem.kind);
+    const int listed = static_cast<int>(content.views.runItemEffList.size());
+    engine::log::debug("itemArray->count():{}", listed);
+    for (int index = 0; index < listed; ++index) {
+        engine::log::debug("I:{}", index);
+        take(gameItemSlots, usableKind(inventory, item::RunItems.first + index));
     }
 }
 
@@ -184,13 +200,7 @@ GameData* RunSetup::characterData(int heroNumber) const {
 }
 
 int RunSetup::perfectLimit(int heroNumber) {
-    switch (heroNumber) {
-    case 2: return 40;
-    case 3:
-    case 4: return 30;
-    case 5: return 25;
-    default: return 50;
-    }
+    return traitsOf(heroNumber).perfectLimit;
 }
 
 void RunSetup::applyHero(GameData& record, int heroCode, bool isTrial) const {
@@ -199,22 +209,22 @@ void RunSetup::applyHero(GameData& record, int heroCode, bool isTrial) const {
         record.distance = 0;
         return;
     }
-    const std::int64_t level = isTrial ? kTrialLevel : inventory.count(heroCode);
-    record.distance = static_cast<float>(hero->nDistance + hero->nDistance / kLevelDivisor * level);
+    const int level = isTrial ? kTrialLevel : inventory.count(heroCode);
+    record.distance = static_cast<float>(raisedDistance(hero->nDistance, level));
 
     const auto bonus = static_cast<float>(hero->nStateValue1);
-    switch (hero->nStateKind1) {
-    case 2: record.stateValue2 = hero->nStateValue1; break;
-    case 3: record.stateValue3 = bonus; break;
-    case 4: record.stateValue4 = bonus; break;
-    case 5: record.stateValue5 = bonus; break;
+    switch (static_cast<HeroBonus>(hero->nStateKind1)) {
+    case HeroBonus::LandingCoins: record.stateValue2 = hero->nStateValue1; break;
+    case HeroBonus::GreatestLead: record.stateValue3 = bonus; break;
+    case HeroBonus::SuperModeTime: record.stateValue4 = bonus; break;
+    case HeroBonus::Gravity: record.stateValue5 = bonus; break;
     default: break;
     }
 }
 
 void RunSetup::applyPet() {
     const bool isTrial = gameData->StartType == StartType::Trial;
-    const int code = isTrial ? trialPetOf(gameData->heroID) : inventory.count(item::PlayPet);
+    const int code = isTrial ? traitsOf(item::heroNumber(gameData->heroID)).trialPet : inventory.count(item::PlayPet);
     if (!item::Pets.contains(code) || !inventory.find(code))
         return;
     gameData->petID = isTrial ? code : item::petNumber(code);

@@ -1,7 +1,9 @@
 #include "store/item_changes.h"
 
+#include "state/progression.h"
 #include "store/jolvak_sql.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace jolvak {
@@ -26,13 +28,16 @@ bool addItemCount(int code, int amount) {
 }
 
 void raisePet(int code) {
-    constexpr int kHighestLevel = 5;
-    if (inventory().count(code) < kHighestLevel)
+    if (item::Pets.contains(code) && inventory().count(code) < kMaxPetLevel)
         addItemCount(code, 1);
 }
 
 void grantPet(int code) {
-    if (const VeltraItemDTO* row = inventory().find(code); row && row->nItemCount == 0)
+    const VeltraItemDTO* row = inventory().find(code);
+    if (!row || !item::Pets.contains(code))
+        return;
+    const ItemBatch batch;
+    if (row->nItemCount == 0)
         addItemCount(item::PetsOwned, 1);
     raisePet(code);
 }

@@ -15,7 +15,7 @@ bool setItemCount(int code, int count);
 /// Stops at the ends of the integer range.
 bool addItemCount(int code, int amount);
 
-/// One level up, unless it is at the highest.
+/// One level up, unless it is at the highest. A code that is no pet's changes nothing.
 void raisePet(int code);
 /// The same, and a pet that is new counts as one more kind owned.
 void grantPet(int code);

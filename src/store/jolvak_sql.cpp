@@ -64,13 +64,11 @@ bool updateRow(Database& database, const VeltraItemDTO& row) {
 
 bool readRows(Database& database, List<VeltraItemDTO>& rows) {
     engine::log::debug("selectMyHeroListArray sqlite3_step");
-    return database.query("SELECT strAuthSeq, nItemType, nItemID, nItemAttr, nItemCount, strUpdateTime "
-                          "FROM MyHeroTable ORDER BY uId ASC;",
-                          [&](Database::Row row) {
-                              rows.emplace_back(makeRow(row.text(0), row.integer(1), row.integer(2), row.integer(3),
-                                                        row.integer(4), row.text(5)));
-                              engine::log::debug("selectMyHeroListArray sqlite3_step end");
-                          });
+    return database.query("SELECT * FROM MyHeroTable ORDER BY uId ASC;", [&](Database::Row row) {
+        rows.emplace_back(
+            makeRow(row.text(1), row.integer(2), row.integer(3), row.integer(4), row.integer(5), row.text(6)));
+        engine::log::debug("selectMyHeroListArray sqlite3_step end");
+    });
 }
 
 bool isIntact(Database& database) {

@@ -72,7 +72,15 @@ TEST_F(RunSetups, TrialRunIgnoresWhatThePlayerOwns) {
     EXPECT_EQ(slots(), (Counts{{2, 7}, {12, 3}}));
     EXPECT_EQ(inventory().count(2020), 0);
     EXPECT_EQ(dao().getCharacterData(5)->distance, 108);
-    EXPECT_EQ(start(1001, StartType::Trial).petID, 0);
+}
+
+TEST_F(RunSetups, EachHeroHasItsPerfectLimitAndTrialPet) {
+    const std::tuple<int, int, int> cases[] = {{1, 50, 0},    {2, 40, 2022}, {3, 30, 2020},
+                                               {4, 30, 2024}, {5, 25, 2019}, {6, 50, 0}};
+    for (const auto& [hero, limit, pet] : cases) {
+        EXPECT_EQ(DAO::getHeroPerfectLimitCount(hero), limit) << hero;
+        EXPECT_EQ(start(item::heroCode(hero), StartType::Trial).petID, pet) << hero;
+    }
 }
 
 TEST_F(RunSetups, ItemSlotsFollowTheInventory) {

@@ -102,6 +102,20 @@ TEST_F(LocalStore, ACodeWithoutARowStaysWithoutOne) {
     EXPECT_EQ(ask("SELECT count(*) FROM MyHeroTable"), "185");
 }
 
+TEST_F(LocalStore, GrantedPetsGrowToTheirHighestLevelAndCountOnce) {
+    for (int draw = 0; draw < 7; ++draw)
+        grantPet(2017);
+    // The code comes from a reply, and may be that of any other row.
+    for (const int code : {0, item::PetsOwned, item::Shield}) {
+        grantPet(code);
+        raisePet(code);
+    }
+    state.restart();
+    EXPECT_EQ(inventory().count(2017), 5);
+    EXPECT_EQ(inventory().count(item::PetsOwned), 1);
+    EXPECT_EQ(inventory().count(item::Shield), 0);
+}
+
 TEST_F(LocalStore, AnExistingTableIsTakenAsItIs) {
     ask("DELETE FROM MyHeroTable");
     state.restart();

@@ -37,12 +37,11 @@ bool isHeroForSale(int hero) {
 }
 
 int heroUpgradeCost(const VeltraHeroObjDTO& hero, int level) {
-    return hero.nUpgradeCost * level * 3 / 2;
+    return heroLevelCost(hero.nUpgradeCost, level);
 }
 
 int heroDistance(const VeltraHeroObjDTO& hero, int level) {
-    constexpr int kLevelDivisor = 40;
-    return hero.nDistance + hero.nDistance / kLevelDivisor * (level - 1);
+    return static_cast<int>(raisedDistance(hero.nDistance, level - 1));
 }
 
 std::string heroAbilityText(const VeltraHeroObjDTO& hero) {

@@ -1,13 +1,13 @@
 // What the hero shop charges and promises. Heroes are given by item code.
 #pragma once
 
+#include "state/progression.h"
+
 #include <string>
 
 namespace jolvak {
 
 struct VeltraHeroObjDTO;
-
-inline constexpr int kMaxHeroLevel = 10;
 
 struct HeroPrice {
     int currency = 0;

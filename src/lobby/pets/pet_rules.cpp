@@ -117,7 +117,7 @@ int petDrawPrice() {
 }
 
 int petUpgradeCost(const VeltraPetObjDTO& pet, int level) {
-    return pet.nUpgradeCost + pet.nUpgradeCost * (level - 1) * 3 / 2;
+    return petLevelCost(pet.nUpgradeCost, level);
 }
 
 int rollPetGrade() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/containers.h"
+#include "state/progression.h"
 #include "state/records/definitions.h"
 
 #include <string>
@@ -11,7 +12,6 @@ namespace jolvak {
 
 enum class PetGrade { Common = 1, Rare = 2, Unique = 3, Legendary = 4 };
 
-inline constexpr int kMaxPetLevel = 5;
 inline constexpr int kPetFamilies = 8;
 inline constexpr int kPetGrades = 4;
 

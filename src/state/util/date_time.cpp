@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "state/util/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace jolvak {
