@@ -1,5 +1,4 @@
 #include "run_view/intro/game_intro_layer.h"
-#include "state/dao.h"
 #include "tests/support/run_game.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +20,14 @@ protected:
         game.tap(game.findPicture("shop_ui_map_btn_start_01.png"));
         game.await("the story or the run", [&] { return game.find<GameIntroLayer>() || game.isInRun(); });
         return !game.isInRun();
+    }
+
+    void switchTutorialOn() {
+        game.pressPicture("main_ui_btn_01.png");
+        // Of a new player's switches, only the finished tutorial's is off.
+        game.pressPicture("pop_ui_more_off.png");
+        game.pressBack();
+        game.settle();
     }
 
     /// Plays on, and notes each page as it opens.
@@ -86,7 +93,7 @@ TEST_F(FirstPlay, SkippedStoryLeadsToTheTutorialWhichTheSettingsBringBack) {
     EXPECT_FALSE(game.heard("sound/intro_wind_sound.mp3"));
 
     game.restart();
-    DAO::getInstance()->setIsCheckTuto(true);
+    switchTutorialOn();
     ASSERT_FALSE(pressStart());
     EXPECT_EQ(meetEverything(), 10u);
 }
