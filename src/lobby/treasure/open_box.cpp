@@ -6,6 +6,7 @@
 #include "lobby/treasure/treasure_rules.h"
 #include "lobby/treasure/treasure_show.h"
 #include "net/server_loading_layer.h"
+#include "social/events/play_count_event.h"
 #include "state/dao.h"
 #include "ui/captioned_button.h"
 #include "ui/layout.h"

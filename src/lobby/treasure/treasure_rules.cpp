@@ -27,15 +27,6 @@ TreasureBox treasureBox(BoxType kind) {
     return {};
 }
 
-BoxType playCountBox(int playCount) {
-    switch (playCount) {
-    case 3: return BoxType::Bronze;
-    case 6: return BoxType::Silver;
-    case 9: return BoxType::Gold;
-    default: return BoxType::None;
-    }
-}
-
 int treasurePrize(BoxType kind, int roll) {
     if (kind == BoxType::None || roll < 1 || roll > 100)
         return 0;

@@ -18,9 +18,6 @@ struct TreasureBox {
 /// All 0 and empty for no box.
 TreasureBox treasureBox(BoxType kind);
 
-/// The box that the third, sixth and ninth run earn.
-BoxType playCountBox(int playCount);
-
 /// The prize for a roll of 1 to 100; 0 for any other roll, or for no box. A pet takes a further draw.
 int treasurePrize(BoxType kind, int roll);
 

@@ -23,6 +23,11 @@ constexpr Reward kRewards[] = {{3, BoxType::Bronze, "铜"}, {6, BoxType::Silver,
 constexpr Size kPanelSize{446, 427};
 constexpr Size kButtonSize{190, 80};
 
+const Reward* rewardFor(int playCount) {
+    const Reward* found = std::ranges::find(kRewards, playCount, &Reward::playCount);
+    return found == std::end(kRewards) ? nullptr : found;
+}
+
 void addBox(Node* panel, const Reward& reward) {
     const Vec2 middle = kPanelSize.centre();
     addPanel(panel, "ui_hud_box_07.png", {310, 270}, 36, middle);
@@ -34,11 +39,16 @@ void addBox(Node* panel, const Reward& reward) {
 
 } // namespace
 
+BoxType playCountBox(int playCount) {
+    const Reward* reward = rewardFor(playCount);
+    return reward ? reward->box : BoxType::None;
+}
+
 bool playCountEvent::init() {
     RunHistory& history = DAO::getInstance()->history;
     history.isPlayCountReward = false;
-    const Reward* reward = std::ranges::find(kRewards, history.playCount(), &Reward::playCount);
-    if (reward == std::end(kRewards))
+    const Reward* reward = rewardFor(history.playCount());
+    if (!reward)
         return false;
 
     addBackdrop({0, 0, 0, 230});

@@ -1,9 +1,13 @@
 // Announces the treasure box that the third, sixth and ninth run earn. The treasure pop-up grants it.
 #pragma once
 
+#include "state/game_data.h"
 #include "ui/touch_layer.h"
 
 namespace jolvak {
+
+/// The box that the third, sixth and ninth run earn.
+BoxType playCountBox(int playCount);
 
 class playCountEvent : public Creatable<playCountEvent, Modal> {
 public:

@@ -9,7 +9,8 @@ namespace jolvak {
 namespace {
 
 constexpr Size kBoxSize{509, 438};
-constexpr int kPicturesPerHero = 4;
+constexpr int kRows = item::Heroes.size();
+constexpr int kPicturesPerHero = kProfilePictures / kRows;
 
 GridLayout gridLayout() {
     const Size picture = Sprite::createWithSpriteFrameName(profileFrame(1))->getContentSize();
@@ -18,7 +19,7 @@ GridLayout gridLayout() {
             .firstCell = Vec2(12, -8) + picture.at(0.5f, -0.5f),
             .pitch = pitch,
             .columns = kPicturesPerHero,
-            .scrollRange = 4.5f * pitch.height + picture.height / 2 + 10 - kBoxSize.height};
+            .scrollRange = kRows * pitch.height + 12 - kBoxSize.height};
 }
 
 } // namespace
