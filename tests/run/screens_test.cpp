@@ -60,6 +60,17 @@ TEST_F(RunScreens, Floors) {
     }
 }
 
+TEST_F(RunScreens, TheMarkClosesIn) {
+    game.start();
+    game.bot.land(JumpCheck::Perfect);
+    game.bot.alwaysAim(JumpCheck::Miss);
+    for (const auto& [name, gap] : {std::pair{"far", 390.f}, {"miss", 200.f}, {"good", 90.f}, {"perfect", 25.f}}) {
+        captureWhen(fmt::format("mark-{}", name), [&, gap = gap] {
+            return game.move() == MoveState::JumpDown && game.parts().stage.body.gap() < gap;
+        });
+    }
+}
+
 TEST_F(RunScreens, SuperModes) {
     game.start();
     makeFor(PlateOption::RedMode);

@@ -11,6 +11,11 @@ namespace {
 constexpr double kGoodWindow = 112;
 constexpr float kSmallestMark = 0.5f;
 
+/// A mark that is still far too large stays faint, and gains strength as it closes in.
+std::uint8_t opacityAt(float relativeSize) {
+    return static_cast<std::uint8_t>(engine::kOpaque * std::clamp(1.75f - relativeSize / 2, 0.3f, 1.0f));
+}
+
 } // namespace
 
 bool MagicZoneSprite::init(CharacterNumber heroNumber) {
@@ -19,6 +24,8 @@ bool MagicZoneSprite::init(CharacterNumber heroNumber) {
     setAnchorPoint({112 / getWidth(), 0});
     zoneImage = addChild(Sprite::create());
     markImage = addChild(Sprite::create());
+    markImage->setCascadeOpacityEnabled(true);
+    filament = markImage->addChild(Sprite::create());
     showPictures(heroNumber, {getWidth() / 2, 78});
     return true;
 }
@@ -27,6 +34,7 @@ void MagicZoneSprite::setMark(float zoneScale, float difference, JumpCheck judge
     const auto markScale = static_cast<float>(zoneScale * (1 + difference * 0.5 / kGoodWindow));
     zoneImage->setScale(zoneScale);
     markImage->setScale(judgement == JumpCheck::Perfect ? zoneScale : std::max(markScale, kSmallestMark));
+    markImage->setOpacity(opacityAt(markScale / zoneScale));
 
     if (judgement == JumpCheck::Perfect)
         markImage->setColor({255, 135, 0});
@@ -43,6 +51,8 @@ void MagicZoneSprite::changeCharacter(CharacterNumber heroNumber) {
 void MagicZoneSprite::showPictures(CharacterNumber heroNumber, Vec2 point) {
     zoneImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_01.png", heroNumber));
     markImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_02.png", heroNumber));
+    filament->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_03.png", heroNumber));
+    filament->setPosition(markImage->getContentSize().centre());
     zoneImage->setPosition(point);
     markImage->setPosition(point);
 }

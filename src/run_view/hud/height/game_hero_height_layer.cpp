@@ -14,6 +14,7 @@ bool GameHeroHeightLayer::init() {
     markerContainer = addChild(Node::create());
     maxHeightLabel = markerContainer->addChild(Hheight_jumpHeightMaxSprite::create());
     maxHeightLabel->standAtRightEdge();
+    maxHeightLabel->setCascadeOpacityEnabled(true);
     return true;
 }
 
@@ -26,6 +27,12 @@ void GameHeroHeightLayer::setPosition(Vec2 heroPosition, float heroHeight, float
 
     maxHeightLabel->setNumber(metresAboveGround(bestHeight));
     maxHeightLabel->setPositionY(std::max(heroHeight, bestHeight) * worldScale);
+
+    // It fades out before it reaches the pause button and the friend's marker.
+    constexpr float kCornerHeight = 115;
+    constexpr float kFadeDistance = 40;
+    const float room = getHeight() - kCornerHeight - maxHeightLabel->worldBoundingBox().maxY();
+    maxHeightLabel->setOpacity(static_cast<std::uint8_t>(engine::kOpaque * std::clamp(room / kFadeDistance, 0.f, 1.f)));
 }
 
 void GameHeroHeightLayer::addProfile(const ProudUser* entry) {
