@@ -8,6 +8,8 @@ inline constexpr float kPixelsPerMetre = 160;
 inline constexpr float kGroundY = 70;
 /// The figure climbs the screen up to here; beyond it the world scrolls instead.
 inline constexpr float kCruiseY = 320;
+/// How far left of the window's centre a hero enters.
+inline constexpr float kEntryLeftOfCentre = 280;
 
 constexpr float metresAboveGround(float height) {
     return (height - kGroundY) / kPixelsPerMetre;

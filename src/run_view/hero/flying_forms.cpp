@@ -19,11 +19,11 @@ void FlyingForm::initFlying(const std::vector<std::string>& changeFrames, const 
 }
 
 void FlyingForm::feverOut() {
-    playThenRaise(animOut, &HeroFlags::isTransitionComplete);
+    playTransition(animOut);
 }
 
 void FlyingForm::feverOutReverse() {
-    playThenRaise(animOut.reverse(), &HeroFlags::isTransitionComplete);
+    playTransition(animOut.reverse());
 }
 
 void FlyingForm::feverRun() {

@@ -35,15 +35,6 @@ void HeroForm::playLoop(const Action& animation) {
     body->runAction(act::repeatForever(animation));
 }
 
-void HeroForm::playThen(const Action& animation, std::function<void()> next) {
-    body->stopAllActions();
-    body->runAction(act::sequence({animation, act::call(std::move(next))}));
-}
-
-void HeroForm::playThenRaise(const Action& animation, Flag flag) {
-    playThen(animation, [this, flag] { raise(flag); });
-}
-
 void HeroForm::raise(Flag flag) {
     if (auto* flags = dynamic_cast<HeroFlags*>(getParent()))
         flags->*flag = true;

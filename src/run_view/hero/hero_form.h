@@ -5,6 +5,8 @@
 #include "run_view/run_types.h"
 #include "state/engine_names.h"
 
+#include <functional>
+
 namespace jolvak {
 
 /// Raised when an animation ends. Whoever waits for one lowers it again.
@@ -43,9 +45,15 @@ protected:
     // Each of these stops what the body was doing.
     void showStill(std::string_view frameName);
     void playLoop(const Action& animation);
-    void playThen(const Action& animation, std::function<void()> next);
-    void playThenRaise(const Action& animation, Flag flag);
+    template <class Form>
+    void playThen(const Action& animation, void (Form::*next)()) {
+        body->stopAllActions();
+        body->runAction(act::sequence({animation, act::call(std::bind_front(next, static_cast<Form*>(this)))}));
+    }
+    /// Ends in `feverActionComplete`.
+    void playTransition(const Action& animation) { playThen(animation, &HeroForm::feverActionComplete); }
 
+    void feverActionComplete() { raise(&HeroFlags::isTransitionComplete); }
     /// On the parent, if that is a figure.
     void raise(Flag flag);
 };

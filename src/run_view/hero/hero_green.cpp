@@ -9,21 +9,23 @@ namespace jolvak {
 bool Hero_Green::init() {
     initForm("hulk_feverOut_01.png", {77, 85});
     initEffects();
+    initAnimate();
+    return true;
+}
 
+void Hero_Green::initAnimate() {
     const auto animation = [](const std::string& kind, int first, int last) {
         return act::animate(engine::frameNames("hulk_" + kind + "_{:02}.png", first, last), kFrameSeconds);
     };
     animOut = animation("feverOut", 1, 3);
     animFallLoop = animation("down", 1, 2);
     animLand = animation("land", 1, 6);
-    for (int level = 1; LevelAnimations & animations : levels) {
-        animations = {.charge = animation("focus", 2 * level - 1, 2 * level),
+    for (int level = 1; level <= kChargeLevels; ++level) {
+        levels[level - 1] = {.charge = animation("focus", 2 * level - 1, 2 * level),
                       .jump = animation(fmt::format("jump_{:02}", level), 1, 3),
                       .hold = animation(fmt::format("hold_{:02}", level), 1, 2),
                       .fall = animation(fmt::format("out_{:02}", level), 1, 2)};
-        ++level;
     }
-    return true;
 }
 
 void Hero_Green::initEffects() {
@@ -38,11 +40,11 @@ void Hero_Green::initEffects() {
 }
 
 void Hero_Green::feverOut() {
-    playThenRaise(animOut, &HeroFlags::isTransitionComplete);
+    playTransition(animOut);
 }
 
 void Hero_Green::feverOutReverse() {
-    playThenRaise(Action(), &HeroFlags::isTransitionComplete);
+    playTransition(Action());
 }
 
 void Hero_Green::feverCharge(int level) {
@@ -57,29 +59,40 @@ void Hero_Green::feverCharge(int level) {
         (*aura)->show();
         std::for_each(aura + 1, auras.end(), std::mem_fn(&EffectSprite::hide));
     }
-    raise(&HeroFlags::isTransitionComplete);
+    feverActionComplete();
 }
 
 void Hero_Green::feverJumpUp() {
     body->stopAllActions();
     if (const LevelAnimations* animations = currentLevel())
-        playThenLoop(animations->jump, animations->hold);
+        playThen(animations->jump, &Hero_Green::feverJumpUpRepeate);
     for (EffectSprite* aura : auras)
         aura->hide();
     for (EffectSprite* flame : flames)
         flame->show();
 }
 
+void Hero_Green::feverJumpUpRepeate() {
+    if (const LevelAnimations* animations = currentLevel())
+        playLoop(animations->hold);
+    feverActionComplete();
+}
+
 void Hero_Green::feverJumpDown() {
     body->stopAllActions();
     if (const LevelAnimations* animations = currentLevel())
-        playThenLoop(animations->fall, animFallLoop);
+        playThen(animations->fall, &Hero_Green::feverJumpDownRepeate);
     for (EffectSprite* flame : flames)
         flame->hide();
 }
 
+void Hero_Green::feverJumpDownRepeate() {
+    playLoop(animFallLoop);
+    feverActionComplete();
+}
+
 void Hero_Green::feverLand() {
-    playThenRaise(animLand, &HeroFlags::isTransitionComplete);
+    playTransition(animLand);
     landEffect->show();
 }
 
@@ -87,13 +100,6 @@ const Hero_Green::LevelAnimations* Hero_Green::currentLevel() const {
     if (chargeLevel < 1 || chargeLevel > kChargeLevels)
         return nullptr;
     return &levels[static_cast<std::size_t>(chargeLevel - 1)];
-}
-
-void Hero_Green::playThenLoop(const Action& start, const Action& loop) {
-    playThen(start, [this, loop] {
-        playLoop(loop);
-        raise(&HeroFlags::isTransitionComplete);
-    });
 }
 
 } // namespace jolvak

@@ -40,9 +40,11 @@ private:
     };
 
     void initEffects();
+    void initAnimate();
     /// Null without a charge.
     const LevelAnimations* currentLevel() const;
-    void playThenLoop(const Action& start, const Action& loop);
+    void feverJumpUpRepeate();
+    void feverJumpDownRepeate();
 
     std::array<LevelAnimations, kChargeLevels> levels;
     Action animOut;

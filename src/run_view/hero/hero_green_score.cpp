@@ -1,6 +1,7 @@
 #include "run_view/hero/hero_green_score.h"
 
 #include "run_view/hud/digit_sprite.h"
+#include "ui/layout.h"
 
 namespace jolvak {
 
@@ -8,12 +9,12 @@ bool Hero_Green_Score::init() {
     // The glow is the pet draw's, and a run without a pet has not loaded that sheet.
     engine::frameCache().addSpriteFramesWithFile("Images/Pet.plist");
 
-    backGlow = addChildAt(Sprite::createWithSpriteFrameName("pet_recall_back_01.png"), {400, -200});
-    plusMark = addChild(Sprite::createWithSpriteFrameName("superchange_hulk_num_plus.png"));
-    addChildAt(Sprite::createWithSpriteFrameName("superchange_hulk_num_p.png"), {510, -220});
-    addChildAt(Sprite::createWithSpriteFrameName("superchange_hulk_num_bonus.png"), {400, -130});
+    backGlow = addPicture(this, "pet_recall_back_01.png", {400, -200});
+    plusMark = addPicture(this, "superchange_hulk_num_plus.png", {});
+    addPicture(this, "superchange_hulk_num_p.png", {510, -220});
+    addPicture(this, "superchange_hulk_num_bonus.png", {400, -130});
     number = addChildAt(FontGameHulkNumber::create(), {435, -220});
-    number->setAnchorPoint({1, 0.5f});
+    number->setAnchorPoint(kAnchorRight);
     setVisible(false);
     return true;
 }

@@ -58,7 +58,7 @@ void TumblingForm::miss() {
 
 void TumblingForm::down() {
     beginTumble("miss_01");
-    playThenRaise(animMiss, &HeroFlags::isDownComplete);
+    playThen(animMiss, &TumblingForm::downComplete);
 }
 
 void TumblingForm::sliding() {
@@ -68,20 +68,24 @@ void TumblingForm::sliding() {
 
 void TumblingForm::standUp() {
     beginTumble("standup_01");
-    playThenRaise(animStandUp, &HeroFlags::isStandUpComplete);
+    playThen(animStandUp, &TumblingForm::standUpComplete);
 }
 
 bool Hero_Main::init(CharacterNumber hero) {
     engine::log::debug("캐릭 네임(릴레이) : {}", heroFrame(hero, "default"));
     if (!initTumbling(hero, "default"))
         return false;
+    initAnimate();
+    return true;
+}
 
+void Hero_Main::initAnimate() {
+    const CharacterNumber hero = characterNumber;
     for (const auto& [check, kind] : kJumpKinds)
         animJump[check] = act::animate(heroFrames(hero, kind, kJumpFrames), 0.1f, act::AtEnd::RestoreFrame);
     animDown = act::animate(heroFrames(hero, "down", kJumpFrames), 0.1f);
     animFeverIn = act::animate(heroFrames(hero, "feverIn", 3), kFrameSeconds);
     animIntro = act::animate(heroFrames(hero, "intro", 3), 0.1f);
-    return true;
 }
 
 void Hero_Main::stand() {
@@ -98,15 +102,17 @@ void Hero_Main::jumpDown(float fallTime) {
 }
 
 void Hero_Main::feverIn() {
-    playThenRaise(animFeverIn, &HeroFlags::isTransitionComplete);
+    playThen(animFeverIn, &Hero_Main::feverInComplete);
 }
 
 void Hero_Main::feverInReverse() {
     showStill(heroFrame(characterNumber, "feverIn_03"));
-    playThen(animFeverIn.reverse(), [this] {
-        stand();
-        raise(&HeroFlags::isTransitionComplete);
-    });
+    playThen(animFeverIn.reverse(), &Hero_Main::feverInReverseComplete);
+}
+
+void Hero_Main::feverInReverseComplete() {
+    stand();
+    feverActionComplete();
 }
 
 void Hero_Main::deactive() {

@@ -3,6 +3,8 @@
 
 #include "run_view/hero/hero_form.h"
 
+#include <map>
+
 namespace jolvak {
 
 /// A form that can miss a plate, fall over, slide and get up again.
@@ -24,6 +26,9 @@ protected:
     CharacterNumber characterNumber = 0;
 
 private:
+    void downComplete() { raise(&HeroFlags::isDownComplete); }
+    void standUpComplete() { raise(&HeroFlags::isStandUpComplete); }
+
     Action animMiss;
     Action animMissR;
     Action animStandUp;
@@ -52,6 +57,10 @@ public:
     void deactive();
 
 private:
+    void initAnimate();
+    void feverInComplete() { feverActionComplete(); }
+    void feverInReverseComplete();
+
     std::map<JumpCheck, Action> animJump;
     Action animDown;
     Action animFeverIn;

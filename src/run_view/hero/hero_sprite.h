@@ -103,6 +103,7 @@ public:
 private:
     void addForms();
     void addEffects();
+    void showScoreComplete(Node* label) { removeChild(label); }
     Hero_Main& showMain();
     template <class Form>
     Form& changeTo(Form* form);

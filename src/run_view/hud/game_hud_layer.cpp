@@ -51,9 +51,9 @@ void GameHUDLayer::addGauges(CharacterNumber hero) {
 }
 
 void GameHUDLayer::initJumpCoins() {
-    SpriteBatchNode* batch = addChild(SpriteBatchNode::create("BackCoin.png"));
+    SpriteBatchNode* jumpCoinBatch = addChild(SpriteBatchNode::create("BackCoin.png"));
     for (CoinSprite*& coin : jumpCoins) {
-        coin = batch->addChildAt(CoinSprite::create(), {getWidth() / 2 - 280, kGroundY});
+        coin = jumpCoinBatch->addChildAt(CoinSprite::create(), {getWidth() / 2 - kEntryLeftOfCentre, kGroundY});
         coin->setVisible(false);
     }
 }

@@ -10,7 +10,12 @@ Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position
 
 ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2 position) {
     ProgressBar* bar = ProgressBar::create(Sprite::createWithSpriteFrameName(frameName));
-    bar->setMidpoint({edge == BarEdge::Left ? 0 : 1, 0.5f});
+    if (edge == BarEdge::Bottom) {
+        bar->setMidpoint({0.5f, 0});
+        bar->setBarChangeRate({0, 1});
+    } else {
+        bar->setMidpoint(edge == BarEdge::Left ? kAnchorLeft : kAnchorRight);
+    }
     return parent->addChildAt(bar, position);
 }
 

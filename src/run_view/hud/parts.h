@@ -1,4 +1,4 @@
-// Small steps that the parts of the heads-up display and of the run's pop-ups share.
+// Small steps that the parts of the heads-up display, the hero's gauges and the run's pop-ups share.
 #pragma once
 
 #include "engine/progress_bar.h"
@@ -12,7 +12,7 @@ namespace jolvak {
 Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position = {}, int z = 0);
 
 /// The edge at which a bar's fill stays.
-enum class BarEdge { Left, Right };
+enum class BarEdge { Left, Right, Bottom };
 
 ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2 position);
 

@@ -7,7 +7,8 @@
 namespace jolvak {
 
 bool GamePopupLayer::init() {
-    addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre())->setScale(1.5f);
+    Sprite* screenShade = addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre());
+    screenShade->setScale(1.5f);
     resultPopup = addChild(Pop_ResultSprite::create());
     pausePopup = addChild(Pop_PauseSprite::create());
     lastChancePopup = addChild(Pop_LastChanceSprite::create());

@@ -61,7 +61,7 @@ bool Pop_ResultSprite::init() {
     addButtons(background->boundingBox().origin);
     scoreBonusMark = addHiddenPicture(this, "game_ui_result_bonus.png", centre + Vec2{140, 220});
     coinBonusMark = addHiddenPicture(this, "game_ui_result_bonus.png", centre + Vec2{400, 220});
-    addLabels(centre);
+    initLabels(centre);
     return true;
 }
 
@@ -82,7 +82,7 @@ void Pop_ResultSprite::addButtons(Vec2 boardCorner) {
     rankingButton->setVisible(false);
 }
 
-void Pop_ResultSprite::addLabels(Vec2 centre) {
+void Pop_ResultSprite::initLabels(Vec2 centre) {
     for (const TallyRow row : kCounterRows) {
         const int i = static_cast<int>(row);
         rowLabels[i] =

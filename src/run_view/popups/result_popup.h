@@ -40,7 +40,7 @@ public:
 
 private:
     void addButtons(Vec2 boardCorner);
-    void addLabels(Vec2 centre);
+    void initLabels(Vec2 centre);
     void showBadges();
 
     Sprite* scoreBonusMark = nullptr;

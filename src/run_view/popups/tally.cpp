@@ -1,7 +1,5 @@
 #include "run_view/popups/tally.h"
 
-#include "run_view/run_units.h"
-
 #include <algorithm>
 
 namespace jolvak {

@@ -1,6 +1,8 @@
 // The score at the end of a run: the formula that is credited, and the count-up that the player watches.
 #pragma once
 
+#include "run_view/run_units.h"
+
 namespace jolvak {
 
 /// What the run hands to the result pop-up.
@@ -13,7 +15,7 @@ struct RunTotals {
     int maxCombo = 0;
     int maxPerfectStreak = 0;
     float distancePx = 0;
-    float heightPx = 70;
+    float heightPx = kGroundY;
     float coins = 0;
 
     /// Points per metre, from the bonus level: the set-up's `bonusLevel2` and `bonusLevel1`.

@@ -34,7 +34,7 @@ int startingFloor(const GameData& setUp) {
 }
 
 Vec2 GameBackLayer::startPoint() {
-    return {engine::winCentre().x - 280, kGroundY};
+    return {engine::winCentre().x - kEntryLeftOfCentre, kGroundY};
 }
 
 bool GameBackLayer::init(int stageSetNumber) {

@@ -82,5 +82,25 @@ TEST_F(HudHeight, MarkerComesBackWithTheLatestFriendAndLeavesAfterTheLast) {
     EXPECT_NEAR(marker->boundingBox().minX(), engine::winSize().width, 0.01);
 }
 
+TEST_F(HudHeight, EventMarkerSwingsInOnceForEachHeightAndThenHides) {
+    auto* layer = stage.add(GameHeroHeightLayer::create());
+    Node* marker = layer->eventMarker = layer->addChild(Node::create());
+    layer->eventHeights = {0, 10};
+    const auto swingsAt = [&](float metres) {
+        layer->eventCheck(0, 1, metres, 0);
+        const float rest = marker->getPositionX();
+        stage.run(0.3f);
+        const bool hasSwung = marker->getPositionX() < rest - 300;
+        stage.run(0.4f);
+        return hasSwung;
+    };
+    EXPECT_TRUE(swingsAt(0));
+    EXPECT_FALSE(swingsAt(9.9f));
+    EXPECT_FLOAT_EQ(marker->getPositionY(), 1790);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_TRUE(swingsAt(10));
+    EXPECT_FALSE(marker->isVisible());
+}
+
 } // namespace
 } // namespace jolvak

@@ -118,5 +118,15 @@ TEST_F(HudMessages, CountRunsThreeTwoOneGoAndRaisesItsFlag) {
     EXPECT_EQ(stage.sounds.back(), "sound/game_start_go.mp3");
 }
 
+TEST_F(HudMessages, SuperRatingStandsAloneForAMomentBeforeItFades) {
+    auto* state = stage.add(HUD_JumpStateSprite::create());
+    state->showSuperState(2);
+    stage.run(0.25f);
+    ASSERT_EQ(glyphsOf(state, ""), "3");
+    EXPECT_EQ(stage.findPicture("Ui_game_opinion_03.png")->getOpacity(), engine::kOpaque);
+    stage.run(0.6f);
+    EXPECT_FALSE(state->isVisible());
+}
+
 } // namespace
 } // namespace jolvak

@@ -1,4 +1,5 @@
 #include "run_view/popups/boast/proud_clipping.h"
+#include "run_view/popups/boast/proud_popup.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "tests/run_view/hud/hud_stage.h"
 
@@ -64,6 +65,26 @@ TEST_F(BoastList, ShortListRestsAtTheTopAndTakesOneBoast) {
     EXPECT_EQ(list->isTouchProud(button), 2);
     stage.run(0.3f);
     EXPECT_EQ(list->isTouchProud(button), ProudBar::kNoRank);
+}
+
+TEST_F(BoastList, SevenRowsShowTenFriendsAsTheyAreDragged) {
+    struct TenFriends : ProudClippingScroll {
+        void addArray(int /*count*/) override {
+            for (int rank = static_cast<int>(data.size()) + 1; rank <= 10; ++rank)
+                data.emplace_back(ProudUser::create(rank, "1", fmt::format("第{}位", rank), 1000));
+        }
+    };
+    TenFriends* list = stage.add(engine::makeRef<TenFriends>().get());
+    list->setScrollLayer(Rect(15, 78, 930, 460), 10, {907, 90}, 7);
+    list->setTouchEnabled(true);
+    EXPECT_TRUE(reads("第1位"));
+    EXPECT_FALSE(reads("第10位"));
+
+    stage.drag({480, 90}, {480, 530});
+    stage.run(1);
+    EXPECT_EQ(list->getRows().size(), 7u);
+    EXPECT_FALSE(reads("第1位"));
+    EXPECT_TRUE(reads("第10位"));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(RunPopupScreens, Result) {
     run.totals.perfectCount = 148;
     run.totals.distancePx *= 23;
     popups->showResult(run);
-    stage.capture("run-result-start");
+    stage.capture("popup-result-start");
     ASSERT_TRUE(stage.runUntil([&] { return popups->showResultAction(); }));
 
     DAO::getInstance()->setKakaoMyNick("跳跳");
@@ -32,19 +32,19 @@ TEST_F(RunPopupScreens, Result) {
     run.setProfileData = [&](int) { return run.friendList[0].get(); };
     popups->showResult(run);
     stage.run(2.1f);
-    stage.capture("run-result-rank-up");
+    stage.capture("popup-result-rank-up");
 }
 
 TEST_F(RunPopupScreens, Pause) {
     popups->pausePopup->setVisible(true);
     popups->pausePopup->showMusicOn(true);
-    stage.capture("run-pause");
+    stage.capture("popup-pause");
 }
 
 TEST_F(RunPopupScreens, Offers) {
     popups->bestShopPopup->setVisible(true);
     popups->bestShopPopup->select(popups->bestShopPopup->distanceIcon);
-    stage.capture("run-offers");
+    stage.capture("popup-offers");
 }
 
 TEST_F(RunPopupScreens, LastChance) {
@@ -53,23 +53,23 @@ TEST_F(RunPopupScreens, LastChance) {
     slot->scrollClipping(engine::winCentre().x - slot->iconOf(3)->getPositionX());
     slot->showPick();
     stage.run(0.12f);
-    stage.capture("run-last-chance");
+    stage.capture("popup-last-chance");
 }
 
 TEST_F(RunPopupScreens, Boast) {
     popups->createProudPopup();
-    stage.capture("run-boast");
+    stage.capture("popup-boast");
 
     auto* list = popups->proudPopup->list->addChild(ProudClipping::create());
     list->setUserList({ProudUser::create(1, "7", "小月", 1'284'500), ProudUser::create(2, "12", "大牛", 90'210),
                        ProudUser::create(3, "18", "清风", 7400)});
-    stage.capture("run-boast-rows");
+    stage.capture("popup-boast-rows");
 }
 
 TEST_F(RunPopupScreens, CoupleBox) {
     popups->hide();
     stage.add(GameCoupleBoxLayer::create([](int) {}))->setPopup();
-    stage.capture("run-couple-box");
+    stage.capture("popup-couple-box");
 }
 
 } // namespace

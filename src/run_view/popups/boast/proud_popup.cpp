@@ -28,9 +28,9 @@ bool Pop_ProudSprite::init() {
     list = addChild(ProudClippingScroll::create());
     list->setScrollLayer(Rect(centre.x - 465, 78, 930, 460), kPageSize, {ProudBar::kSize.width, 90}, kMaxRows);
 
-    const Sprite* frame = addPicture(this, "game_ui_pop_proud_bg_01.png", centre);
+    const Sprite* framePicture = addPicture(this, "game_ui_pop_proud_bg_01.png", centre);
     Sprite* bottomButton = addPicture(this, "game_ui_pop_proud_btn_02.png", centre);
-    bottomButton->moveBy({0, (bottomButton->getHeight() - frame->getHeight()) / 2 + 10});
+    bottomButton->moveBy({0, (bottomButton->getHeight() - framePicture->getHeight()) / 2 + 10});
 
     StrokeString* title = addCaption(this, "자랑하기", 45, {300, 45}, HAlign::Centre);
     title->setPosition(centre.x, winSize().height - title->getHeight() / 2 - 20);

@@ -6,8 +6,14 @@
 
 namespace jolvak {
 
+struct VeltraUserDTO;
+
 /// Its entries are the game state's boast list.
 class ProudClippingScroll : public Creatable<ProudClippingScroll, VerticalScrollLayer> {
+public:
+    /// Unlike the lists of partners, this one starts nothing with the friend who is chosen.
+    void setStart(const VeltraUserDTO* /*chosen*/) {}
+
 protected:
     Bar* createItem(int index) override;
     void addArray(int count) override;
