@@ -22,9 +22,9 @@ void Hero_Green::initAnimate() {
     animLand = animation("land", 1, 6);
     for (int level = 1; level <= kChargeLevels; ++level) {
         levels[level - 1] = {.charge = animation("focus", 2 * level - 1, 2 * level),
-                      .jump = animation(fmt::format("jump_{:02}", level), 1, 3),
-                      .hold = animation(fmt::format("hold_{:02}", level), 1, 2),
-                      .fall = animation(fmt::format("out_{:02}", level), 1, 2)};
+                             .jump = animation(fmt::format("jump_{:02}", level), 1, 3),
+                             .hold = animation(fmt::format("hold_{:02}", level), 1, 2),
+                             .fall = animation(fmt::format("out_{:02}", level), 1, 2)};
     }
 }
 

@@ -220,7 +220,8 @@ void HeroSprite::showScore(int points, JumpCheck check) {
                                        engine::HAlign::Centre, 2, engine::kBlack, engine::kOpaque);
     label->setStringColor(scoreColour(check));
     addChildAt(label, {kMiddle, 100}, kInFront);
-    label->runAction(act::sequence({act::moveBy(0.2f, {0, 30}), act::fadeOut(0.2f), act::call([this, label] { showScoreComplete(label); })}));
+    label->runAction(act::sequence(
+        {act::moveBy(0.2f, {0, 30}), act::fadeOut(0.2f), act::call([this, label] { showScoreComplete(label); })}));
 }
 
 void HeroSprite::addPet(int petNumber) {
