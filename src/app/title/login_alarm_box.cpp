@@ -33,7 +33,9 @@ bool LoginAlarmBox::init(Login& owner) {
     login = &owner;
     addBackdrop();
     panel = addTitlePanel(this, kPanel, kWell, 19);
-    addText(panel, "通知", 50, kPanel.at(0.5f, 0.88f));
+    const Vec2 title = kPanel.at(0.5f, 0.88f);
+    addPicture(panel, "title_ribbon.png", title - Vec2{0, 2});
+    addText(panel, "通知", 50, title);
     messageLabel = Label::create("", font::kText, 0.1f * kWell.height, Size{400, 200}, HAlign::Centre, VAlign::Centre);
     panel->addChildAt(messageLabel, kPanel.at(0.5f, 0.45f), kMessageZ);
 
