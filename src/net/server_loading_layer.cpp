@@ -58,6 +58,12 @@ bool ServerLoadingLayer::init() {
     return true;
 }
 
+void ServerLoadingLayer::onExit() {
+    Layer::onExit();
+    stopAllActions();
+    hurryPausedPurchases();
+}
+
 bool ServerLoadingLayer::getLoginCheck() {
     return engine::settings().getBool(setting::kLoginCheck);
 }
@@ -84,7 +90,9 @@ void ServerLoadingLayer::sendAndWait(Request type, std::string members) {
 void ServerLoadingLayer::post(const Attempt& attempt) {
     // Only the way in waits for a network: anything else is sent whatever the host reports.
     if (getNetWork() == kNoNetwork && (getLoginCheck() || attempt.type == Request::CheckUUID)) {
-        onExchangeFailed(attempt);
+        createDialog(getLoginCheck() ? HostDialog::LoginFailed : HostDialog::DeviceCheckFailed);
+        if (attempt.type == Request::CheckUUID)
+            retryLater(attempt);
         return;
     }
 
@@ -150,17 +158,29 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
     }
 
     reportFailure(*this, attempt.type);
-    if (attempt.type == Request::CheckUUID && isRunning())
+    if (attempt.type == Request::CheckUUID)
         retryLater(attempt);
 }
 
 void ServerLoadingLayer::retryLater(Attempt attempt) {
     ++attempt.number;
-    // A layer whose scene has been replaced has no timers any more, so it cannot pause.
-    if (isRunning())
-        runAfter(kRetryPause, [this, attempt] { post(attempt); });
-    else
-        post(attempt);
+    paused.push_back(std::move(attempt));
+    if (!isRunning()) {
+        hurryPausedPurchases();
+        return;
+    }
+    runAfter(kRetryPause, [this] {
+        const Attempt oldest = std::move(paused.front());
+        paused.pop_front();
+        post(oldest);
+    });
+}
+
+void ServerLoadingLayer::hurryPausedPurchases() {
+    for (const Attempt& attempt : std::exchange(paused, {})) {
+        if (attempt.type == Request::PurchaseGold)
+            post(attempt);
+    }
 }
 
 void ServerLoadingLayer::timeCount() {

@@ -5,8 +5,8 @@
 #include "net/request.h"
 #include "state/engine_names.h"
 
+#include <deque>
 #include <memory>
-#include <optional>
 
 namespace engine {
 struct HttpResponse;
@@ -29,6 +29,7 @@ public:
     ~ServerLoadingLayer() override;
 
     bool init();
+    void onExit() override;
 
     LegacyFacade& facade() { return *olderFacade; }
 
@@ -72,10 +73,13 @@ private:
     void onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response);
     void onExchangeFailed(const Attempt& attempt);
     void retryLater(Attempt attempt);
+    /// Timers end with the scene, and what has been paid for must still be reported.
+    void hurryPausedPurchases();
     void setLoadingStringComplete(int requestsBefore);
 
     std::unique_ptr<LegacyFacade> olderFacade;
     WaitingIndicator* indicator = nullptr;
+    std::deque<Attempt> paused; ///< to be sent again, the oldest first
     int requestsSent = 0;
     int repliesDue = 0;
     bool givenUp = false; ///< nothing will set `doneFlag` for the last request

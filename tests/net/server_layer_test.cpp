@@ -121,6 +121,9 @@ TEST_F(ServerLayer, OnlyTheLoginWaitsForANetwork) {
     send(Request::Auth, authMembers());
     EXPECT_THAT(backend.paths(), ElementsAre("Shop/PurchaseCoin"));
     EXPECT_THAT(host.dialogs(), ElementsAre(1));
+
+    send(Request::CheckUUID);
+    EXPECT_THAT(host.dialogs(), ElementsAre(1, 1));
 }
 
 TEST_F(ServerLayer, NothingIsSentWhenTheHostCannotEncrypt) {
@@ -216,6 +219,18 @@ TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptAFewTimes) {
     EXPECT_TRUE(showsToast());
     run(10);
     EXPECT_EQ(backend.requests().size(), 4U);
+}
+
+TEST_F(ServerLayer, PaidGoldIsNotLostWhenTheSceneEndsBetweenTwoAttempts) {
+    logIn({{item::Gold, 0}});
+    layer->pendingGoldItemCode = 301;
+    backend.fail("Shop/PurchaseGold", Fault::Http500, 1);
+    layer->sendAndWait(Request::PurchaseGold, kGoldReceipt);
+    run(1);
+    layer = nullptr;
+    show(Scene::create());
+    run(5);
+    EXPECT_EQ(count(item::Gold), 20);
 }
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {

@@ -77,19 +77,20 @@ struct ReplyRule {
     std::string_view label;
     Handler onSuccess;
     Handler otherwise;
+    std::string_view loggedMember = "nick";
 };
 
 // clang-format off
 constexpr ReplyRule kRules[] = {
-    // type                        label in the log     success code              any other status
-    {Request::Auth,                "Auth",              Recv_Auth,                fail},
-    {Request::CheckUUID,           "CheckUUID",         Recv_CheckUUID,           Recv_UnknownUUID},
-    {Request::CheckName,           "CheckName",         Recv_CheckName,           otherNameStatus},
-    {Request::CheckNameOnly,       "CheckName",         Recv_CheckName,           otherNameStatus},
+    // type                        label in the log     success code              any other status  logged member
+    {Request::Auth,                "Auth",              Recv_Auth,                fail,             "serverStatus"},
+    {Request::CheckUUID,           "CheckUUID",         Recv_CheckUUID,           Recv_UnknownUUID, "ServerStatus"},
+    {Request::CheckName,           "CheckName",         Recv_CheckName,           otherNameStatus,  "ServerStatus"},
+    {Request::CheckNameOnly,       "CheckName",         Recv_CheckName,           otherNameStatus,  "ServerStatus"},
     {Request::SendData,            "SendData",          ignore,                   ignore},
     {Request::ReceiveData,         "ReceiveData",       ignore,                   ignore},
     {Request::BaseInfo,            "BaseInfo",          Recv_BaseInfo,            fail},
-    {Request::GlobalRankingList,   "RankList",          Recv_GlobalRankingList,   fail},
+    {Request::GlobalRankingList,   "RankList",          Recv_GlobalRankingList,   fail,             "serverStatus"},
     {Request::CharacterList,       "CharList",          Recv_CharacterList,       fail},
     {Request::PurchaseCharacter,   "PurchaseChar",      Recv_PurchaseCharacter,   fail},
     {Request::UpgradeCharacter,    "UpgradeChar",       Recv_UpgradeCharacter,    fail},
@@ -124,16 +125,17 @@ void dispatchReply(const Exchange& exchange) {
     if (rule == std::end(kRules))
         return;
     const std::string status = exchange.reply.status();
-    engine::log::debug("ServerType_{}::{}", rule->label, status);
+    engine::log::debug("ServerType_{}::{}", rule->label, exchange.reply.text(rule->loggedMember));
     (status == getTypeSucCode(exchange.type) ? rule->onSuccess : rule->otherwise)(exchange);
 }
 
 void reportFailure(ServerLoadingLayer& layer, Request type) {
     freeScreen(layer, type);
-    if (ServerLoadingLayer::getLoginCheck())
-        layer.createDialog(HostDialog::LoginFailed);
-    else if (type == Request::CheckUUID)
+    // The title's two checks may meet a flag left by an earlier process, and have no name yet to log in with.
+    if (type == Request::CheckUUID)
         layer.createDialog(HostDialog::DeviceCheckFailed);
+    else if (type != Request::CheckName && ServerLoadingLayer::getLoginCheck())
+        layer.createDialog(HostDialog::LoginFailed);
     else
         layer.setLoadingString(ServerLoadingLayer::kFailureToast);
 }
