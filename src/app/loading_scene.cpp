@@ -31,7 +31,7 @@ constexpr std::string_view kLobbySheets[] = {
     "Intro", "PimRok", "Background", "StoryTelling",
     "FontMainTopCharmCountNumber", "FontFriendCountNumber", "FontGoldNumber", "FontRankingNumber",
     "FontShopBuyNumber", "FontShopGiveNumber", "FontMessageRaceResultRanking",
-    "SystemPopUp", "NewMainUi", "MainRankBar", "MessageUi", "Pet", "Events",
+    "SystemPopUp", "NewMainUi", "MainRankBar", "MessageUi", "Pet",
 };
 
 constexpr std::string_view kRunSheets[] = {
@@ -72,7 +72,7 @@ void LoadingScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     // Not sooner: the scene before this one still needs its frames for the rest of its last frame.
     emptyCaches();
-    showLoading();
+    reqData();
 }
 
 void LoadingScene::showLoading() {

@@ -32,6 +32,7 @@ public:
 private:
     using Sheets = std::span<const std::string_view>;
 
+    void reqData() { showLoading(); }
     void preload(Sheets sheets);
     void loadingCallBack();
     void startLoginChain();

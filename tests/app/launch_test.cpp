@@ -72,6 +72,24 @@ TEST_F(Launch, AFailedNameCheckCanBeTriedAgainAndTwoQuickTapsAskOnce) {
     EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 2U);
 }
 
+TEST_F(Launch, AnAcceptedNameDoesNotVouchForTheNextOne) {
+    game.backend.seed("another-device", {}, "Taken");
+    openNickNamePopUp();
+    submitName("Hopper");
+    game.pressBack();
+    submitName("Taken");
+    EXPECT_TRUE(game.findText("重复的ID"));
+}
+
+TEST_F(Launch, ALoginThatAnEarlierProcessLeftUnfinishedIsNotOfferedOnTheTitle) {
+    setting::saveBool(setting::kLoginCheck, true);
+    game.backend.fail("Account/CheckUUID", rig::Fault::Http500, 1);
+    game.backend.fail("Account/CheckName", rig::Fault::Http500, 1);
+    openNickNamePopUp();
+    submitName("Hopper");
+    EXPECT_THAT(game.host.dialogs(), ElementsAre(2));
+}
+
 TEST_F(Launch, TheBackKeyQuitsAtOnceDuringTheSplash) {
     game.launch();
     game.run(1);
@@ -121,6 +139,21 @@ TEST_F(Launch, ASecondLoginInOneProcessAsksTheServerAgain) {
     EXPECT_EQ(game.count(item::Coins), 777);
 }
 
+TEST(MaskedSprite, ShowsThePictureOnlyInsideTheMask) {
+    rig::Stage stage({.pixels = true});
+    stage.loadSheets({"Title"});
+    constexpr Color3 kGround{0, 255, 0};
+    stage.add(LayerColor::create(Color4{0, 255, 0, 255}));
+    Sprite* picture = Sprite::create("loading_01.png");
+    picture->setColor(engine::kBlack);
+    Sprite* disc = Sprite::createWithSpriteFrameName("Brenvale_Logo.png");
+    const int nearCorner = static_cast<int>(0.45f * disc->getWidth());
+    stage.add(LoadingScene::maskedSpriteWithSprite(picture, disc))->setPosition(480, 320);
+    stage.step();
+    EXPECT_EQ(stage.pixelAt(480, 320), engine::kBlack);
+    EXPECT_EQ(stage.pixelAt(480 - nearCorner, 320 - nearCorner), kGround);
+}
+
 using LaunchScreens = Launch;
 
 TEST_F(LaunchScreens, TitleAndItsPopUps) {
@@ -145,10 +178,8 @@ TEST_F(LaunchScreens, Loading) {
 
     game.show(Scene::create());
     LoadingSprite* tip = game.add(LoadingSprite::create());
-    tip->setPosition(300, 320);
+    tip->setPosition(engine::winCentre());
     tip->showLoading();
-    game.add(LoadingScene::maskedSpriteWithSprite(Sprite::create("loading_01.png"), Sprite::create("loading_text.png")))
-        ->setPosition(700, 320);
     game.run(0.5f);
     game.capture("loading-tip");
 }

@@ -11,20 +11,33 @@
 namespace jolvak {
 namespace {
 
+namespace log = engine::log;
+
 constexpr Size kPanel{800, 330};
 constexpr Size kButton{180, 64};
 constexpr int kMaxCharacters = 7;
 /// Two Chinese characters or four letters are enough.
 constexpr std::size_t kMinBytes = 4;
 
+void logSpelling(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool isWide = (name[i] & 0x80) != 0;
+        log::debug("{}", isWide ? "korean" : name[i] == ' ' ? "space" : "english");
+        if (isWide)
+            ++i;
+    }
+    log::debug("length = {}", name.size());
+}
+
 } // namespace
 
 bool CreateNickName::init(Login& owner) {
-    engine::log::debug("CreateNickName");
+    log::debug("CreateNickName");
     login = &owner;
     addBackdrop();
     Node* panel = addTitlePanel(this, kPanel, {700, 200}, 90);
 
+    log::debug("nickInputBox");
     Scale9Sprite* field = Scale9Sprite::createWithSpriteFrameName("intro_profile_box_02.png");
     nickNameBox =
         panel->addChildAt(engine::EditBox::create(Size{600, 50}, field, font::kText), {kPanel.width / 2, 160});
@@ -32,25 +45,31 @@ bool CreateNickName::init(Login& owner) {
     nickNameBox->setPlaceHolder("输入昵称");
     nickNameBox->setMaxLength(kMaxCharacters);
     addText(panel, "请输入昵称 < 2~6个汉字或者4~8个字母 >", 0.065f * kPanel.height, {kPanel.width / 2, 240});
+    log::debug("RecommendedInputBox");
 
-    const Vec2 row = panel->getPosition() + Vec2{0, kButton.height / 2 - 0.45f * kPanel.height};
-    const Vec2 aside{0.2f * kPanel.width, 0};
-    buttons.add(addChildAt(CaptionedButton::create("生 成", kButton, kTitleButton), row + aside),
-                [this] { checkNickName(); });
-    buttons.add(addChildAt(CaptionedButton::create("取 消", kButton, kTitleButton), row - aside),
-                [this] { destoryNickNamePopUp(); });
-    engine::log::debug("CreateNickName end");
+    const auto addChoice = [&](std::string_view caption, float side, std::function<void()> action) {
+        const Vec2 place = panel->getPosition() + kPanel.at(side, -0.45f) + Vec2{0, kButton.height / 2};
+        buttons.add(addChildAt(CaptionedButton::create(caption, kButton, kTitleButton), place), std::move(action));
+        log::debug("btn_Title");
+    };
+    log::debug("OkBtn");
+    addChoice("生 成", 0.2f, [this] { checkNickName(); });
+    log::debug("CancelBtn");
+    addChoice("取 消", -0.2f, [this] { destoryNickNamePopUp(); });
+    log::debug("CreateNickName end");
     return true;
 }
 
 void CreateNickName::checkNickName() {
     const std::string& name = nickNameBox->getText();
-    engine::log::debug("length = {}", name.size());
+    logSpelling(name);
     if (name.size() < kMinBytes) {
         login->callAlarmPopUp(name.empty() ? LoginNotice::NameEmpty : LoginNotice::NameTooShort);
         return;
     }
     setting::saveString(setting::kUserNickName, name);
+    // A refusal leaves this setting alone, so an earlier name's acceptance would pass for this one's.
+    setting::saveBool(setting::kAccountCheck, false);
     serverLayer().sendAndWait(Request::CheckName, _putJson("userName", name));
     schedule(&CreateNickName::serverSchedule);
 }
