@@ -3,6 +3,7 @@
 #include "app/loading_scene.h"
 #include "app/title/title_layer.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "lobby/main_ui_layer.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
@@ -12,6 +13,11 @@
 
 namespace jolvak {
 namespace {
+
+void show(std::string_view name, Scene* scene) {
+    engine::log::debug("Scene: {}", name);
+    engine::director().replaceScene(scene);
+}
 
 Scene* runScene() {
     const DAO& dao = *DAO::getInstance();
@@ -35,23 +41,23 @@ Scene* MainUiScene::scene() {
 }
 
 void Scenes::toTitle() {
-    engine::director().replaceScene(TitleLayer::scene());
+    show("title", TitleLayer::scene());
 }
 
 void Scenes::toLoading(LoadingMode mode) {
-    engine::director().replaceScene(LoadingScene::scene(mode));
+    show("loading", LoadingScene::scene(mode));
 }
 
 void Scenes::toLobby() {
-    engine::director().replaceScene(MainUiScene::scene());
+    show("lobby", MainUiScene::scene());
 }
 
 void Scenes::toIntro() {
-    engine::director().replaceScene(GameIntroLayer::scene());
+    show("intro", GameIntroLayer::scene());
 }
 
 void Scenes::toRun() {
-    engine::director().replaceScene(runScene());
+    show("run", runScene());
 }
 
 } // namespace jolvak

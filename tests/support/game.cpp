@@ -1,7 +1,6 @@
 #include "tests/support/game.h"
 
 #include "app/app_delegate.h"
-#include "engine/log.h"
 #include "engine/settings.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
@@ -36,11 +35,6 @@ Game::Game(Options options) : Stage(options) {
 
 Game::~Game() {
     quit();
-    // TODO(lead): remove once every preloaded sheet is drawn.
-    for (const std::string& line : takeMissing()) {
-        if (!line.starts_with("Missing picture: Images/") || line.find('_') != std::string::npos)
-            engine::log::write(engine::log::Level::Missing, line);
-    }
 }
 
 void Game::launch() {
