@@ -42,11 +42,11 @@ protected:
     void play() {
         game.reset();
         std::filesystem::remove(logFile);
-        game.emplace(fmt::format(
-            "DISPLAY={} SDL_AUDIODRIVER=dummy JAVA_TOOL_OPTIONS=-Xcheck:jni JOLVAK_BIN='{}/..' "
-            "ASAN_OPTIONS=handle_segv=0:detect_leaks=0 exec env LD_PRELOAD='{}' '{}/play' --data-dir '{}' --verbose >'{}' 2>&1",
-            desktop.display(), JOLVAK_RESOURCE_DIR, JOLVAK_SANITIZER_RUNTIME, JOLVAK_SOURCE_DIR, data.path().string(),
-            logFile.string()));
+        game.emplace(fmt::format("DISPLAY={} SDL_AUDIODRIVER=dummy JAVA_TOOL_OPTIONS=-Xcheck:jni JOLVAK_BIN='{}/..' "
+                                 "ASAN_OPTIONS=handle_segv=0:detect_leaks=0 exec env LD_PRELOAD='{}' '{}/play' "
+                                 "--data-dir '{}' --verbose >'{}' 2>&1",
+                                 desktop.display(), JOLVAK_RESOURCE_DIR, JOLVAK_SANITIZER_RUNTIME, JOLVAK_SOURCE_DIR,
+                                 data.path().string(), logFile.string()));
         until("the title", [&] { return logged("startLogin"); });
     }
 
@@ -87,13 +87,16 @@ protected:
     }
 
     void chooseName() {
-        until("the name field", [&] { return logged("nickNameLayer"); }, [&] { click(kStart); });
-        until("the login", [&] { return logged("changeScene"); }, [&] {
-            click(kNameField);
-            desktop.type("Hopper");
-            click(kCreateName);
-            click(kOnlyButton);
-        });
+        until(
+            "the name field", [&] { return logged("nickNameLayer"); }, [&] { click(kStart); });
+        until(
+            "the login", [&] { return logged("changeScene"); },
+            [&] {
+                click(kNameField);
+                desktop.type("Hopper");
+                click(kCreateName);
+                click(kOnlyButton);
+            });
     }
 
     void reachStartPage() {
@@ -104,31 +107,41 @@ protected:
     void buyShield() {
         click(kMainButton);
         until("the run set-up", [&] { return showsSetUp(); });
-        until("the question", [&] { return !showsSetUp(); }, [&] {
-            click(kShield);
-            click(kBuy, 1500ms);
-        });
-        until("the purchase", [&] { return answered("Shop/PurchaseGameItem"); }, [&] { click(kYes); });
-        until("the set-up again", [&] { return showsSetUp(); }, [&] { click(kOnlyButton); });
+        until(
+            "the question", [&] { return !showsSetUp(); },
+            [&] {
+                click(kShield);
+                click(kBuy, 1500ms);
+            });
+        until(
+            "the purchase", [&] { return answered("Shop/PurchaseGameItem"); }, [&] { click(kYes); });
+        until(
+            "the set-up again", [&] { return showsSetUp(); }, [&] { click(kOnlyButton); });
     }
 
     /// The same two taps turn the story's pages, jump, decline the offers and accept the result.
     void playRun() {
-        until("the start", [&] { return answered("Game/GameStart2"); }, [&] { click(kMainButton); });
-        until("the result", [&] { return answered("Game/GameEnd"); }, [&] {
-            click(kDeclineOffers, 400ms);
-            click(kAcceptResult, 400ms);
-        });
+        until(
+            "the start", [&] { return answered("Game/GameStart2"); }, [&] { click(kMainButton); });
+        until(
+            "the result", [&] { return answered("Game/GameEnd"); },
+            [&] {
+                click(kDeclineOffers, 400ms);
+                click(kAcceptResult, 400ms);
+            });
         const auto isBackInLobby = [&] { return log().rfind("Scene: lobby") > log().rfind("Scene: run"); };
         until("the way back", isBackInLobby);
         std::this_thread::sleep_for(1s);
-        until("the rewards to be dismissed", [&] { return showsStartPage(); }, [&] { click(kOnlyButton); });
+        until(
+            "the rewards to be dismissed", [&] { return showsStartPage(); }, [&] { click(kOnlyButton); });
         reachStartPage();
     }
 
     void quit() {
-        until("the question", [&] { return !showsStartPage(); }, [&] { pressBack(); });
-        until("the end", [&] { return game->exitCode().has_value(); }, [&] { click(kYes); });
+        until(
+            "the question", [&] { return !showsStartPage(); }, [&] { pressBack(); });
+        until(
+            "the end", [&] { return game->exitCode().has_value(); }, [&] { click(kYes); });
         EXPECT_EQ(game->exitCode(), 0);
         EXPECT_FALSE(game->hasSurvivors());
         for (const char* trouble : {"WARNING", "Missing ", "Exception", "runtime error"})
@@ -158,10 +171,12 @@ TEST_F(EndToEnd, ANewPlayerPlaysARunAndFindsItSavedAtTheNextStart) {
     quit();
 
     play();
-    until("the login", [&] { return logged("changeScene"); }, [&] {
-        click(kStart);
-        click(kOnlyButton);
-    });
+    until(
+        "the login", [&] { return logged("changeScene"); },
+        [&] {
+            click(kStart);
+            click(kOnlyButton);
+        });
     reachStartPage();
     EXPECT_FALSE(logged("nickNameLayer"));
     EXPECT_TRUE(desktop.pixels(kCoinBalance) == coins);

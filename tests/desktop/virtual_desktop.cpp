@@ -86,13 +86,15 @@ void VirtualDesktop::pressKey(const std::string& key) const {
 
 std::vector<engine::Color3> VirtualDesktop::pixels(const engine::Rect& box) const {
     const std::string dump = engine::files::read(folder / "Xvfb_screen0").value();
-    const std::size_t first = fieldOf(dump, DumpField::HeaderBytes) + fieldOf(dump, DumpField::Colours) * kBytesPerColour;
+    const std::size_t first =
+        fieldOf(dump, DumpField::HeaderBytes) + fieldOf(dump, DumpField::Colours) * kBytesPerColour;
     const std::size_t lineBytes = fieldOf(dump, DumpField::BytesPerLine);
 
     std::vector<engine::Color3> colours;
     for (auto y = static_cast<std::size_t>(box.minY()); y < static_cast<std::size_t>(box.maxY()); ++y) {
         for (auto x = static_cast<std::size_t>(box.minX()); x < static_cast<std::size_t>(box.maxX()); ++x) {
-            const auto* bgr = reinterpret_cast<const std::uint8_t*>(&dump.at(first + y * lineBytes + x * kBytesPerPixel));
+            const auto* bgr =
+                reinterpret_cast<const std::uint8_t*>(&dump.at(first + y * lineBytes + x * kBytesPerPixel));
             colours.push_back({bgr[2], bgr[1], bgr[0]});
         }
     }
