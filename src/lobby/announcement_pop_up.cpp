@@ -3,7 +3,7 @@
 #include "lobby/main_ui_layer.h"
 #include "ui/captioned_button.h"
 #include "ui/layout.h"
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 
 namespace jolvak {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/progression.h"
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 
 #include <ctime>
 

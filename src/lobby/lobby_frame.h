@@ -1,7 +1,7 @@
 // What stays while the lobby's pages change: the background, the top bar, the menu buttons and the ready button.
 #pragma once
 
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 #include "ui/touch_layer.h"
 
 namespace jolvak {

@@ -9,7 +9,7 @@
 #include "tests/support/game.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_dialog_box.h"
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 
 #include <gtest/gtest.h>
 

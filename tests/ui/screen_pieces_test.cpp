@@ -1,13 +1,13 @@
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
-#include "ui/clipped_grid.h"
 #include "ui/digit_numbers.h"
 #include "ui/frame_names.h"
-#include "ui/game_item_sprite.h"
 #include "ui/layout.h"
+#include "ui/lists/clipped_grid.h"
+#include "ui/lists/game_item_sprite.h"
+#include "ui/panels/tabbed_panel.h"
+#include "ui/panels/top_bar.h"
 #include "ui/price_check.h"
-#include "ui/tabbed_panel.h"
-#include "ui/top_bar.h"
 
 using namespace jolvak;
 using testing::ElementsAre;

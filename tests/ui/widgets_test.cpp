@@ -4,10 +4,10 @@
 #include "tests/support/stage.h"
 #include "ui/digit_numbers.h"
 #include "ui/frame_names.h"
-#include "ui/game_item_sprite.h"
+#include "ui/lists/game_item_sprite.h"
+#include "ui/lists/vertical_scroll_layer.h"
 #include "ui/sound_play.h"
 #include "ui/stroke_text.h"
-#include "ui/vertical_scroll_layer.h"
 
 #include <gmock/gmock.h>
 

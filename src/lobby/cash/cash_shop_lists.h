@@ -1,7 +1,7 @@
 // The cash shop's grids of packs, one for each currency.
 #pragma once
 
-#include "ui/clipped_grid.h"
+#include "ui/lists/clipped_grid.h"
 #include "ui/lobby.h"
 
 namespace jolvak {

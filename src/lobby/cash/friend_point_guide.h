@@ -1,7 +1,7 @@
 // The friend shop's table of the ways to earn friendship points.
 #pragma once
 
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 
 namespace jolvak {
 

@@ -10,7 +10,7 @@
 #include "ui/digit_numbers.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 #include "ui/price_check.h"
 
 #include <algorithm>

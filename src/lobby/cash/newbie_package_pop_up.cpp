@@ -4,8 +4,8 @@
 #include "lobby/main_ui_layer.h"
 #include "state/item_codes.h"
 #include "ui/frame_names.h"
-#include "ui/game_item_sprite.h"
 #include "ui/layout.h"
+#include "ui/lists/game_item_sprite.h"
 
 namespace jolvak {
 namespace {

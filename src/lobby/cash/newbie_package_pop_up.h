@@ -1,7 +1,7 @@
 // The offer of a package for new players. Either button only closes it.
 #pragma once
 
-#include "ui/offer_layer.h"
+#include "ui/panels/offer_layer.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include "lobby/cash/cash_shop_lists.h"
 #include "state/item_codes.h"
 #include "ui/layout.h"
+#include "ui/panels/tabbed_panel.h"
 #include "ui/price_check.h"
-#include "ui/tabbed_panel.h"
 
 #include <algorithm>
 

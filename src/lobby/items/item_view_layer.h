@@ -1,7 +1,7 @@
 // The item shop's scrolling grid of run items, with their prices and owned counts.
 #pragma once
 
-#include "ui/clipped_grid.h"
+#include "ui/lists/clipped_grid.h"
 
 namespace jolvak {
 

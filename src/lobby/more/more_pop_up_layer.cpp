@@ -4,7 +4,7 @@
 #include "lobby/more/credits_layer.h"
 #include "lobby/more/profile_layer.h"
 #include "lobby/more/set_up_layer.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

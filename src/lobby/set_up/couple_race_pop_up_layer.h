@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/game_data.h"
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 #include "ui/touch_layer.h"
 
 namespace jolvak {

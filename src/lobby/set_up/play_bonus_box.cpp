@@ -4,7 +4,7 @@
 #include "state/util/text.h"
 #include "store/item_changes.h"
 #include "ui/layout.h"
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 
 #include <fmt/core.h>
 

@@ -4,9 +4,9 @@
 #include "state/catalogues.h"
 #include "state/util/text.h"
 #include "ui/captioned_button.h"
-#include "ui/clipped_grid.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/lists/clipped_grid.h"
 
 namespace jolvak {
 

@@ -3,7 +3,7 @@
 #include "engine/edit_box.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 
 namespace jolvak {
 namespace {

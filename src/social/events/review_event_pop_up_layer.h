@@ -1,7 +1,7 @@
 // The offer of coins for a review. It opens no page and credits nothing.
 #pragma once
 
-#include "ui/offer_layer.h"
+#include "ui/panels/offer_layer.h"
 
 namespace jolvak {
 

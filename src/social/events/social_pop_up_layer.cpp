@@ -4,7 +4,7 @@
 #include "state/dao.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 
 #include <fmt/core.h>
 

@@ -5,7 +5,7 @@
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The time sale: two run items at a discount, for one minute. It only shows; its buy button buys nothing.
 #pragma once
 
-#include "ui/offer_layer.h"
+#include "ui/panels/offer_layer.h"
 
 namespace jolvak {
 

@@ -5,7 +5,7 @@
 #include "social/friends/partner_lists.h"
 #include "state/dao.h"
 #include "ui/layout.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 #include "social/friends/friend_tabs.h"
 
 #include "ui/layout.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The invitation pop-up's two lists and their rows.
 #pragma once
 
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
 

@@ -7,7 +7,7 @@
 #include "ui/digit_numbers.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/records/player.h"
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
 

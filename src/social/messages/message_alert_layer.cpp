@@ -4,7 +4,7 @@
 #include "social/messages/invite_recommend_friend_layer.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 #include <fmt/core.h>
 

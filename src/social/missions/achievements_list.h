@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/records/definitions.h"
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
 

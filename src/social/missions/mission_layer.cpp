@@ -4,7 +4,7 @@
 #include "social/missions/default_mission_list.h"
 #include "state/dao.h"
 #include "ui/layout.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

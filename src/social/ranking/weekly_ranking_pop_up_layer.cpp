@@ -6,7 +6,7 @@
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
 namespace {

@@ -5,8 +5,8 @@
 #include "store/item_changes.h"
 #include "ui/dialogs/notice_table.h"
 #include "ui/frame_names.h"
-#include "ui/game_item_sprite.h"
 #include "ui/layout.h"
+#include "ui/lists/game_item_sprite.h"
 #include "ui/lobby.h"
 
 namespace jolvak {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "run_view/hud/height/proud_user.h"
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
 

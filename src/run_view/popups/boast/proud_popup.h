@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/sprite.h"
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
 

@@ -1,4 +1,4 @@
-#include "ui/clipped_grid.h"
+#include "ui/lists/clipped_grid.h"
 
 #include "ui/layout.h"
 

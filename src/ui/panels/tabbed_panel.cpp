@@ -1,4 +1,4 @@
-#include "ui/tabbed_panel.h"
+#include "ui/panels/tabbed_panel.h"
 
 #include "ui/layout.h"
 

@@ -1,4 +1,4 @@
-#include "ui/offer_layer.h"
+#include "ui/panels/offer_layer.h"
 
 namespace jolvak {
 

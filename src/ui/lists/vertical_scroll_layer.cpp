@@ -1,4 +1,4 @@
-#include "ui/vertical_scroll_layer.h"
+#include "ui/lists/vertical_scroll_layer.h"
 
 #include "engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "ui/top_bar.h"
+#include "ui/panels/top_bar.h"
 
 #include "state/inventory.h"
 #include "ui/digit_numbers.h"

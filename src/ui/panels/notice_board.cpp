@@ -1,4 +1,4 @@
-#include "ui/notice_board.h"
+#include "ui/panels/notice_board.h"
 
 #include "ui/layout.h"
 

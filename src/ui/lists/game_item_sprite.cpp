@@ -1,4 +1,4 @@
-#include "ui/game_item_sprite.h"
+#include "ui/lists/game_item_sprite.h"
 
 #include "ui/layout.h"
 
