@@ -42,8 +42,7 @@ bool LobbyFrame::init() {
 
     topTitle = addPicture(this, "main_ui_top_title_01.png", {});
     topTitle->setPosition(0.7f * topTitle->getWidth(), topBar->getLineY());
-    backButton = addChild(BtnSprite::create("main_ui_btn_back.png"));
-    backButton->setPosition(0.55f * backButton->getWidth(), topBar->getLineY() + 2);
+    backButton = topBar->addBackButton("main_ui_btn_back.png");
     buttons.add(backButton, [] { mainUi().goMain(); }, {.locks = false});
 
     addMenuButtons();

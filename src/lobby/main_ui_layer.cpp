@@ -130,12 +130,19 @@ void MainUiLayer::ccTouchesEnded(const Touch& touch) {
     frame->cancelTouch();
 }
 
+Layer* MainUiLayer::baseReceiver() const {
+    // The gift picker belongs to the start page's left half, but lies over the hero and the menu buttons too.
+    if (const auto* start = page<StartMainLayer>(); start && start->getLeftLayer()->isGiftOpen())
+        return start->getLeftLayer();
+    return frame;
+}
+
 void MainUiLayer::route(LobbyInput input, void (Layer::*handler)(const Touch&), const Touch& touch) {
     if (!takesTouches())
         return;
     const auto top = slots.receiverOf(input);
     if (!top)
-        std::invoke(handler, frame, touch);
+        std::invoke(handler, baseReceiver(), touch);
     else if (top->layer && top->slot == Slot::EventComment)
         hideComment();
     else if (top->layer)
@@ -442,9 +449,8 @@ bool MainUiLayer::makeWayForOffer(Slot slot, bool isDue) {
 }
 
 void MainUiLayer::CallNewbiePopUp() {
-    if (!makeWayForOffer(Slot::NewbiePackage, offer::isNewbiePackageDue()))
-        return;
-    open(Slot::NewbiePackage, NewbiePackagePopUp::create());
+    if (makeWayForOffer(Slot::NewbiePackage, offer::isNewbiePackageDue()))
+        open(Slot::NewbiePackage, NewbiePackagePopUp::create());
 }
 
 void MainUiLayer::CallTimeSalePopUp() {
@@ -455,9 +461,8 @@ void MainUiLayer::CallTimeSalePopUp() {
 }
 
 void MainUiLayer::CallReviewEventPopUp() {
-    if (!makeWayForOffer(Slot::ReviewOffer, offer::isReviewDue()))
-        return;
-    open(Slot::ReviewOffer, ReviewEventPopUpLayer::create());
+    if (makeWayForOffer(Slot::ReviewOffer, offer::isReviewDue()))
+        open(Slot::ReviewOffer, ReviewEventPopUpLayer::create());
 }
 
 void MainUiLayer::checkPlayEvent() {

@@ -197,6 +197,8 @@ private:
     void hideBubbles();
     void hideComment();
     bool takesTouches() const;
+    /// What gets the touches while no slot's pop-up is in their way.
+    Layer* baseReceiver() const;
     void route(LobbyInput input, void (Layer::*handler)(const Touch&), const Touch& touch);
 
     LobbyFrame* frame = nullptr;

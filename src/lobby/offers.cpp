@@ -1,9 +1,7 @@
 #include "lobby/offers.h"
 
-#include "engine/clock.h"
 #include "state/dao.h"
-
-#include <cstdlib>
+#include "ui/weighted_roll.h"
 
 namespace jolvak::offer {
 namespace {
@@ -34,8 +32,7 @@ std::optional<int> drawPlayPrize() {
     const int runs = inventory().count(item::TotalPlayCount);
     if (runs % 3 != 0 || runs == inventory().count(item::PlayReward369))
         return std::nullopt;
-    srand48(engine::clock::now());
-    return static_cast<int>(lrand48() % kPlayPrizes);
+    return rollBelow(kPlayPrizes);
 }
 
 } // namespace jolvak::offer

@@ -25,14 +25,19 @@ auto prizeFor(const Table& chances, int roll) {
     return std::rbegin(chances)->prize;
 }
 
-/// A roll below the sum of the weights. The generator is seeded with the current second first.
+/// The generator is seeded with the current second first.
+inline int rollBelow(int limit) {
+    srand48(engine::clock::now());
+    return static_cast<int>(lrand48() % limit);
+}
+
+/// A roll below the sum of the weights.
 template <class Table>
 int rollFor(const Table& chances) {
     int total = 0;
     for (const auto& chance : chances)
         total += chance.weight;
-    srand48(engine::clock::now());
-    return static_cast<int>(lrand48() % total);
+    return rollBelow(total);
 }
 
 } // namespace jolvak

@@ -44,6 +44,13 @@ TEST_F(LobbyScreens, Guide) {
     game.capture("lobby-guide-profile");
     mainUi().changeLayer(Page::Invitations);
     game.capture("lobby-guide-invitations");
+
+    mainUi().destoryInvitePopUp();
+    mainUi().runReadyBtn();
+    game.run(0.3f);
+    mainUi().setUiType(UiType::ItemShop);
+    mainUi().setGuide();
+    game.capture("lobby-guide-items");
 }
 
 TEST_F(LobbyScreens, AnnouncementAndGift) {

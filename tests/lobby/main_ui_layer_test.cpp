@@ -171,6 +171,7 @@ TEST_F(LobbyRoot, TheGiftPickerRemembersTheChoiceAndCloses) {
     EXPECT_EQ(game.find<GiftLayer>()->getSelectedValue(), item::GoldPacks.last);
     game.pressText("关 闭");
     EXPECT_FALSE(game.find<GiftLayer>());
+    EXPECT_TRUE(isOnStartPage()) << "a menu button lies behind the close button";
 }
 
 TEST_F(LobbyRoot, EachGuidePageShowsOnceAVisitAndLetsTheTapThrough) {
@@ -193,6 +194,20 @@ TEST_F(LobbyRoot, EachGuidePageShowsOnceAVisitAndLetsTheTapThrough) {
     DAO::getInstance()->setIsShowUiGuide(false);
     game.restart();
     EXPECT_FALSE(mainUi().getGuide()->isVisible());
+}
+
+TEST_F(LobbyRoot, TheRankingsNameFlashesOnlyForAPlayerWhoWantsGuides) {
+    game.login();
+    const Node* title = game.findPicture("ui_guide_top_title_01.png");
+    ASSERT_TRUE(title);
+    for (const bool wantsGuides : {false, true}) {
+        DAO::getInstance()->setIsShowUiGuide(wantsGuides);
+        startPage().getLeftLayer()->ShowUiGuide();
+        game.run(0.4f);
+        EXPECT_EQ(title->getOpacity(), wantsGuides ? engine::kOpaque : 0);
+        game.run(0.6f);
+        EXPECT_EQ(title->getOpacity(), 0);
+    }
 }
 
 TEST(LobbyPopUpSlots, SomePopUpsBlockOrPassWhatTheyDoNotTake) {

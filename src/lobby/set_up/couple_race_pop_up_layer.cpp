@@ -30,9 +30,7 @@ std::string_view startFrame(StartType mode) {
 bool coupleRacePopUpLayer::init() {
     addLobbyBackground(this);
     topBar = addChild(TopBar::create(buttons));
-    BtnSprite* backButton = addChild(BtnSprite::create("main_ui_btn_back_2.png"));
-    backButton->setPosition(0.55f * backButton->getWidth(), topBar->getLineY() + 2);
-    buttons.add(backButton, [this] { destoryCoupleRacePopUp(); });
+    buttons.add(topBar->addBackButton("main_ui_btn_back_2.png"), [this] { destoryCoupleRacePopUp(); });
 
     itemShop = passTouchesTo(addChild(ItemShopLayer::create(), 0, kItemShopTag));
     addStartButton();
@@ -70,7 +68,7 @@ void coupleRacePopUpLayer::callCoupleRacePopUp(StartType startMode, FriendType s
     mode = startMode;
     relation = startRelation;
     heldMessage = message ? VeltraMessageDTO::create(message) : VeltraMessageDTO::create();
-    slideRightPanelIn(getChildByTag(kItemShopTag));
+    slideRightPanelIn(itemShop);
     UpdateUserData();
 }
 

@@ -50,6 +50,9 @@ void StartLeftLayer::onEnter() {
 }
 
 void StartLeftLayer::ccTouchesEnded(const Touch& touch) {
+    // Every touch ends in one click, and a button makes its own.
+    if (buttons.release(touch))
+        return;
     TouchLayer::ccTouchesEnded(touch);
     playEffect("sound/main_ui_touch_01.mp3");
 }

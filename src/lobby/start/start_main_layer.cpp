@@ -5,14 +5,6 @@
 
 namespace jolvak {
 
-void StartMainLayer::ccTouchesBegan(const Touch& touch) {
-    // The gift picker belongs to the left half, but lies over the hero too.
-    if (leftLayer->isGiftOpen())
-        leftLayer->ccTouchesBegan(touch);
-    else
-        TouchLayer::ccTouchesBegan(touch);
-}
-
 void StartMainLayer::setRanking(bool single) {
     isSingleRanking = single;
     removeAllChildren();

@@ -9,7 +9,6 @@ namespace jolvak {
 class StartMainLayer : public Creatable<StartMainLayer, TouchLayer> {
 public:
     bool init() { return true; }
-    void ccTouchesBegan(const Touch& touch) override;
 
     /// Builds both halves anew, the right one a window's width to the right.
     void setRanking(bool single);

@@ -1,6 +1,5 @@
 #include "lobby/treasure/open_box.h"
 
-#include "engine/clock.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/treasure/key_box.h"
 #include "lobby/treasure/treasure_rules.h"
@@ -10,8 +9,6 @@
 #include "state/dao.h"
 #include "ui/captioned_button.h"
 #include "ui/layout.h"
-
-#include <cstdlib>
 
 namespace jolvak {
 namespace {
@@ -48,7 +45,7 @@ void openBOX::addCard(Card& card, std::string_view title, float side) {
     addPicture(this, "ui_treasure_title.png", place + Vec2(0, 126));
     addText(this, title, 26, place + Vec2(0, 130));
     card.description = addText(this, "", 15, place - Vec2(0, 80));
-    card.ownership = addText(this, "", 22, place - Vec2(0, 110), {.colour = {255, 225, 122}});
+    card.ownership = addText(this, "", 22, place - Vec2(0, 110), {.colour = kTreasureGold});
 
     card.openButton = addButton("打 开", {100, 60}, winCentre() + Vec2(184 * side, -125), [this, &card] {
         chosen = &card;
@@ -79,8 +76,7 @@ int openBOX::selectItem(int roll) const {
 }
 
 void openBOX::buyKey() {
-    srand48(engine::clock::now());
-    prizeCode = selectItem(static_cast<int>(lrand48() % 100) + 1);
+    prizeCode = selectItem(treasureRoll());
     serverLayer().sendAndWait(
         Request::PurchaseRandomBox,
         joinMembers({_putJsonInt("itemCode", treasureBox(chosen->kind).itemCode),

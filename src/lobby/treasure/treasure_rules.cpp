@@ -6,6 +6,7 @@
 namespace jolvak {
 namespace {
 
+constexpr int kRolls = 100;
 constexpr item::Range kGoldBoxPets{2017, 2024};
 
 constexpr Chance<int> kGoldPrizes[] = {
@@ -27,8 +28,12 @@ TreasureBox treasureBox(BoxType kind) {
     return {};
 }
 
+int treasureRoll() {
+    return rollBelow(kRolls) + 1;
+}
+
 int treasurePrize(BoxType kind, int roll) {
-    if (kind == BoxType::None || roll < 1 || roll > 100)
+    if (kind == BoxType::None || roll < 1 || roll > kRolls)
         return 0;
     const auto& prizes = kind == BoxType::Gold ? kGoldPrizes : kind == BoxType::Silver ? kSilverPrizes : kBronzePrizes;
     const int prize = prizeFor(prizes, roll - 1);

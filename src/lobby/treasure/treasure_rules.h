@@ -18,6 +18,9 @@ struct TreasureBox {
 /// All 0 and empty for no box.
 TreasureBox treasureBox(BoxType kind);
 
+/// From 1 to 100.
+int treasureRoll();
+
 /// The prize for a roll of 1 to 100; 0 for any other roll, or for no box. A pet takes a further draw.
 int treasurePrize(BoxType kind, int roll);
 

@@ -84,8 +84,8 @@ void TreasureShow::openTheItem() {
     light->runAction(act::repeatForever(act::rotateBy(6, 360)));
     addPicture(this, look.frame, place)->setScale(1.3f);
 
-    addText(this, look.title, 0.1f * winSize().height, winSize().at(0.5f, 0.85f), {.colour = {255, 225, 122}});
-    addText(this, look.kind, 20, place + Vec2(0, -108), {.colour = {255, 225, 122}});
+    addText(this, look.title, 0.1f * winSize().height, winSize().at(0.5f, 0.85f), {.colour = kTreasureGold});
+    addText(this, look.kind, 20, place + Vec2(0, -108), {.colour = kTreasureGold});
     addText(this, catalogues().itemName(prize), 28, place + Vec2(0, -142));
     addButton("确 认", {190, 80}, winSize().at(0.5f, 0.2f), [this] { hideItem(); });
 }

@@ -6,6 +6,8 @@
 
 namespace jolvak {
 
+inline constexpr Color3 kTreasureGold{255, 225, 122};
+
 /// The picture of a box; `frame` runs from 1, shut, to 10, wide open.
 std::string treasureFrame(BoxType kind, int frame = 1);
 

@@ -68,7 +68,7 @@ void confirmDialogBox::buyItem() {
     if (const auto action = findQuestion(code)->action)
         action(value);
     else
-        scheduleUpdate();
+        sendSingleAmulet();
 }
 
 void confirmDialogBox::destoryPopUp() {

@@ -21,6 +21,8 @@ public:
     void update(float dt) override;
 
 private:
+    void sendSingleAmulet() { scheduleUpdate(); }
+
     StrokeText* content = nullptr;
     Confirm code{};
     int value = 0;

@@ -49,6 +49,12 @@ void TopBar::addPlusButtons(ButtonGroup& buttons) {
     coinPlusButton = buttons.add(addPlus(385), [=] { openShop(item::Coins); });
 }
 
+BtnSprite* TopBar::addBackButton(std::string_view frameName) {
+    BtnSprite* button = addChild(BtnSprite::create(frameName));
+    button->setPosition(0.55f * button->getWidth(), getLineY() + 2);
+    return button;
+}
+
 void TopBar::addCharmRow() {
     const Size size = window->getContentSize();
     Vec2 place = size.at(0.05f, 0.5f);

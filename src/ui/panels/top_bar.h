@@ -19,11 +19,14 @@ inline constexpr int kFullCharms = 5;
 int charmCode(CharmKind kind);
 std::string_view charmFrame(CharmKind kind);
 
-/// Lies at the origin of its screen. The title and the back button at its left are the screen's own.
+/// Lies at the origin of its screen.
 class TopBar : public Creatable<TopBar, Node> {
 public:
     /// The plus buttons join the screen's group, and open the cash shop.
     bool init(ButtonGroup& buttons);
+
+    /// At the bar's left end. The screen wires it.
+    BtnSprite* addBackButton(std::string_view frameName);
 
     /// Shows the inventory's gold, coins and charms of one kind.
     void refresh(CharmKind kind);
