@@ -56,8 +56,7 @@ void CashShopList::addPack(CashGroup group, int position) {
     const bool costsMoney = group == CashGroup::Gold;
     if (costsMoney)
         engine::log::debug("goldShop->nIndex:{}", code);
-    addText(cell, "+" + catalogues().itemEffect(code), 0.15f * cell->getHeight(), cell->getContentSize().at(0.5f, 0.2f),
-            {.font = font::kShopNumber});
+    addAmount(cell, catalogues().amount(code));
     addPriceTag(cell, costsMoney ? "shop_ui_paybox_03.png" : priceTagFrame(item::Gold), *price);
 }
 

@@ -43,8 +43,11 @@ void GiftLayer::addProducts(Rect area) {
                             .scrollRange = std::max(0.0f, kCell.at(0, rows).y - area.size.height)};
     const auto select = [this, packs](int index) { selectItem(index, toInt(packs[index]->strBillCode)); };
     ClippedGrid* strip = passTouchesTo(addChild(ClippedGrid::create(layout, select)));
-    for (const VeltraCashItemDTO* pack : packs)
-        addPriceTag(strip->addCell(currencyFrame(item::Gold)), priceTagFrame(0), pack->nPrice);
+    for (const VeltraCashItemDTO* pack : packs) {
+        BtnSprite* cell = strip->addCell(currencyFrame(item::Gold));
+        addAmount(cell, pack->nIndex);
+        addPriceTag(cell, priceTagFrame(0), pack->nPrice);
+    }
 }
 
 void GiftLayer::destoryPopUp() {

@@ -20,7 +20,8 @@ bool keyBox::init(std::function<void()> onPaid) {
     const Vec2 middle = kPanel.centre() + Vec2(0, -14);
     addPanel(panel, "ui_hud_box_07.png", {240, 210}, 36, middle);
     addPicture(panel, "itembox_1.png", middle + Vec2(0, 20));
-    addText(panel, "购 买  钥 匙", 30, middle + Vec2(0, 136));
+    addPicture(panel, "ui_treasure_title.png", middle + Vec2(0, 128));
+    addText(panel, "购 买  钥 匙", 26, middle + Vec2(0, 132));
     keyIcon = addPicture(panel, "key_0.png", middle + Vec2(0, 20));
     payIcon = addPicture(panel, priceTagFrame(item::Coins), middle + Vec2(0, -76));
     priceNumber = addNumber(payIcon, 0, 20, payIcon->getContentSize().at(0.9f, 0.5f),

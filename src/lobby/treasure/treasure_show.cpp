@@ -48,6 +48,7 @@ std::string treasureFrame(BoxType kind, int frame) {
 bool TreasureShow::init(BoxType kind, int prizeCode) {
     prize = prizeCode;
     addBackdrop({25, 20, 70, 255});
+    addPicture(this, "ui_treasure_night.png", winCentre());
     opening = addChildAt(Node::create(), winCentre());
 
     Sprite* backLight = addPicture(opening, kLightFrame, {});

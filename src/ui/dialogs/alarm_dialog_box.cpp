@@ -66,6 +66,8 @@ void alarmDialogBox::addExtras() {
     case Notice::CoupleMatchReward: showItem(); break;
     case Notice::InvitationReward: showInvitationReward(); break;
     case Notice::AskTrialRun:
+        // Red is hard to read on the dark well.
+        addPicture(panel, "ui_dialog_slip.png", kPanelSize.at(0.5f, 0.2f));
         addText(panel, "(消耗1个单人符咒)", 30, kPanelSize.at(0.5f, 0.2f), {.colour = {255, 0, 0}});
         break;
     default: break;

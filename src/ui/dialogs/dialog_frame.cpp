@@ -8,7 +8,9 @@ namespace jolvak {
 void DialogFrame::addFrame(float height) {
     addBackdrop();
     panel = addPanel(this, "ui_hud_box_01.png", kPanelSize, 36, winSize().at(0.5f, height));
-    addPanel(panel, "ui_hud_box_07.png", {407, 260}, 20, {kPanelSize.width / 2, 149});
+    const Vec2 well(kPanelSize.width / 2, 149);
+    addPanel(panel, "ui_hud_box_07.png", {407, 260}, 20, well);
+    addPicture(panel, "ui_dialog_clouds.png", well);
     const Vec2 title = kPanelSize.at(0.5f, 0.88f);
     addPicture(panel, "ui_dialog_ribbon.png", title + Vec2(0, -2));
     addText(panel, "通知", 50, title);

@@ -98,6 +98,11 @@ void ClippedGrid::ccTouchesEnded(const Touch& touch) {
         cancelTouch();
 }
 
+void addAmount(Node* cell, int amount) {
+    addText(cell, "+" + std::to_string(amount), 0.15f * cell->getHeight(), cell->getContentSize().at(0.5f, 0.2f),
+            {.font = font::kShopNumber});
+}
+
 void addPriceTag(Node* cell, std::string_view tagFrame, int price) {
     Sprite* tag = addPicture(cell, tagFrame, {});
     tag->setPosition(cell->getWidth() / 2, -tag->getHeight() / 2);

@@ -66,6 +66,8 @@ private:
     int selection = 0;
 };
 
+/// Writes "+amount" on the foot of a cell.
+void addAmount(Node* cell, int amount);
 /// Hangs a price tag under a cell.
 void addPriceTag(Node* cell, std::string_view tagFrame, int price);
 
