@@ -41,6 +41,8 @@ public:
     /// `sendServer`, then `timeCount`.
     void sendAndWait(Request type, std::string members = {});
 
+    bool isReplyDue() const { return repliesDue > 0; }
+
     /// Shows a toast for 2 s.
     void setLoadingString(std::string_view text);
     /// Stops waiting without setting `doneFlag`, and has the host say why.

@@ -81,7 +81,8 @@ void Apex::layPlatesBelow(bool isLifeOut) {
         track.moveToLandingPoint();
         layers.hud.itemBoxSprite->showUseItemBox(InGameItemType::BigJump);
     } else if (modeStartedBy(judge.judgement(), entry.plateOption, entry.plateLimit) != GameMode::Climb) {
-        track.restart(isLifeOut ? FreshPlates::Level : FreshPlates::Automatic, body.landingPoint());
+        const bool isSpent = isLifeOut || entry.plateOption == PlateOption::LastFever;
+        track.restart(isSpent ? FreshPlates::Level : FreshPlates::Automatic, body.landingPoint());
     }
 }
 

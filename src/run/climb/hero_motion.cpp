@@ -96,9 +96,10 @@ MoveState HeroMotion::sch_jumpUp(float dt) {
     const bool isAtTop = !stage.body.isRising();
     if (isAtTop)
         flow.setMode(apex.reach());
-    stage.world.zoomOut(0.3f * dt, 0.75f);
+    stage.world.zoomTo(kWideZoom, kJumpZoomRate * dt);
     judge.changeCheckZoneScale();
     stage.body.fly(dt);
+    stage.body.blowTrail({stage.body.jump().velocityX, stage.body.jump().velocityY});
     return isAtTop ? MoveState::JumpDown : MoveState::JumpUp;
 }
 

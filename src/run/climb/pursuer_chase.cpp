@@ -16,6 +16,10 @@ constexpr float kLeapSpeed = 460;
 constexpr float kParkX = GameBackLayer::kPursuerPark.x;
 constexpr float kFollowX = -100;
 constexpr float kAttackX = 70;
+// From the hero: where the leap over him starts and ends, and where he lies once he is bound.
+constexpr float kLeapFromX = -250;
+constexpr float kLeapToX = 230;
+constexpr Vec2 kBoundOffset{32, -50};
 
 void park(Node& figure, Vec2 place) {
     figure.setPosition(place);
@@ -29,8 +33,8 @@ PursuerChase::PursuerChase(const RunStage& stage, RunFlow& runFlow)
 
 void PursuerChase::update(float dt, MoveState heroMove, bool isLifeOut) {
     if (pursuerStep == CatchOnGround || pursuerStep == CatchOnPlate)
-        chasing = true;
-    if (!chasing)
+        pursuerPhase = PursuerPhase::Chasing;
+    if (!isChasing())
         keepOut(dt);
 
     switch (pursuerStep) {
@@ -50,7 +54,7 @@ void PursuerChase::update(float dt, MoveState heroMove, bool isLifeOut) {
     case Slide:
         if (beginsStep())
             layers.back.pursuer->showSliding();
-        else if (heroMove == MoveState::StandUp || (chasing && heroMove == MoveState::Stand))
+        else if (heroMove == MoveState::StandUp || (isChasing() && heroMove == MoveState::Stand))
             pursuerStep = GetUp;
         break;
     case GetUp:
@@ -79,12 +83,12 @@ void PursuerChase::closeIn() {
 }
 
 void PursuerChase::startChase() {
-    chasing = true;
+    pursuerPhase = PursuerPhase::Chasing;
     pursuerStep = Follow;
 }
 
 void PursuerChase::attackFallenHero() {
-    if (!chasing || pursuerStep == Follow)
+    if (!isChasing() || pursuerStep == Follow)
         attack();
 }
 
@@ -116,20 +120,20 @@ void PursuerChase::keepOut(float dt) {
 
 void PursuerChase::follow(float dt) {
     const Patterns& plate = track.current();
-    if (!chasing || plate.plateType == PlateType::Hidden || layers.back.pursuer->isVisible())
+    if (!isChasing() || plate.plateType == PlateType::Hidden || layers.back.pursuer->isVisible())
         return;
     Node& distant = *layers.back.farPursuer;
     distant.setVisible(true);
     if (plate.plateOption == PlateOption::FloorSpring)
         park(distant, GameBackLayer::kFarPursuerPark);
-    else if (!beginsStep())
+    if (!beginsStep())
         distant.setPositionX(approach(distant.getPositionX(), kFollowX, kSpeed * dt));
 }
 
 void PursuerChase::withdraw(float dt) {
     GameBackLayer& back = layers.back;
     if (back.pursuer->isVisible()) {
-        if (chasing)
+        if (isChasing())
             back.pursuer->setVisible(false);
     } else if (back.farPursuer->getPositionX() > kParkX) {
         back.farPursuer->moveBy({-kSpeed * dt, 0});
@@ -138,7 +142,7 @@ void PursuerChase::withdraw(float dt) {
         if (!body.isOnGround())
             pursuerStep = FlyIn;
         else
-            pursuerStep = chasing ? Follow : RunIn;
+            pursuerStep = isChasing() ? Follow : RunIn;
     }
 }
 
@@ -163,17 +167,17 @@ void PursuerChase::moveIn(Animation animation, PursuerStep next, float dt) {
 
 void PursuerChase::fall(float dt, bool isLifeOut) {
     if (parkIfLeftBehind()) {
-        if (chasing && !isLifeOut)
+        if (isChasing() && !isLifeOut)
             pursuerStep = Follow;
         return;
     }
     beginsStep();
-    if (chasing ? isLifeOut : pursuerY <= world.floorBaseY())
+    if (isChasing() ? isLifeOut : pursuerY <= world.floorBaseY())
         return;
     pursuerVelocityY -= track.gravity() * kPixelsPerMetre * dt;
     const float dy = pursuerVelocityY * dt;
     pursuerY += dy;
-    layers.back.pursuer->moveBy({chasing ? dy : 0, dy});
+    layers.back.pursuer->moveBy({isChasing() ? dy : 0, dy});
 }
 
 void PursuerChase::hold(bool isLifeOut) {
@@ -199,12 +203,12 @@ void PursuerChase::leap(float dt) {
     layers.back.farPursuer->setVisible(false);
     if (beginsStep()) {
         pursuer.isActionComplete = false;
-        pursuer.setPosition(hero.x - 250, hero.y);
+        pursuer.setPosition(hero.x + kLeapFromX, hero.y);
         pursuer.showJump();
         if (pursuerStep == CatchOnPlate)
             pursuer.showCoffin();
     } else if (std::exchange(pursuer.isActionComplete, false)) {
-        pursuer.setPositionX(hero.x + 230);
+        pursuer.setPositionX(hero.x + kLeapToX);
         pursuerStep = Charm;
     } else {
         pursuer.moveBy({kLeapSpeed * dt, 0});
@@ -216,11 +220,12 @@ void PursuerChase::bindHero() {
     Sprite& bound = *layers.back.endingHeroFigure;
     figure.setVisible(false);
     bound.setDisplayFrame(heroFrame(figure.characterNumber, "intro_01"));
-    bound.setPosition(figure.getPosition() + Vec2{32, -50});
+    bound.setPosition(figure.getPosition() + kBoundOffset);
     bound.setVisible(true);
 
     flow.finishCatch();
-    chasing = flow.state() != GameState::Relay;
+    if (flow.state() == GameState::Relay)
+        rest();
     pursuerStep = Follow;
 }
 

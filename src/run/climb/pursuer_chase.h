@@ -13,6 +13,9 @@ class RunFlow;
 class RunStage;
 class WorldScroller;
 
+/// He rests while the life is full and during the modes.
+enum class PursuerPhase { AtRest = 0, Chasing = 1 };
+
 enum class PursuerStep {
     Follow = 0,
     Withdraw = 1, ///< the distant figure leaves before an attack
@@ -39,9 +42,9 @@ public:
     void closeIn();
 
     PursuerStep step() const { return pursuerStep; }
-    bool isChasing() const { return chasing; }
+    bool isChasing() const { return pursuerPhase == PursuerPhase::Chasing; }
     void startChase();
-    void rest() { chasing = false; }
+    void rest() { pursuerPhase = PursuerPhase::AtRest; }
     void attack() { pursuerStep = PursuerStep::Withdraw; }
     /// An attack that is already under way goes on.
     void attackFallenHero();
@@ -68,8 +71,7 @@ private:
     const HeroBody& body;
     const PlateTrack& track;
     PursuerStep pursuerStep = PursuerStep::Follow;
-    /// False while the life is full and during the modes.
-    bool chasing = false;
+    PursuerPhase pursuerPhase = PursuerPhase::AtRest;
     float pursuerY = 0;
     float pursuerVelocityY = 0;
 };

@@ -1,5 +1,6 @@
 #include "run/climb/take_off.h"
 
+#include "engine/log.h"
 #include "run/climb/life_drain.h"
 #include "run/climb/tap_judge.h"
 #include "run/climb/trap_hold.h"
@@ -44,7 +45,10 @@ void TakeOff::leavePlate() {
         life.gain(lifeGain(option));
         jumpToNextPlate();
         break;
-    default: jumpToNextPlate(); cheer(false);
+    default:
+        jumpToNextPlate();
+        engine::log::debug("gra = {:f}, {:f}", body.jump().gravity, track.distancePx());
+        cheer(false);
     }
 }
 

@@ -11,7 +11,6 @@
 namespace jolvak {
 namespace {
 
-constexpr float kZoomRate = 0.3f;
 constexpr float kGroundSlide = 3 * kPixelsPerMetre;
 
 } // namespace
@@ -43,7 +42,7 @@ MoveState Tumble::miss() {
 MoveState Tumble::sch_miss(float dt) {
     if (body.hasArrived())
         return MoveState::Down;
-    world.zoomIn(kZoomRate * dt);
+    world.zoomTo(kFullZoom, kJumpZoomRate * dt);
     body.fly(dt);
     return MoveState::Miss;
 }
@@ -57,7 +56,7 @@ void Tumble::parachuteUp() {
 
 MoveState Tumble::sch_parachuteUp(float dt) {
     const MoveState next = body.isRising() ? MoveState::ParachuteUp : MoveState::ParachuteDown;
-    world.zoomIn(kZoomRate * dt);
+    world.zoomTo(kFullZoom, kJumpZoomRate * dt);
     body.fly(dt);
     return next;
 }
@@ -67,7 +66,7 @@ void Tumble::parachuteDown() {
 }
 
 MoveState Tumble::sch_parachuteDown(float dt) {
-    world.zoomIn(kZoomRate * dt);
+    world.zoomTo(kFullZoom, kJumpZoomRate * dt);
     if (body.hasArrived()) {
         body.touchDown();
         return MoveState::Down;
@@ -93,9 +92,8 @@ void Tumble::sliding() {
 }
 
 MoveState Tumble::sch_sliding(float dt) {
-    world.zoomIn(dt);
-    if (ParticleSystem* dust = layers.figure().smog)
-        dust->setGravity({-slideSpeed / 2, 0});
+    world.zoomTo(kFullZoom, dt);
+    body.blowTrail({slideSpeed, 0});
     if (slidPx >= slideSpeed)
         return MoveState::StandUp;
     slidPx += slideSpeed * dt;

@@ -16,6 +16,7 @@ constexpr float kPickSeconds = 1;
 constexpr float kFullSpeed = 800;
 constexpr float kCreepSpeed = 32;
 constexpr float kBraking = 160;
+constexpr float kClickInterval = 0.15f;
 
 /// By prize: each is worth what a plate of this kind is.
 constexpr PlateOption kPrizePlates[] = {PlateOption::RedMode, PlateOption::BlueMode, PlateOption::GreenMode,
@@ -65,7 +66,7 @@ void LastChanceSlot::turn(float dt) {
     layers.popups.lastChancePopup->scrollClipping(-slotSpeed * dt);
     if ((clickTimer -= dt) <= 0) {
         playEffect("sound/slot_scrolling_01.mp3");
-        clickTimer = 0.15f;
+        clickTimer = kClickInterval;
     }
 }
 

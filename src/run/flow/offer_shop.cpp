@@ -39,7 +39,7 @@ void OfferShop::update() {
 
 void OfferShop::tap(Vec2 point) {
     // While a purchase waits for its reply, another tap could pay twice or change what was paid for.
-    if (!isBestShopShown || layers.server.isVisible())
+    if (!isBestShopShown || layers.server.isReplyDue())
         return;
     const Pop_BestShopSprite& shop = *layers.popups.bestShopPopup;
     const auto isOn = [point](const Node* part) { return part->boundingBox().contains(point); };

@@ -26,12 +26,10 @@ void Relay::update(float dt) {
             swapHeroes();
         break;
     case Step::Swap:
-        if (stage.figure().fxChange->isVisible())
-            break;
-        motion.dropIn();
-        flow.enter(GameState::Playing);
-        relayStep = Step::Idle;
+        if (!stage.figure().fxChange->isVisible())
+            relayStep = Step::DropIn;
         break;
+    case Step::DropIn: dropIn(); break;
     }
 }
 
@@ -66,6 +64,12 @@ void Relay::swapHeroes() {
     stage.figure().feverInReverse();
     stage.figure().fxChange->show();
     relayStep = Step::Swap;
+}
+
+void Relay::dropIn() {
+    motion.dropIn();
+    flow.enter(GameState::Playing);
+    relayStep = Step::Idle;
 }
 
 } // namespace jolvak

@@ -16,11 +16,12 @@ public:
     void update(float dt);
 
 private:
-    enum class Step { Idle, Rise, Swap };
+    enum class Step { Rise = 0, Swap = 1, DropIn = 2, Idle };
 
     void start();
     void rise(float dt);
     void swapHeroes();
+    void dropIn();
 
     RunStage& stage;
     RunFlow& flow;

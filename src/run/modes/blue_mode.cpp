@@ -14,6 +14,14 @@ namespace jolvak {
 namespace {
 
 constexpr float kCruiseSpeed = 10;
+/// The share of the speed that is lost each second between boosts.
+constexpr float kDrag = 0.1f;
+constexpr float kBoostZoomRate = 0.6f;
+constexpr float kMeteorParallax = 0.75f;
+/// In window widths.
+constexpr float kCruiseX = 0.425f;
+constexpr float kAdvanceSpeed = 480;
+constexpr float kHomingSpeed = 800;
 constexpr float kBarSwing = 0.5f;
 constexpr float kSpawnInterval = 0.5f;
 constexpr int kBoostCoins = 5;
@@ -36,7 +44,7 @@ BlueMode::BlueMode(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutorialF
 
 void BlueMode::accompany(float dt) {
     if (isChangingBack())
-        stage.world.scrollHorizen(glideTo(homeX(), 800 * dt));
+        stage.world.scrollHorizen(glideTo(homeX(), kHomingSpeed * dt));
 }
 
 void BlueMode::beginStep(ModeStep begun) {
@@ -82,8 +90,8 @@ bool BlueMode::run(float dt) {
     showTimeLeft();
     stage.figure().blueHud->setSpeedValue(displaySpeed(runSpeed));
     for (const Ref<MeteoSprite>& meteor : meteors)
-        meteor->moveBy({-0.75f * runSpeed * kPixelsPerMetre * dt, 0});
-    glideTo(0.425f * width, 480 * dt);
+        meteor->moveBy({-kMeteorParallax * runSpeed * kPixelsPerMetre * dt, 0});
+    glideTo(kCruiseX * width, kAdvanceSpeed * dt);
     return true;
 }
 
@@ -113,7 +121,7 @@ void BlueMode::startBoost(const Boost& earned) {
 }
 
 void BlueMode::accelerate(float dt) {
-    stage.world.zoomIn(0.6f * dt);
+    stage.world.zoomTo(kFullZoom, kBoostZoomRate * dt);
     if (flow.moveStateTime > 0) {
         runSpeed += boost->strength * dt;
         flow.moveStateTime -= dt;
@@ -131,8 +139,8 @@ void BlueMode::beginCruise() {
 }
 
 void BlueMode::cruise(float dt) {
-    stage.world.zoomOut(dt, 0.75f);
-    runSpeed = std::max(runSpeed - runSpeed * 0.1f * dt, kCruiseSpeed);
+    stage.world.zoomTo(kWideZoom, dt);
+    runSpeed = std::max(runSpeed - runSpeed * kDrag * dt, kCruiseSpeed);
 
     const float turningPoint = isBlueBarUp ? kBarSwing : 0;
     blueBarValue = approach(blueBarValue, turningPoint, dt);

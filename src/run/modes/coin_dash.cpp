@@ -9,6 +9,7 @@
 namespace jolvak {
 namespace {
 
+constexpr float kRunSpeed = 10;
 constexpr float kStripSpeed = 800;
 constexpr float kGlideSpeed = 800;
 constexpr float kLift = 1600;
@@ -25,7 +26,7 @@ CoinDash::CoinDash(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutorialF
       strip(*runStage.layers.hero.coinBatch) {}
 
 void CoinDash::accompany(float dt) {
-    stage.world.zoomIn(dt);
+    stage.world.zoomTo(kFullZoom, dt);
     HeroSprite& figure = stage.figure();
     if (isChangingBack() && stage.body.height() >= kCruiseY)
         figure.setPositionY(approach(figure.getPositionY(), kCruiseY, kGlideSpeed * dt));
@@ -60,7 +61,7 @@ void CoinDash::takeOff() {
     figure.heroFever->feverFlame->show();
     figure.heroFever->feverSonic->show();
     showTimer(*stage.layers.hud.feverNoramlGuageSprite);
-    runSpeed = 10;
+    runSpeed = kRunSpeed;
     isFeverUp = false;
     feverVelocityY = 0;
     strip.drowCoinMap(engine::winSize().at(1, kLowest) + Vec2{30, 0});

@@ -17,6 +17,8 @@ constexpr float kFullGauge = 100;
 constexpr float kGaugePerTap = 5;
 constexpr int kGaugePerCoin = 5;
 
+constexpr int kFirstShake = 50;
+constexpr int kShakeDecay = 4;
 constexpr float kShakeInterval = 0.1f;
 constexpr Vec2 kShakeDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 
@@ -30,7 +32,7 @@ GreenMode::GreenMode(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutoria
 
 void GreenMode::accompany(float dt) {
     if (step() == ModeStep::Enter)
-        stage.world.zoomIn(dt);
+        stage.world.zoomTo(kFullZoom, dt);
 }
 
 void GreenMode::beginStep(ModeStep begun) {
@@ -61,7 +63,7 @@ bool GreenMode::run(float dt) {
         break;
     case GreenStep::Leap: leap(dt); break;
     case GreenStep::Fall:
-        stage.world.zoomIn(dt);
+        stage.world.zoomTo(kFullZoom, dt);
         if (comeDown(dt))
             beginQuake();
         break;
@@ -130,7 +132,7 @@ void GreenMode::beginLeap() {
 
 void GreenMode::leap(float dt) {
     const bool isAtTop = !stage.body.isRising();
-    stage.world.zoomOut(dt, 0.7f);
+    stage.world.zoomTo(kWidestZoom, dt);
     stage.body.fly(dt);
     if (!isAtTop)
         return;
@@ -153,7 +155,7 @@ void GreenMode::beginQuake() {
 
 /// False once it has died down.
 bool GreenMode::quake(float dt) {
-    const int shakeAmount = 50 - 4 * shakeCount;
+    const int shakeAmount = kFirstShake - kShakeDecay * shakeCount;
     if (shakeAmount < 1) {
         stage.world.corectionScreen();
         return false;

@@ -1,6 +1,7 @@
 #include "run/modes/item_fever.h"
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
@@ -25,7 +26,7 @@ ItemFever::ItemFever(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutoria
                 {&HeroSprite::feverOutNormal, &HeroSprite::feverOutNormalReverse, std::nullopt}) {}
 
 void ItemFever::accompany(float dt) {
-    stage.world.zoomIn(dt);
+    stage.world.zoomTo(kFullZoom, dt);
 }
 
 void ItemFever::beginStep(ModeStep begun) {
@@ -59,8 +60,10 @@ float ItemFever::spendItem() {
     using enum InGameItemType;
     HUD_ItemBoxSprite& items = *stage.layers.hud.itemBoxSprite;
     const bool isLast = stage.track.current().plateOption == PlateOption::LastFever;
-    if (items.showUseItemBox(isLast ? LastFever : StartFever))
+    if (items.showUseItemBox(isLast ? LastFever : StartFever)) {
+        engine::log::debug("fever check{}", isLast ? 2 : 1);
         return kPlainSpeed;
+    }
     return items.showUseItemBox(isLast ? StrongLastFever : StrongStartFever) ? kStrongSpeed : kPlainSpeed;
 }
 

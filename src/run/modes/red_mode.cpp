@@ -20,7 +20,16 @@ constexpr float kFarEdge = 1.3f;
 constexpr float kNearEdge = 0.9f;
 constexpr float kLastEdge = 0.4f;
 
+constexpr float kRunSpeed = 20;
+constexpr float kMeteorAcceleration = 2;
+constexpr int kFarPoints = 100;
+constexpr int kNearPoints = 200;
+
+// The hero backs away to the window's edge to fire, and hurries home when the time is up.
 constexpr float kFiringX = 20;
+constexpr float kBackingSpeed = 320;
+constexpr float kHomingSpeed = 640;
+
 constexpr float kMissileSpeed = 3200;
 constexpr float kMissileClimb = 4;
 constexpr Vec2 kTrailOffset{-100, 0};
@@ -80,7 +89,7 @@ RedMode::RedMode(RunStage& runStage, RunFlow& runFlow, TutorialFlow& tutorialFlo
 RedMode::~RedMode() = default;
 
 void RedMode::accompany(float dt) {
-    stage.world.zoomOut(dt, 0.7f);
+    stage.world.zoomTo(kWidestZoom, dt);
 }
 
 void RedMode::beginStep(ModeStep begun) {
@@ -89,7 +98,7 @@ void RedMode::beginStep(ModeStep begun) {
         return;
     stage.figure().redRun();
     stage.figure().heroRed->redFlame->show();
-    runSpeed = 20;
+    runSpeed = kRunSpeed;
     flow.moveStateTime = 0;
     isMissileFire = false;
 }
@@ -105,13 +114,13 @@ void RedMode::endStep(ModeStep ended) {
 
 bool RedMode::run(float dt) {
     if (modeTimeLeft <= 0)
-        return glideTo(homeX(), 640 * dt) != 0;
+        return glideTo(homeX(), kHomingSpeed * dt) != 0;
 
     spawn();
     moveMissiles(dt);
     for (const Ref<MeteoSprite>& meteor : meteors) {
         showMarks(*meteor);
-        meteor->speed += 2 * dt;
+        meteor->speed += kMeteorAcceleration * dt;
         meteor->moveBy({-meteor->speed * kPixelsPerMetre * dt, 0});
     }
     if (!meteors.empty() && std::exchange(isMissileFire, false))
@@ -120,7 +129,7 @@ bool RedMode::run(float dt) {
     flow.moveStateTime += dt;
     fly(dt);
     showTimeLeft();
-    glideTo(kFiringX, 320 * dt);
+    glideTo(kFiringX, kBackingSpeed * dt);
     return true;
 }
 
@@ -154,7 +163,7 @@ void RedMode::strike(MeteoSprite& meteor) {
     const bool isNear = meteor.state == MeteoState::TargetedNear;
     meteor.showCheck();
     playEffect("sound/fever_missile_bomb.wav");
-    stage.score.addPoints(isNear ? 200 : 100);
+    stage.score.addPoints(isNear ? kNearPoints : kFarPoints);
     if (CoinSprite* coin = takeJumpCoin(stage.layers, isNear ? CoinType::Coin3 : CoinType::Coin1, meteor))
         coin->showChangeCoin(onScreen(stage.figure()), modeTimeLeft);
 }

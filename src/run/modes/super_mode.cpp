@@ -69,11 +69,12 @@ void SuperMode::setDimmed(bool isDimmed) {
 
 void SuperMode::addMeteor(float x, float spread) {
     constexpr float kLanes[] = {0.75f, 0.625f, 0.5f, 0.375f, 0.25f};
+    constexpr float kMeteorSpeed = 3;
     const float lane = kLanes[randomBelow(std::size(kLanes))];
     const float offset = randomBelow(2) == 1 ? spread : -spread;
 
     MeteoSprite* meteor = MeteoSprite::create();
-    meteor->speed = 3;
+    meteor->speed = kMeteorSpeed;
     stage.layers.hero.addChildAt(meteor, {x + meteor->getWidth() / 2, lane * engine::winSize().height + offset});
     meteors.emplace_back(meteor);
 }

@@ -11,17 +11,35 @@ namespace jolvak {
 namespace {
 
 constexpr float kFeverBarSlide = 32;
+constexpr float kFeverBarSlideTime = 0.3f;
+
+ModeStep stepAfter(ModeStep step) {
+    switch (step) {
+    case ModeStep::Enter: return ModeStep::Transform;
+    case ModeStep::Transform: return ModeStep::Run;
+    case ModeStep::Run: return ModeStep::TransformBack;
+    case ModeStep::TransformBack: return ModeStep::Return;
+    case ModeStep::Return: break;
+    }
+    return ModeStep::Enter;
+}
 
 } // namespace
 
 void TimedMode::update(float dt) {
     accompany(dt);
     if (!isStepBegun) {
-        if (modeStep != ModeStep::Run || !form.page || !tutorial.open(*form.page))
+        if (!opensTutorial())
             begin();
-    } else if (modeStep == ModeStep::Run ? !run(dt) : stage.figure().isTransitionComplete) {
-        finish();
+        return;
     }
+    const bool isOver = modeStep == ModeStep::Run ? !run(dt) : stage.figure().isTransitionComplete;
+    if (isOver)
+        finish();
+}
+
+bool TimedMode::opensTutorial() {
+    return modeStep == ModeStep::Run && form.page && tutorial.open(*form.page);
 }
 
 void TimedMode::begin() {
@@ -48,13 +66,11 @@ void TimedMode::begin() {
 void TimedMode::finish() {
     endStep(modeStep);
     isStepBegun = false;
-    if (modeStep != ModeStep::Return) {
-        modeStep = static_cast<ModeStep>(static_cast<int>(modeStep) + 1);
-        return;
+    if (modeStep == ModeStep::Return) {
+        stage.figure().setPositionX(homeX());
+        flow.setMode(GameMode::Climb);
     }
-    modeStep = ModeStep::Enter;
-    stage.figure().setPositionX(homeX());
-    flow.setMode(GameMode::Climb);
+    modeStep = stepAfter(modeStep);
 }
 
 void TimedMode::fly(float dt) {
@@ -86,11 +102,11 @@ void TimedMode::hideTimer(ModeTimer& timer) {
 }
 
 void TimedMode::raiseFeverBar() {
-    stage.layers.hud.feverNomalSprite->runAction(act::moveBy(0.3f, {0, kFeverBarSlide}));
+    stage.layers.hud.feverNomalSprite->runAction(act::moveBy(kFeverBarSlideTime, {0, kFeverBarSlide}));
 }
 
 void TimedMode::lowerFeverBar() {
-    stage.layers.hud.feverNomalSprite->runAction(act::moveBy(0.3f, {0, -kFeverBarSlide}));
+    stage.layers.hud.feverNomalSprite->runAction(act::moveBy(kFeverBarSlideTime, {0, -kFeverBarSlide}));
 }
 
 } // namespace jolvak

@@ -14,8 +14,8 @@ class RunFlow;
 class RunStage;
 class TutorialFlow;
 
-/// In their order. All but `Run` last as long as an animation of the figure.
-enum class ModeStep { Enter, Transform, Run, TransformBack, Return };
+/// Listed in their order. All but `Run` last as long as an animation of the figure.
+enum class ModeStep { Enter = 0, Transform = 1, Run = 4, TransformBack = 2, Return = 3 };
 
 class TimedMode {
 public:
@@ -47,7 +47,7 @@ protected:
     virtual bool run(float dt) = 0;
 
     ModeStep step() const { return modeStep; }
-    bool isChangingBack() const { return modeStep > ModeStep::Run; }
+    bool isChangingBack() const { return modeStep == ModeStep::TransformBack || modeStep == ModeStep::Return; }
 
     /// Lets `dt` of the mode's time pass at `runSpeed`.
     void fly(float dt);
@@ -69,6 +69,8 @@ protected:
     float runSpeed = 0;
 
 private:
+    /// True when the run has stopped for the mode's tutorial page.
+    bool opensTutorial();
     void begin();
     void finish();
 

@@ -38,15 +38,20 @@ void HeroBody::fly(float dt) {
     const float airTime = newY > heroY + dy ? (newY - heroY) / flight.velocityY : dt;
     moveTo(newY);
     world.advance(flight.velocityX * airTime);
+}
+
+void HeroBody::blowTrail(Vec2 velocity) const {
     if (ParticleSystem* trail = layers.figure().smog)
-        trail->setGravity({-flight.velocityX / 2, -flight.velocityY});
+        trail->setGravity({-velocity.x / 2, -velocity.y});
 }
 
 void HeroBody::moveTo(float newY) {
     HeroSprite& figure = layers.figure();
     const float dy = newY - std::exchange(heroY, newY);
     const float steppedY = figure.getPositionY() + dy;
-    score.reachHeight(heroY);
+    // The height that a relay hero falls from was not climbed.
+    if (dy > 0)
+        score.reachHeight(heroY);
 
     // On the way down the world follows the figure until the floor's ground is in its place.
     const float lowest = std::clamp(heroY - world.floorBaseY() + kGroundY, kGroundY, kCruiseY);

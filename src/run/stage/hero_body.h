@@ -32,6 +32,8 @@ public:
 
     /// One frame of the jump.
     void fly(float dt);
+    /// Has the figure's smoke or dust stream away behind a hero of that velocity.
+    void blowTrail(Vec2 velocity) const;
     /// Lets the judged height run on through the plate, slow down and come back.
     void overrun(float dt);
 

@@ -34,6 +34,7 @@ public:
     PlateSprite& plate() const;
     const PatternChain& patterns() const { return chain; }
     float gravity() const { return pull.value(); }
+    float distancePx() const;
 
     /// At every take-off.
     void countJump(bool wasJudged);
@@ -59,7 +60,6 @@ public:
 
 private:
     ClimbState climbState() const;
-    float distancePx() const;
 
     const RunLayers& layers;
     const WorldScroller& world;

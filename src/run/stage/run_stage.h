@@ -29,6 +29,10 @@ public:
     WorldScroller world;
     HeroBody body;
     PlateTrack track;
+
+private:
+    void initHUD() const;
+    void loadPet(int petNumber) const;
 };
 
 } // namespace jolvak

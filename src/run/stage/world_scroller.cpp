@@ -37,15 +37,6 @@ void WorldScroller::advance(float pixels) {
     scrollHorizen(-pixels);
 }
 
-void WorldScroller::zoomOut(float step, float limit) {
-    if (screenScale > limit)
-        resetScaleScreen(approach(screenScale, limit, step));
-}
-
-void WorldScroller::zoomIn(float step) {
-    resetScaleScreen(approach(screenScale, 1, step));
-}
-
 void WorldScroller::resetScaleScreen(float newScale) {
     screenScale = newScale;
     layers.back.setScale(newScale);

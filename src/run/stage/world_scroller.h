@@ -9,6 +9,14 @@ namespace jolvak {
 
 class RunScore;
 
+inline constexpr float kFullZoom = 1;
+/// Of the climb, and of the blue mode between its boosts.
+inline constexpr float kWideZoom = 0.75f;
+/// Of the red mode and the giant's leap.
+inline constexpr float kWidestZoom = 0.7f;
+/// Per second, in the climb's jumps and falls.
+inline constexpr float kJumpZoomRate = 0.3f;
+
 class WorldScroller {
 public:
     WorldScroller(const RunLayers& runLayers, RunScore& runScore, int startFloor)
@@ -20,9 +28,8 @@ public:
     void advance(float pixels);
 
     float scale() const { return screenScale; }
-    /// Leaves alone a scale that is already below the limit.
-    void zoomOut(float step, float limit);
-    void zoomIn(float step);
+    /// Changes the scale by at most `step`.
+    void zoomTo(float target, float step) { resetScaleScreen(approach(screenScale, target, step)); }
 
     /// Runs the moves on the hero's layer and on the background.
     void shake(const Action& heroMoves, const Action& backMoves);
@@ -45,7 +52,7 @@ private:
     RunScore& score;
     int floorNumber = 1;
     float baseY = kGroundY;
-    float screenScale = 1;
+    float screenScale = kFullZoom;
 };
 
 } // namespace jolvak
