@@ -124,6 +124,19 @@ TEST_F(RunClimb, ItemPlatesPayTheirPrizes) {
     EXPECT_EQ(game.counters().itemBoxCount, 2);
 }
 
+TEST_F(RunClimb, APetThatIsSureOfItsChancesAddsToCoinsAndPoints) {
+    game.start();
+    GameData& pet = *DAO::getInstance()->getGameData();
+    pet.petAbility14 = pet.petAbility17 = pet.petAbility18 = 1;
+    pet.petAbility17Count = 3;
+    pet.petAbility18Count = 2;
+    landOn(PlateOption::DoublePoints, PlateLimit::Item, Perfect);
+    EXPECT_EQ(game.counters().score, (12 + 2 * 6) * 3);
+
+    game.run(3);
+    EXPECT_EQ(game.counters().coinTotal(), (game.parts().stage.party.hero().jumpCoin + 1 + 2) * 2);
+}
+
 TEST_F(RunClimb, AGoodOnABombIsAlsoAMiss) {
     getGoing();
     landOn(PlateOption::BombTrap, PlateLimit::Perfect, Perfect);
@@ -231,6 +244,26 @@ TEST_F(RunClimb, AParachuteCarriesAStumblingHeroToNewPlates) {
     awaitMove(MoveState::Stand);
     EXPECT_EQ(game.parts().stage.body.height(), height - 800);
     EXPECT_EQ(game.plateFault(), "");
+}
+
+TEST_F(RunClimb, AStumbleFallsTenMetresOrSlidesAlongTheGround) {
+    game.start();
+    const HeroBody& body = game.parts().stage.body;
+    for (const auto& [fromAbove, slide] : {std::pair{300.0f, 480.0f}, {2000.0f, 0.0f}}) {
+        game.bot.playUntil("some height",
+                           [&, least = fromAbove] { return game.move() == MoveState::Ready && body.height() > least; });
+        // Only the last fever ends in a stumble, and that one stays in place.
+        game.parts().stage.track.enchant(PlateOption::LastFever);
+        game.bot.playUntil("the stumble", [&] { return game.move() == MoveState::Miss; });
+        game.parts().stage.track.enchant(PlateOption::None);
+
+        const float height = body.height();
+        const float distance = game.counters().distancePx;
+        awaitMove(MoveState::Stand);
+        EXPECT_EQ(body.height(), std::max(height - 1600, kGroundY));
+        EXPECT_NEAR(game.counters().distancePx, distance + slide, 0.5);
+        EXPECT_EQ(game.plateFault(), "");
+    }
 }
 
 TEST_F(RunClimb, LowLifeBringsThePursuerAndTheAlarm) {

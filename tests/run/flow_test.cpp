@@ -1,3 +1,4 @@
+#include "net/server_loading_layer.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "state/dao.h"
@@ -141,10 +142,12 @@ TEST_F(RunFlows, AnAmuletAndABoughtRelayHandOverTwice) {
         runOut();
         game.bot.playUntil("the relay", [&] { return game.state() == GameState::Relay; });
         const float height = game.parts().stage.body.height();
+        const float bestHeight = game.counters().heightPx;
         pauseAndResume();
         game.await("the landing", [&] { return game.move() == MoveState::Ready; });
         EXPECT_EQ(hero(), next);
         EXPECT_NEAR(game.parts().stage.body.height(), height + 800 - 480, 0.1);
+        EXPECT_EQ(game.counters().heightPx, bestHeight);
         EXPECT_NEAR(game.life(), loadCharacter(next, game.parts().stage.party.setUp()).startLife, 1);
         expectClimbGoesOn();
     }
@@ -174,10 +177,10 @@ TEST_F(RunFlows, OffersThatCannotBeHadAreRefused) {
     for (const auto& [icon, text] : refusals) {
         game.tap(icon);
         EXPECT_TRUE(game.findText(text)) << text;
-        game.run(2.5f);
         game.tap(shop().buyButton);
     }
     EXPECT_TRUE(game.backend.requests(kOfferPath).empty());
+    ASSERT_TRUE(game.layers().server.isVisible()) << "the toast that asks for Cancel must not block it";
     game.tap(shop().cancelButton);
     awaitState(GameState::Result, 4);
 }

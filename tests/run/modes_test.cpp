@@ -89,7 +89,9 @@ TEST_F(RunModes, RedMissileHitsOnceAndIsWorthMoreAtCloseRange) {
     EXPECT_FALSE(game.find<MissileSprite>());
     EXPECT_EQ(game.layers().effects.getChildren().size(), 1u) << "a trail is left";
     EXPECT_EQ(game.counters().superChangeCount, 1);
+    EXPECT_FLOAT_EQ(game.layers().back.getScale(), 0.7f);
     expectClimbGoesOn();
+    EXPECT_FLOAT_EQ(game.layers().back.getScale(), 0.75f);
 }
 
 TEST_F(RunModes, BlueBoostsAreRatedByTheBar) {
