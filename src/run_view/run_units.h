@@ -10,6 +10,12 @@ inline constexpr float kGroundY = 70;
 inline constexpr float kCruiseY = 320;
 /// How far left of the window's centre a hero enters.
 inline constexpr float kEntryLeftOfCentre = 280;
+/// Floors count from 1.
+inline constexpr int kTopFloor = 4;
+
+/// How far from the plate's height a tap may be, at a zone scale of 1.
+inline constexpr float kPerfectWindow = 32;
+inline constexpr float kGoodWindow = 112;
 
 constexpr float metresAboveGround(float height) {
     return (height - kGroundY) / kPixelsPerMetre;

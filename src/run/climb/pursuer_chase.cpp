@@ -94,8 +94,7 @@ void PursuerChase::attackFallenHero() {
 
 /// True once for each step, which is when its animation is due.
 bool PursuerChase::beginsStep() {
-    const int number = static_cast<int>(pursuerStep);
-    return std::exchange(layers.back.pursuerShownStep, number) != number;
+    return std::exchange(layers.back.pursuerShownStep, pursuerStep) != pursuerStep;
 }
 
 /// Starts the step's animation, and is true when it has ended.

@@ -3,6 +3,7 @@
 
 #include "run/climb/move_state.h"
 #include "run/run_layers.h"
+#include "run_view/world/pursuer_step.h"
 
 namespace jolvak {
 
@@ -15,22 +16,6 @@ class WorldScroller;
 
 /// He rests while the life is full and during the modes.
 enum class PursuerPhase { AtRest = 0, Chasing = 1 };
-
-enum class PursuerStep {
-    Follow = 0,
-    Withdraw = 1, ///< the distant figure leaves before an attack
-    FlyIn = 2,
-    FlyMiss = 3,
-    Fall = 4,
-    RunIn = 5,
-    Stumble = 6,
-    Slide = 7,
-    GetUp = 8,
-    Hold = 9,
-    CatchOnGround = 10,
-    CatchOnPlate = 11,
-    Charm = 12,
-};
 
 class PursuerChase {
 public:

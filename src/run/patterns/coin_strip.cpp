@@ -1,7 +1,5 @@
 #include "run/patterns/coin_strip.h"
 
-#include "run/patterns/coin_pattern.h"
-
 #include <cmath>
 
 namespace jolvak {
@@ -15,7 +13,8 @@ constexpr float kReach = 75;
 void CoinStrip::drowCoinMap(Vec2 start) {
     Vec2 point = start;
     for (int type = 1; type <= CoinPattern::kMapCount; ++type) {
-        for (const auto& column : CoinPattern::getCoinMap(type)) {
+        coinMap = CoinPattern::getCoinMap(type);
+        for (const auto& column : coinMap) {
             for (const CoinType cell : column) {
                 if (cell != CoinType::None) {
                     CoinSprite* coin = CoinSprite::create();

@@ -1,7 +1,7 @@
 // The long strip of coins that the hero flies through in the coin dash.
 #pragma once
 
-#include "run_view/world/coin_sprite.h"
+#include "run/patterns/coin_pattern.h"
 
 #include <vector>
 
@@ -23,6 +23,13 @@ public:
     void clear();
 
     const std::vector<Ref<CoinSprite>>& coins() const { return coinSprites; }
+
+    /// Loads the map numbered `coinMapType`.
+    void getCoinMap() { coinMap = CoinPattern::getCoinMap(coinMapType); }
+
+    int coinMapType = 1;
+    /// The map that was loaded or laid last.
+    CoinPattern::Map coinMap{};
 
 private:
     Node& batch;

@@ -1,5 +1,6 @@
 #include "run/patterns/pattern_chain.h"
 
+#include "engine/log.h"
 #include "engine/sprite.h"
 #include "run/rules/units.h"
 #include "run_view/world/game_back_layer.h"
@@ -9,6 +10,8 @@
 
 namespace jolvak {
 namespace {
+
+namespace log = engine::log;
 
 constexpr int kPlatesAhead = 3;
 /// A queue no longer than this gets another set.
@@ -22,6 +25,8 @@ constexpr int kPreviousChoice = 0;
 } // namespace
 
 RunStart RunStart::of(const GameData& setUp) {
+    log::debug("FriendType:{}", static_cast<int>(setUp.FriendType));
+    log::debug("StartType:{}", static_cast<int>(setUp.StartType));
     if (!startsFromPartner(setUp))
         return {};
     const auto metres = static_cast<float>(setUp.raceMessage->bodyD);
@@ -33,17 +38,34 @@ PatternChain::PatternChain(GameBackLayer& backLayer, std::function<ClimbState()>
     : back(backLayer), state(std::move(climbState)), patternSetList(patternCycle(1, 0)) {}
 
 void PatternChain::initPatterns(bool isCoupleFever, StartItems items) {
-    const bool hasFever = items.startFever || (items.strongStartFever && !isCoupleFever);
-    if (isCoupleFever && items.bigJump)
-        hasFever ? createPatternsCoupleFever4() : createPatternsCoupleFever2();
-    else if (isCoupleFever)
-        hasFever ? createPatternsCoupleFever3() : createPatternsCoupleFever();
-    else if (items.bigJump)
-        hasFever ? createPatternsCombo() : createPatternsSpring();
+    if (isCoupleFever)
+        loadCoupleStart(items);
     else
-        hasFever ? createPatternsFever() : createPatternsNormal();
-    setPatterns(GameBackLayer::startPoint());
-    stay();
+        loadSoloStart(items);
+    setPatterns();
+}
+
+void PatternChain::loadCoupleStart(StartItems items) {
+    if (items.bigJump && items.startFever)
+        createPatternsCoupleFever4();
+    else if (items.startFever)
+        createPatternsCoupleFever3();
+    else if (items.bigJump)
+        createPatternsCoupleFever2();
+    else
+        createPatternsCoupleFever();
+}
+
+void PatternChain::loadSoloStart(StartItems items) {
+    const bool hasFever = items.startFever || items.strongStartFever;
+    if (items.bigJump && hasFever)
+        createPatternsCombo();
+    else if (hasFever)
+        createPatternsFever();
+    else if (items.bigJump)
+        createPatternsSpring();
+    else
+        createPatternsNormal();
 }
 
 void PatternChain::load(const Getter& getter) {
@@ -52,6 +74,7 @@ void PatternChain::load(const Getter& getter) {
 }
 
 void PatternChain::setPattern() {
+    log::debug("pattern index = {}, {}", plateCount, patternArray.size());
     const ClimbState climb = state();
     layNextPlate(climb.floor);
     ++back.currentPlateIndex;
@@ -81,7 +104,19 @@ void PatternChain::removeCurrent() {
     std::erase(patternArray, currentPattern.get());
 }
 
+void PatternChain::setPatterns() {
+    log::debug("setPattern1 currentPlateIndex:{}", back.currentPlateIndex);
+    layFirstPlates(GameBackLayer::startPoint());
+    stay();
+}
+
 void PatternChain::setPatterns(Vec2 point) {
+    log::debug("setPattern2 currentPlateIndex:{}", back.currentPlateIndex);
+    layFirstPlates(point);
+    nextPattern = patternArray.front();
+}
+
+void PatternChain::layFirstPlates(Vec2 point) {
     const int floor = state().floor;
     const Patterns& first = *patternArray.at(0);
     back.plateBatch->removeAllChildren();
@@ -90,7 +125,6 @@ void PatternChain::setPatterns(Vec2 point) {
     plateCount = 1;
     while (plateCount < kPlatesAhead)
         layNextPlate(floor);
-    nextPattern = patternArray.front();
 }
 
 void PatternChain::reset(PatternSetType type, Vec2 point) {
@@ -116,6 +150,7 @@ void PatternChain::drawSet(const ClimbState& climb) {
     if (patternSetCount > patternSetList.back().step)
         setPatternArray();
     const PatternSetType type = PatternSlot::setNextPatternType(patternSetCount++, kPreviousChoice, patternSetList);
+    log::debug("PatternSetType_{}!!!", nameOf(type));
     const PatternList set = PlatePatterns(climb.gravity).getPatterns(type, climb.floor);
     patternArray.insert(patternArray.end(), set.begin(), set.end());
 }

@@ -93,8 +93,12 @@ private:
     void createPatternsCoupleFever2() { load(&PlatePatterns::getPatternsFloorCoupleFever2); }
     void createPatternsCoupleFever3() { load(&PlatePatterns::getPatternsFloorCoupleFever3); }
     void createPatternsCoupleFever4() { load(&PlatePatterns::getPatternsFloorCoupleFever4); }
+    void loadCoupleStart(StartItems items);
+    void loadSoloStart(StartItems items);
     void load(const Getter& getter);
 
+    void setPatterns();
+    void layFirstPlates(Vec2 point);
     void layNextPlate(int floor);
     void drawSet(const ClimbState& climb);
 

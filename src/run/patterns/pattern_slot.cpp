@@ -1,6 +1,7 @@
 #include "run/patterns/pattern_slot.h"
 
-#include "run/rules/units.h"
+#include "engine/log.h"
+#include "run_view/run_units.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,9 @@ std::vector<PatternSlot> patternCycle(int floor, int jumpsOnFloor) {
         return {};
 
     const PatternSetType opening = jumpsOnFloor <= kEarlyJumps ? AirFever : AirItem;
+    if (opening == AirFever)
+        engine::log::debug("virtualJumpCount ; {}", jumpsOnFloor);
+    engine::log::debug("floor = {}", floor);
     // clang-format off
     if (floor == 1) {
         return {{0, 0, opening, 100},

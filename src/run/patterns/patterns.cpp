@@ -1,6 +1,6 @@
 #include "run/patterns/patterns.h"
 
-#include "run/rules/units.h"
+#include "run_view/run_units.h"
 
 #include <cmath>
 

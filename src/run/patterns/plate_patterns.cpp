@@ -1,12 +1,35 @@
 #include "run/patterns/plate_patterns.h"
 
 #include "engine/clock.h"
-#include "run/rules/units.h"
+#include "engine/log.h"
+#include "run_view/run_units.h"
 
 #include <cstdlib>
 
 namespace jolvak {
 namespace {
+
+struct SetKind {
+    std::string_view name;
+    PatternList (PlatePatterns::*getter)(int floor) const;
+};
+
+/// In the order of `PatternSetType`.
+constexpr SetKind kSetKinds[] = {
+    {"FloorNormal", &PlatePatterns::getPatternsFloorNormal},
+    {"FloorAuto", &PlatePatterns::getPatternsFloorAuto},
+    {"FloorNext", &PlatePatterns::getPatternsFloorNext},
+    {"FloorSpring", &PlatePatterns::getPatternsFloorSpring},
+    {"FloorFever", &PlatePatterns::getPatternsFloorFever},
+    {"FloorStartCombo", &PlatePatterns::getPatternsFloorStartCombo},
+    {"AirNormal", &PlatePatterns::getPatternsAirNormal},
+    {"AirAuto", &PlatePatterns::getPatternsAirAuto},
+    {"AirFloor", &PlatePatterns::getPatternsAirFloor},
+    {"AirObstacle", &PlatePatterns::getPatternsAirObstacle},
+    {"AirFever", &PlatePatterns::getPatternsAirFever},
+    {"AirItem", &PlatePatterns::getPatternsAirItem},
+    {"AirSpeed", &PlatePatterns::getPatternsAirSpeed},
+};
 
 float gravityFactor(PlateOption option) {
     if (option == PlateOption::ItemSpring || option == PlateOption::Accel)
@@ -22,24 +45,13 @@ JumpInfo extraJump(PlateOption option, float gravity) {
 
 } // namespace
 
+std::string_view nameOf(PatternSetType type) {
+    return kSetKinds[static_cast<int>(type)].name;
+}
+
 PatternList PlatePatterns::getPatterns(PatternSetType type, int floor) const {
-    using enum PatternSetType;
-    switch (type) {
-    case FloorNormal: return getPatternsFloorNormal(floor);
-    case FloorAuto: return getPatternsFloorAuto(floor);
-    case FloorNext: return getPatternsFloorNext(floor);
-    case FloorSpring: return getPatternsFloorSpring(floor);
-    case FloorFever: return getPatternsFloorFever(floor);
-    case FloorStartCombo: return getPatternsFloorStartCombo(floor);
-    case AirNormal: return getPatternsAirNormal(floor);
-    case AirAuto: return getPatternsAirAuto(floor);
-    case AirFloor: return getPatternsAirFloor(floor);
-    case AirObstacle: return getPatternsAirObstacle(floor);
-    case AirFever: return getPatternsAirFever(floor);
-    case AirItem: return getPatternsAirItem(floor);
-    case AirSpeed: return getPatternsAirSpeed(floor);
-    }
-    return {};
+    const SetKind& kind = kSetKinds[static_cast<int>(type)];
+    return (this->*kind.getter)(floor);
 }
 
 PatternList PlatePatterns::getPatternsFloorNext(int floor) const {
@@ -67,6 +79,7 @@ Ref<Patterns> PlatePatterns::make(const plate_sets::Row& row) const {
 }
 
 PatternList PlatePatterns::make(const plate_sets::PlateSet& set) const {
+    engine::log::debug("pattern gravity = {:f}", defaultGravity);
     PatternList entries;
     for (const plate_sets::Row& row : set)
         entries.push_back(make(row));

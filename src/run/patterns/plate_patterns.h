@@ -4,6 +4,7 @@
 #include "run/patterns/patterns.h"
 #include "run/patterns/plate_sets.h"
 
+#include <string_view>
 #include <vector>
 
 namespace jolvak {
@@ -23,6 +24,9 @@ enum class PatternSetType {
     AirItem = 11,
     AirSpeed = 12,
 };
+
+/// For the log.
+std::string_view nameOf(PatternSetType type);
 
 using PatternList = std::vector<Ref<Patterns>>;
 

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "run_view/run_types.h"
+#include "run_view/run_units.h"
 #include "run_view/world/plate_kinds.h"
 
 namespace jolvak {
 
-/// How far from the plate's height a tap may be, at a zone scale of 1.
-inline constexpr float kPerfectWindow = 32;
-inline constexpr float kGoodWindow = 112;
 /// Replaces the run's own zone scale on the way to a wide-zone plate.
 inline constexpr float kWideZoneScale = 1.2f;
 

@@ -8,7 +8,6 @@
 namespace jolvak {
 
 inline constexpr float kFloorHeight = 40 * kPixelsPerMetre;
-inline constexpr int kTopFloor = 4;
 
 /// Moves `value` by at most `step` and stops on `target`.
 constexpr float approach(float value, float target, float step) {

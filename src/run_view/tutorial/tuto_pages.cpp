@@ -8,6 +8,7 @@
 #include "run_view/hud/item_box.h"
 #include "run_view/hud/life_gauge.h"
 #include "run_view/hud/mode_timer.h"
+#include "run_view/run_units.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
 #include "ui/layout.h"
@@ -32,8 +33,8 @@ struct TimingStep {
 };
 
 constexpr TimingStep kTimingSteps[] = {
-    {"tutorial_page_05_03.png", {-320, 80}, 112, JumpCheck::Miss, kHandLifted},
-    {"tutorial_page_05_04.png", {-200, -10}, 32, JumpCheck::Good, kHandLifted},
+    {"tutorial_page_05_03.png", {-320, 80}, kGoodWindow, JumpCheck::Miss, kHandLifted},
+    {"tutorial_page_05_04.png", {-200, -10}, kPerfectWindow, JumpCheck::Good, kHandLifted},
     {"tutorial_page_05_05.png", {0, -100}, 0, JumpCheck::Perfect, kHandPressed},
 };
 

@@ -1,6 +1,7 @@
 #include "run_view/world/coin_sprite.h"
 
 #include "engine/director.h"
+#include "run_view/run_units.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +22,7 @@ constexpr std::array<Token, 4> kTokens{
     {{"fever_coin_02.png", 1}, {"fever_coin_04.png", 2}, {"fever_coin_01.png", 4}, {"fever_coin_03.png", 5}}};
 
 constexpr float kFrameTime = 0.1f;
-constexpr float kBounceSpeed = 160;
+constexpr float kBounceSpeed = kPixelsPerMetre;
 
 bool isCoin(CoinType type) {
     return type >= CoinType::Coin1 && type <= CoinType::Coin5;
@@ -162,7 +163,7 @@ void CoinSprite::shutDownCoin() {
 
 void CoinSprite::fly(const Action& flight) {
     setVisible(true);
-    runAction(act::sequence({flight, act::call([this] { diappearCoin(); })}));
+    runAction(act::sequence({flight, act::call([this] { jumpCoinComplete(); })}));
 }
 
 void CoinSprite::diappearCoin() {

@@ -51,6 +51,7 @@ private:
     void showCoinFrames(CoinType type);
     void spin();
     void fly(const Action& flight);
+    void jumpCoinComplete() { diappearCoin(); }
     void diappearCoin();
     void disappearCoinComplete();
 

@@ -12,10 +12,7 @@
 namespace jolvak {
 namespace {
 
-constexpr int kFloors = 4;
 constexpr float kFarPursuerParallax = 0.05f;
-constexpr int kPursuerFallingStep = 4;
-constexpr int kPursuerHoldingStep = 9;
 
 void moveChildren(const Node& parent, Vec2 offset) {
     for (const Ref<Node>& child : parent.getChildren())
@@ -30,7 +27,7 @@ bool startsFromPartner(const GameData& setUp) {
 }
 
 int startingFloor(const GameData& setUp) {
-    return startsFromPartner(setUp) ? std::clamp(setUp.raceMessage->bodyM, 1, kFloors) : 1;
+    return startsFromPartner(setUp) ? std::clamp(setUp.raceMessage->bodyM, 1, kTopFloor) : 1;
 }
 
 Vec2 GameBackLayer::startPoint() {
@@ -118,7 +115,7 @@ void GameBackLayer::removePassedPlates() {
 }
 
 void GameBackLayer::leavePursuerBehind(float dx) {
-    if (pursuerShownStep == kPursuerFallingStep || pursuerShownStep == kPursuerHoldingStep)
+    if (pursuerShownStep == PursuerStep::Fall || pursuerShownStep == PursuerStep::Hold)
         pursuer->moveBy({dx, 0});
 }
 

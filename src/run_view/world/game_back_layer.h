@@ -4,6 +4,7 @@
 #include "engine/layer.h"
 #include "run_view/world/floor_scenery.h"
 #include "run_view/world/plate_kinds.h"
+#include "run_view/world/pursuer_step.h"
 
 #include <optional>
 
@@ -57,8 +58,8 @@ public:
 
     /// Of the hero's plate among the children of `plateBatch`. Falls as plates leave the screen, also below 0.
     int currentPlateIndex = 0;
-    /// The step of the chase whose animation was started last. In steps 4 and 9 the pursuer is left behind.
-    int pursuerShownStep = 12;
+    /// The step of the chase whose animation was started last. While he falls or holds, he is left behind.
+    PursuerStep pursuerShownStep = PursuerStep::Charm;
 
     SpriteBatchNode* plateBatch = nullptr;
     MagicZoneSprite* checkZone = nullptr;

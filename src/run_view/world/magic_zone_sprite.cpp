@@ -1,5 +1,8 @@
 #include "run_view/world/magic_zone_sprite.h"
 
+#include "engine/log.h"
+#include "run_view/run_units.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -7,8 +10,6 @@
 namespace jolvak {
 namespace {
 
-/// A hero at the edge of the Good window makes the mark half as large again.
-constexpr double kGoodWindow = 112;
 constexpr float kSmallestMark = 0.5f;
 
 /// A mark that is still far too large stays faint, and gains strength as it closes in.
@@ -31,6 +32,7 @@ bool MagicZoneSprite::init(CharacterNumber heroNumber) {
 }
 
 void MagicZoneSprite::setMark(float zoneScale, float difference, JumpCheck judgement) {
+    // A hero at the edge of the Good window makes the mark half as large again.
     const auto markScale = static_cast<float>(zoneScale * (1 + difference * 0.5 / kGoodWindow));
     zoneImage->setScale(zoneScale);
     markImage->setScale(judgement == JumpCheck::Perfect ? zoneScale : std::max(markScale, kSmallestMark));
@@ -46,6 +48,7 @@ void MagicZoneSprite::setMark(float zoneScale, float difference, JumpCheck judge
 
 void MagicZoneSprite::changeCharacter(CharacterNumber heroNumber) {
     showPictures(heroNumber, {getWidth() / 2 + 5, 84});
+    engine::log::debug("char anchor = {:f}, {:f}", markImage->getAnchorPoint().x, markImage->getAnchorPoint().y);
 }
 
 void MagicZoneSprite::showPictures(CharacterNumber heroNumber, Vec2 point) {

@@ -80,7 +80,7 @@ TEST(WorldBackLayer, ThePursuerIsLeftBehindOnlyWhileFallingOrHolding) {
     rig::WorldStage world;
     for (int step = 0; step <= 12; ++step) {
         world.back->pursuer->setPositionX(0);
-        world.back->pursuerShownStep = step;
+        world.back->pursuerShownStep = static_cast<PursuerStep>(step);
         world.back->scrollHorizen(-10);
         EXPECT_EQ(world.back->pursuer->getPositionX(), step == 4 || step == 9 ? -10 : 0) << step;
     }
