@@ -13,6 +13,8 @@ constexpr float kLayer5Parallax = 0.03f;
 /// Neighbours overlap by this much, so that rounding opens no gap between them.
 constexpr float kTileOverlap = 1;
 constexpr float kFadeTime = 0.3f;
+/// Any lower, and the sky's upper edge would come into the widest view.
+constexpr float kLowestSky = -330;
 
 template <class Tile>
 FloorScenery::TileRow addRow(Node& batch, int stageSet, int floor, Vec2 origin, int z) {
@@ -79,6 +81,7 @@ void FloorScenery::moveTiles(float dy) {
 
 void FloorScenery::slide(float dy) {
     forEachSprite([dy](Sprite& sprite) { sprite.moveBy({0, dy}); });
+    layer6->setPositionY(std::max(layer6->getPositionY(), kLowestSky));
 }
 
 void FloorScenery::groundTiles() {

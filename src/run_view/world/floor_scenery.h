@@ -22,7 +22,7 @@ public:
     void scrollUp(float dy);
     /// With parallax, the tiles alone and with no limit.
     void moveTiles(float dy);
-    /// The whole floor as one picture.
+    /// The whole floor as one picture, but the sky stays in the window: the next one fades in over it.
     void slide(float dy);
     void groundTiles();
     void groundSkies();

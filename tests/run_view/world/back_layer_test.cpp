@@ -113,6 +113,16 @@ TEST(WorldBackLayer, TheSceneryHasNoGapsInTheWidestView) {
     }
 }
 
+TEST(WorldBackLayer, TheOldSkyFillsTheWindowWhileTheNewOneFadesIn) {
+    rig::WorldStage world({.window = kWidestWindow});
+    world.back->setScale(kSmallestZoom);
+    world.back->addFloor(2, 900);
+    for (int frame = 0; frame < 15; ++frame) {
+        world.back->changeFloorVirtical(-60);
+        ASSERT_GE(world.back->getScenery().layer6->worldBoundingBox().maxY(), kWidestWindow.height) << frame;
+    }
+}
+
 TEST(WorldBackLayer, AFloorChangeEndsWithOnlyTheNewFloorOnItsGround) {
     rig::WorldStage world({.window = kWidestWindow});
     GameBackLayer& back = *world.back;
