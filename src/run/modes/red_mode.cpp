@@ -52,9 +52,12 @@ void showMarks(MeteoSprite& meteor) {
     const bool isFar = x > kNearEdge;
     if (isFar && !meteor.warningMarks.front()->isVisible())
         playEffect("sound/fever_missile_warning.wav");
+    const float size = (x - kNearEdge) / 0.2f + 1;
     for (Sprite* mark : meteor.warningMarks) {
         mark->setVisible(isFar);
-        mark->setScale((x - kNearEdge) / 0.2f + 1);
+        mark->setScale(size);
+        // Faint while large, or those of the meteors that follow would bury the nearest one.
+        mark->setOpacity(static_cast<std::uint8_t>(engine::kOpaque / std::max(size, 1.0f)));
     }
     for (Sprite* mark : meteor.targetMarks)
         mark->setVisible(!isFar);
