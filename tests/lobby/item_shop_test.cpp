@@ -96,6 +96,17 @@ TEST_F(ItemShop, DragScrollsToEitherEndAndSelectsNothing) {
     EXPECT_EQ(placeOf(item::StartFever), top);
 }
 
+TEST_F(ItemShop, SlowDragScrollsAndOnlyAShortOneSelects) {
+    open();
+    for (const auto& [distance, selects] : {std::pair{30, false}, {9, true}}) {
+        const Vec2 start = placeOf(item::LastFever);
+        game.drag(start, start + Vec2(0, distance), 0.5f);
+        game.settle();
+        EXPECT_NEAR(placeOf(item::LastFever).y, start.y + 2 * distance, 0.01);
+        EXPECT_EQ(game.findText("最后热血") != nullptr, selects) << distance;
+    }
+}
+
 TEST_F(ItemShop, RandomBoxShowsAsOneWhileAPrizeIsEquipped) {
     open({{item::RandomBox, 3}, {item::StrongItemSlot, item::StrongShield}});
     EXPECT_EQ(badgeOf(item::RandomBox), "1");

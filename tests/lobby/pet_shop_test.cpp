@@ -146,6 +146,20 @@ TEST_F(PetShop, FreeDrawCostsNothingAndIsShown) {
     EXPECT_TRUE(game.backend.requests(kDraw).empty());
 }
 
+TEST_F(PetShop, WatchOnADrawGivesUpAfterTenSeconds) {
+    open({{item::Coins, 2000}});
+    mainUi().callPetBottle(false);
+    auto* draw = mainUi().popUp<NewPetBottleLayer>(Slot::PetDraw);
+    draw->scheduleAddPets(9.9f);
+    EXPECT_TRUE(mainUi().isPetBottleOpen());
+    EXPECT_FALSE(draw->isVisible());
+    draw->scheduleAddPets(0.2f);
+    EXPECT_FALSE(mainUi().isPetBottleOpen());
+
+    game.settle();
+    EXPECT_EQ(game.count(item::PetsOwned), 1) << "a late reply still delivers the pet";
+}
+
 TEST_F(PetShop, OpensOnThePlayPetAndPagesNoFurtherThanThePets) {
     open(withPets(9, {{item::PlayPet, 2009}}));
     game.pressPicture("petbook_btn_right.png");
@@ -208,13 +222,13 @@ TEST_F(PetCollection, DescribesTheTappedPetButKeepsLegendsSecret) {
 
 TEST_F(PetCollection, ListDragsCoastsAndSpringsBack) {
     openBook();
-    swipe(5, 20, 0);
-    EXPECT_FLOAT_EQ(scrolled(), 0) << "steps this small do not drag";
+    swipe(1, 5, 0);
+    EXPECT_FLOAT_EQ(scrolled(), 0) << "a tap may tremble";
     swipe(-20, 5, 0.3f);
     EXPECT_NEAR(scrolled(), 0, 0.01);
 
     game.sounds.clear();
-    swipe(10, 6, 0.3f);
+    swipe(1, 60, 0);
     EXPECT_NEAR(scrolled(), 60, 0.01);
     EXPECT_FALSE(game.heard("sound/jump_05.wav")) << "a drag selects nothing";
     swipe(10, 3, 0);

@@ -22,8 +22,6 @@ public:
     static Rect getClipingRect();
 
     bool init(CashGroup group, OnSelect onSelect);
-    /// No cell is made on demand: all are there from the start.
-    static Node* createItem(int) { return nullptr; }
 
 private:
     void addPack(CashGroup group, int position);

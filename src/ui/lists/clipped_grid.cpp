@@ -65,7 +65,9 @@ void ClippedGrid::setSlider(Slider* follower) {
 }
 
 void ClippedGrid::scrollBar(float dy) {
-    if (std::abs(dy) > kDragThreshold)
+    // Summed, as a mouse can cover a long way in steps of a point or two.
+    dragDistance += dy;
+    if (std::abs(dragDistance) > kDragThreshold)
         cancelTouch();
     scrollTo(content->getPositionY() + kScrollGain * dy);
 }
@@ -82,6 +84,7 @@ bool ClippedGrid::isInside(const Touch& touch) const {
 }
 
 void ClippedGrid::ccTouchesBegan(const Touch& touch) {
+    dragDistance = 0;
     if (isInside(touch))
         buttons.press(touch);
 }

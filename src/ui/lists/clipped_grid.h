@@ -36,6 +36,9 @@ public:
     BtnSprite* getCell(int index) const { return cells.at(index); }
     int cellCount() const { return static_cast<int>(cells.size()); }
 
+    /// No cell is made on demand: all are there from the start.
+    static Node* createItem(int) { return nullptr; }
+
     /// Moves the selection frame, without calling back.
     void showSelection(int index);
     int getSelection() const { return selection; }
@@ -64,6 +67,7 @@ private:
     Ref<Slider> slider;
     std::vector<BtnSprite*> cells;
     int selection = 0;
+    float dragDistance = 0; ///< upwards, since the touch began
 };
 
 /// Writes "+amount" on the foot of a cell.
