@@ -8,6 +8,7 @@
 #include "lobby/more/more_pop_up_layer.h"
 #include "lobby/more/profile_layer.h"
 #include "lobby/more/set_up_layer.h"
+#include "state/brisk.h"
 #include "state/dao.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
@@ -210,6 +211,26 @@ TEST_F(MoreMenu, CreditsHurryUnderAFingerAndStopInTheMiddle) {
     pressBack();
     EXPECT_FALSE(game.find<CreditsLayer>());
     EXPECT_TRUE(menu());
+}
+
+TEST_F(MoreMenu, SteppedCreditsKeepRising) {
+    game.login();
+    openCredits();
+    const Node* lines = game.findText("<STAFF>")->getParent();
+    game.find<CreditsLayer>()->unscheduleUpdate();
+    game.find<CreditsLayer>()->moveCredits();
+    game.run(3);
+    EXPECT_NEAR(lines->getPositionY(), 300, 10);
+}
+
+TEST_F(MoreMenu, LongNicknameStaysOnItsBar) {
+    game.login();
+    const std::string name(30, 'W');
+    Brisk::_Set_NickName(name);
+    openProfile();
+    const Rect text = game.findText(name)->worldBoundingBox();
+    EXPECT_GT(text.minX(), game.findText("昵称:")->worldBoundingBox().maxX());
+    EXPECT_LT(text.maxX(), game.findPicture("pop_ui_more_namebar_01.png")->worldBoundingBox().maxX());
 }
 
 TEST(CreditLines, EndWithThePlayerEvenWithNoName) {

@@ -11,6 +11,7 @@ namespace jolvak {
 namespace {
 
 constexpr float kSecondsForWholeList = 20;
+constexpr float kHurry = 2;
 
 std::string nickName() {
     const std::string name = engine::settings().getString(setting::kNickName);
@@ -33,13 +34,13 @@ bool CreditsLayer::init(std::function<void()> onClose) {
 void CreditsLayer::addLines() {
     creditsNode = addChildAt(Node::create(), {winCentre().x, 0});
     const std::vector<CreditLine> lines = creditLines(nickName());
-    float height = 0;
+    float totalHeight = 0;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         const TextStyle style{.anchor = {0.5f, 0}, .colour = line->colour};
-        height += addLabel(creditsNode, line->text, line->fontSize, {winCentre().x, height}, style)->getHeight();
+        totalHeight += addLabel(creditsNode, line->text, line->fontSize, {winCentre().x, totalHeight}, style)->getHeight();
     }
     creditsNode->setAnchorPoint({0.5f, 1});
-    creditsNode->setContentSize({winSize().width, height});
+    creditsNode->setContentSize({winSize().width, totalHeight});
 }
 
 void CreditsLayer::onEnter() {
@@ -49,25 +50,25 @@ void CreditsLayer::onEnter() {
 
 void CreditsLayer::update(float dt) {
     const float limit = winCentre().y + creditsNode->getHeight();
-    const float speed = creditsNode->getHeight() / kSecondsForWholeList * (isHurried ? 2 : 1);
+    const float speed = creditsNode->getHeight() / kSecondsForWholeList * speedFactor;
     creditsNode->setPositionY(std::min(creditsNode->getPositionY() + speed * dt, limit));
     if (creditsNode->getPositionY() >= limit)
         unscheduleUpdate();
 }
 
 void CreditsLayer::ccTouchesBegan(const Touch& touch) {
-    isHurried = !buttons.press(touch);
+    speedFactor = buttons.press(touch) ? 1 : kHurry;
 }
 
 void CreditsLayer::ccTouchesEnded(const Touch& touch) {
-    isHurried = false;
+    speedFactor = 1;
     buttons.release(touch);
 }
 
 void CreditsLayer::moveCredits() {
     creditsNode->stopAllActions();
     creditsNode->runAction(
-        act::sequence({act::moveBy(isHurried ? 0.5f : 1, {0, 100}), act::call([this] { moveCredits(); })}));
+        act::sequence({act::moveBy(1 / speedFactor, {0, 100}), act::call([this] { moveCredits(); })}));
 }
 
 } // namespace jolvak

@@ -25,7 +25,7 @@ private:
 
     std::function<void()> close;
     Node* creditsNode = nullptr;
-    bool isHurried = false;
+    float speedFactor = 1;
 };
 
 } // namespace jolvak

@@ -63,9 +63,9 @@ void NewPetBottleLayer::addResultGroup() {
     const float fontSize = 0.1f * window.height;
     addText(resultGroup, "宠物召唤完毕", fontSize, window.at(0.5f, 0.85f));
     gradeLabel =
-        addText(resultGroup, "", fontSize, petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
+        addText(resultGroup, "等级", fontSize, petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
     nameLabel =
-        addText(resultGroup, "", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.1f));
+        addText(resultGroup, "이름", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.1f));
 }
 
 void NewPetBottleLayer::onEnter() {

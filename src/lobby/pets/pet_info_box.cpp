@@ -11,7 +11,7 @@ bool PetInfoBox::init() {
     initWithSpriteFrameName("petshop_ui_pop_box_01.png");
     setVisible(false);
     const Size size = getContentSize();
-    nameLabel = addLabel(this, "", 0.17f * size.height, size.at(0.5f, 0.78f), {.font = font::kShopNumber});
+    nameLabel = addLabel(this, "테스트", 0.17f * size.height, size.at(0.5f, 0.78f), {.font = font::kShopNumber});
 
     const Size button(136, 55);
     ButtonLook look{.frame = "ui_btn_box_01.png", .captionHeight = 0.54f};

@@ -88,6 +88,8 @@ void PetLeftLayer::addPanelButtons() {
 void PetLeftLayer::onEnter() {
     TouchLayer::onEnter();
     listOwnedPets();
+    for (const VeltraPetObjDTO* pet : ownedPets)
+        engine::log::debug("petcountId = {}", pet->strObjID);
     engine::log::debug("allMyPetCount:{}", ownedPets.size());
 
     const auto playPet = std::ranges::find(ownedPets, inventory().count(item::PlayPet), &VeltraPetObjDTO::code);

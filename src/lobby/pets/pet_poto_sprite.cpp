@@ -1,5 +1,6 @@
 #include "lobby/pets/pet_poto_sprite.h"
 
+#include "engine/log.h"
 #include "lobby/pets/pet_rules.h"
 #include "state/inventory.h"
 #include "ui/frame_names.h"
@@ -56,8 +57,10 @@ void PetPotoSprite::petShopMove() {
 void PetPotoSprite::StopPetAnimate() {
     picture->stopAllActions();
     picture->setPosition(kRestingPlace);
-    if (pet)
+    if (pet) {
+        engine::log::debug("petNum:{}", pet->code());
         picture->setDisplayFrame(petFrame(pet->code()));
+    }
 }
 
 bool PetMarker::init() {

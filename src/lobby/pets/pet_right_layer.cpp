@@ -1,5 +1,6 @@
 #include "lobby/pets/pet_right_layer.h"
 
+#include "engine/log.h"
 #include "lobby/info_frame.h"
 #include "lobby/pets/pet_colours.h"
 #include "state/catalogues.h"
@@ -58,6 +59,7 @@ void PetRightLayer::changePet(int code) {
     top = kFirstLossTop;
     for (const AbilityLine& line : comparison.losses)
         top = setPetAccount(top, line, kMagenta, kRed);
+    engine::log::debug("AbilityName[0]:{:f}", kFirstRowTop);
 }
 
 float PetRightLayer::setPetAccount(float top, const AbilityLine& line, Color3 nameColour, Color3 valueColour) {

@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
+
 namespace jolvak {
 namespace {
 
@@ -26,30 +29,35 @@ struct Ability {
 
 // clang-format off
 constexpr Ability kAbilities[] = {
-    {1,  1,    "%"},
-    {2,  1,    "%"},
-    {3,  1,    "%", false, 1, "秒"},
-    {4,  1,    "%"},
-    {5,  0.2,  "秒"},
-    {6,  1,    "%"},
-    {7,  1,    "m"},
-    {8,  0.5,  "m",  true},
-    {9,  0.2,  "秒", true},
-    {10, 0.2,  "秒", true},
-    {11, 0.2,  "秒", true},
-    {12, 2,    "m",  true},
-    {13, 0.25, "",   true, 2},
-    {14, 1,    "%",  true},
-    {15, 0.5,  "%",  true},
-    {16, 1,    "%",  true},
-    {17, 1.5,  "%",  true},
-    {18, 0.5,  "%",  true},
-    {19, 0.25, "%",  true, 2},
+    {1,  1,    "%"},                      // height score
+    {2,  1,    "%"},                      // distance score
+    {3,  1,    "%", false, 1, "秒"},      // judgement score
+    {4,  1,    "%"},                      // fever charge
+    {5,  0.2,  "秒"},                     // fever duration
+    {6,  1,    "%"},                      // coins at the end
+    {7,  1,    "m"},                      // lead after a fever
+    {8,  0.5,  "m",  true},               // lead after a super mode
+    {9,  0.2,  "秒", true},               // red mode's time
+    {10, 0.2,  "秒", true},               // black mode's time
+    {11, 0.2,  "秒", true},               // green mode's time
+    {12, 2,    "m",  true},               // greatest lead
+    {13, 0.25, "",   true, 2},            // jump speed
+    {14, 1,    "%",  true},               // chance of two more coins
+    {15, 0.5,  "%",  true},               // chance of two more metres
+    {16, 1,    "%",  true},               // chance of a Perfect
+    {17, 1.5,  "%",  true},               // chance of multiplied points
+    {18, 0.5,  "%",  true},               // chance of multiplied coins
+    {19, 0.25, "%",  true, 2},            // chance of the reaper's strike
 };
 // clang-format on
 
 /// The kinds beyond the table are only names.
 constexpr int kLastKind = 23;
+
+/// 0 for none.
+int kindIn(PetAtLevel owner, int slot) {
+    return owner.pet ? owner.pet->getAbillityID(slot) : 0;
+}
 
 bool has(PetAtLevel owner, int kind) {
     return owner.pet && (owner.pet->nState1 == kind || owner.pet->nState2 == kind || owner.pet->nState3 == kind);
@@ -141,14 +149,21 @@ List<VeltraPetObjDTO> drawPool(const List<VeltraPetObjDTO>& pets, int roll) {
 
 std::vector<AbilityLine> abilitiesOf(PetAtLevel shown) {
     std::vector<AbilityLine> lines;
-    for (int slot = 1; shown.pet && slot <= VeltraPetObjDTO::kAbilitySlots; ++slot) {
-        if (const int kind = shown.pet->getAbillityID(slot); kind > 0)
+    for (int slot = 1; slot <= VeltraPetObjDTO::kAbilitySlots; ++slot) {
+        if (const int kind = kindIn(shown, slot); kind > 0) {
             lines.push_back(plainLine(shown, kind, ""));
+            engine::log::debug("펫 도감 텍스트 = {}, {}", lines.back().name, kind);
+        }
     }
     return lines;
 }
 
 AbilityComparison compareAbilities(PetAtLevel shown, PetAtLevel play) {
+    for (int slot = 1; slot <= VeltraPetObjDTO::kAbilitySlots; ++slot) {
+        engine::log::debug("check the pet abil = {}, {}", slot, kindIn(shown, slot));
+        engine::log::debug("check the pet abil2 = {}, {}", slot, kindIn(play, slot));
+    }
+
     AbilityComparison comparison;
     for (int kind = 1; kind <= kLastKind; ++kind) {
         if (has(shown, kind))
