@@ -188,6 +188,8 @@ TEST_F(HeroShopScreens, Pages) {
     game.capture("hero-shop-highest-level");
     browse(2);
     game.capture("hero-shop-buy");
+    browse(2);
+    game.capture("hero-shop-longest-ability");
 }
 
 } // namespace

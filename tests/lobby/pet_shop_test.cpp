@@ -57,12 +57,14 @@ protected:
 
 TEST_F(PetShop, DrawnPetIsEquippedUpgradedAndSurvivesARestart) {
     open({{item::Coins, 2000 + 300 + 750}});
+    EXPECT_TRUE(game.findPicture("petshop_ui_invitation.png"));
     const int pet = startDraw(PetGrade::Common);
     game.pressBack();
     awaitReveal();
     EXPECT_TRUE(game.findText("召唤了宠物 " + catalogues().itemName(pet)));
     EXPECT_EQ(game.count(item::PetsOwned), 1);
     game.pressText("确 认");
+    EXPECT_FALSE(game.findPicture("petshop_ui_invitation.png"));
 
     game.press(figure(pet));
     upgrade();

@@ -19,17 +19,18 @@ bool CharacterLeftLayer::init(int hero, std::function<void(int)> onMove) {
     const Vec2 middle = winCentre() + Vec2(-236, -62);
 
     addPanel(this, "main_ui_statback.png", {750, 314}, 20, middle + Vec2(0, 110));
+    addPicture(this, "character_ui_dais.png", middle);
     Sprite* zone = addPicture(this, "character_ui_magiczone.png", middle);
     zone->setBlend(engine::Blend::Additive);
     stage = addChildAt(CharacterViewSprite::create(hero), middle + Vec2(0, 146));
-    conditionPlate = addPanel(this, "ui_btn_box_02.png", {440, 84}, 15, middle + Vec2(0, -112));
+    conditionPlate = addPanel(this, "ui_btn_box_02.png", {440, 84}, 15, middle + Vec2(0, -116));
     conditionLabel =
         conditionPlate->addChildAt(StrokeString::create("", font::kText, 28, Size(410, 0), HAlign::Centre), {220, 44});
 
     addArrows(middle + Vec2(0, 120));
     addDots(middle + Vec2(0, -56), zone->getWidth());
-    playCheck = addCheckButton("选择", 118, middle + Vec2(-96, -105), [this] { selectPlayHero(); });
-    relayCheck = addCheckButton("角色接力", 182, middle + Vec2(64, -105), [this] { selectRelayHero(); });
+    playCheck = addCheckButton("选择", 118, middle + Vec2(-96, -111), [this] { selectPlayHero(); });
+    relayCheck = addCheckButton("角色接力", 182, middle + Vec2(64, -111), [this] { selectRelayHero(); });
     showHero(hero);
     return true;
 }

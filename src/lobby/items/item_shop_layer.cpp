@@ -35,6 +35,7 @@ void ItemLeftLayer::updateItemCount() {
 bool ItemRightLayer::init() {
     Node* frame = addInfoFrame(this, "道具 说明", 420, winCentre() + Vec2(80, 20));
     addSideBox(frame, {380, 204});
+    addPicture(frame, "sidebox_skyline.png", {210, 154});
     nameLabel = addText(frame, "", 30, {40, 282}, {.anchor = kAnchorLeft});
     addPicture(frame, "character_ui_gold_02.png", {286, 282});
     priceNumber = addNumber(frame, 0, 26, {384, 282}, {.font = font::kShopNumber, .anchor = kAnchorRight});

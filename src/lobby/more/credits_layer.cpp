@@ -37,7 +37,8 @@ void CreditsLayer::addLines() {
     float totalHeight = 0;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         const TextStyle style{.anchor = {0.5f, 0}, .colour = line->colour};
-        totalHeight += addLabel(creditsNode, line->text, line->fontSize, {winCentre().x, totalHeight}, style)->getHeight();
+        totalHeight +=
+            addLabel(creditsNode, line->text, line->fontSize, {winCentre().x, totalHeight}, style)->getHeight();
     }
     creditsNode->setAnchorPoint({0.5f, 1});
     creditsNode->setContentSize({winSize().width, totalHeight});

@@ -23,6 +23,11 @@ namespace {
 constexpr int kLeastCoins = 1000;
 constexpr float kLongestWait = 10;
 
+// All lie behind the pet and the texts.
+constexpr int kRingZ = -3;
+constexpr int kParticleZ = -2;
+constexpr int kBannerZ = -1;
+
 /// In fractions of the window.
 constexpr Vec2 kFireworkPlaces[] = {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}};
 
@@ -55,17 +60,19 @@ void NewPetBottleLayer::addResultGroup() {
     const Size window = winSize();
     resultGroup = addChild(Node::create());
     resultGroup->setVisible(false);
-    recallRing = addPicture(resultGroup, "pet_recall_01.png", window.at(0.5f, 0.55f), -2);
+    recallRing = addPicture(resultGroup, "pet_recall_01.png", window.at(0.5f, 0.55f), kRingZ);
     recallRing->setScale(1.5f);
     petPicture = addPicture(resultGroup, petFrame(item::Pets.first), window.at(0.5f, 0.6f));
     petPicture->setScale(2);
 
     const float fontSize = 0.1f * window.height;
-    addText(resultGroup, "宠物召唤完毕", fontSize, window.at(0.5f, 0.85f));
+    const Node* title = addText(resultGroup, "宠物召唤完毕", fontSize, window.at(0.5f, 0.85f));
     gradeLabel =
         addText(resultGroup, "等级", fontSize, petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
     nameLabel =
         addText(resultGroup, "이름", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.1f));
+    for (const Vec2 line : {title->getPosition(), nameLabel->getPosition()})
+        addPicture(resultGroup, "pet_recall_banner.png", line, kBannerZ);
 }
 
 void NewPetBottleLayer::onEnter() {
@@ -169,7 +176,7 @@ void NewPetBottleLayer::celebrate() {
     case PetGrade::Rare:
         playEffect("sound/pet_summon_rare_01.mp3");
         recallRing->runAction(act::repeatForever(fullTurn()));
-        resultGroup->addChildAt(ParticleSystem::create("Images/pet_recall_02.plist"), {winCentre().x, 0}, -1);
+        resultGroup->addChildAt(ParticleSystem::create("Images/pet_recall_02.plist"), {winCentre().x, 0}, kParticleZ);
         break;
     case PetGrade::Legendary: playEffect("sound/pet_summon_unique_01.mp3"); break;
     }
@@ -179,7 +186,7 @@ void NewPetBottleLayer::startFireWork() {
     const Vec2 place = kFireworkPlaces[fireworkStep];
     fireworkStep = (fireworkStep + 1) % std::size(kFireworkPlaces);
     fireworkEffect = resultGroup->addChildAt(ParticleSystem::create("Images/fever_cap_effect.plist"),
-                                             winSize().at(place.x, place.y), -1);
+                                             winSize().at(place.x, place.y), kParticleZ);
     runAfter(0.5f, [this] { stopFireWork(); });
 }
 

@@ -53,6 +53,7 @@ void PetBook::addInfoPane(Node* frame) {
     const Vec2 wellCentre(middle.x, panel->boundingBox().maxY() - 5 - pictureWell.height / 2);
     addPanel(frame, "ui_hud_box_07.png", pictureWell, 25, wellCentre);
     addPicture(frame, "petbook_ui_moonlight.png", wellCentre);
+    addPicture(frame, "petshop_ui_watermark.png", middle + Vec2(44, -140))->setScale(0.75f);
 
     const float fontSize = 0.05f * kFrameSize.height;
     petNameLabel = addText(frame, "", fontSize, kFrameSize.at(0.874f, 0.85f));
@@ -91,6 +92,8 @@ void PetBook::showAbilities(const VeltraPetObjDTO& pet) {
         const Rect name = addAbilityName(line.name, top)->boundingBox();
         addText(abilityRows, line.value, kRowFontSize, {0.975f * kFrameSize.width, name.centre().y},
                 {.anchor = kAnchorRight, .colour = kGreen});
+        addPanel(abilityRows, "petshop_ui_ability_row.png", {185, name.size.height}, 6,
+                 {petPicture->getPositionX(), name.centre().y}, -1);
         top = name.minY() - 2;
     }
 }

@@ -26,6 +26,7 @@ bool PetLeftLayer::init(std::function<void(int)> onPet) {
     panel = addPanel(this, "ui_hud_box_02.png", kPanelSize, 36, winCentre() + Vec2(-0.215f * kPanelSize.width, 10));
     const Node* well = addPanel(panel, "ui_hud_box_07.png", {634, 340}, 36, kPanelSize.at(0.5f, 0.57f) + Vec2(0, 2));
     addPicture(panel, "petshop_ui_garden.png", well->getPosition());
+    invitation = addPicture(panel, "petshop_ui_invitation.png", well->getPosition());
     playPetMarker = addChild(PetMarker::create());
     addSlots();
     addInfoBox();
@@ -91,6 +92,7 @@ void PetLeftLayer::onEnter() {
     for (const VeltraPetObjDTO* pet : ownedPets)
         engine::log::debug("petcountId = {}", pet->strObjID);
     engine::log::debug("allMyPetCount:{}", ownedPets.size());
+    invitation->setVisible(ownedPets.empty());
 
     const auto playPet = std::ranges::find(ownedPets, inventory().count(item::PlayPet), &VeltraPetObjDTO::code);
     const int index = playPet == ownedPets.end() ? 0 : static_cast<int>(playPet - ownedPets.begin());

@@ -58,6 +58,7 @@ private:
 
     std::function<void(int)> onPetShown;
     Node* panel = nullptr;
+    Node* invitation = nullptr; ///< to the draw, while there is no pet to show
     std::array<Slot, kSlots> slots;
     PetMarker* playPetMarker = nullptr;
     PetInfoBox* infoBox = nullptr;

@@ -30,9 +30,10 @@ bool PetRightLayer::init() {
     Node* frame = addInfoFrame(this, "宠物情报", 300, winCentre() + Vec2(201, 19));
     addSideBox(frame, {260, 290});
     addPicture(frame, "petshop_ui_watermark.png", {215, 95});
-    nameLabel = addText(frame, "", 26, {38, 266}, {.anchor = {0, 0}});
-    levelLabel = addText(frame, "", 22, {264, 258}, {.anchor = {1, 0}});
-    gradeLabel = addText(frame, "", 16, {264, 303}, {.anchor = {1, 1}});
+    nameLabel = addText(frame, "宠物名称", 26, {38, 266}, {.anchor = {0, 0}});
+    levelLabel = addText(frame, "lv. 0", 22, {264, 256}, {.anchor = {1, 0}});
+    levelLabel->setVisible(false);
+    gradeLabel = addText(frame, "等级", 18, {264, 304}, {.anchor = {1, 1}});
     abilityRows = frame->addChild(Node::create());
     return true;
 }
@@ -47,6 +48,7 @@ void PetRightLayer::changePet(int code) {
     if (!shown.pet || shown.level <= 0)
         return;
     nameLabel->setString(catalogues().itemName(code));
+    levelLabel->setVisible(true);
     levelLabel->setString(fmt::format("lv. {}", shown.level));
     gradeLabel->setString(gradeName(gradeOf(*shown.pet)));
     gradeLabel->setStringColor(ofGrade(gradeOf(*shown.pet), kRed, kMagenta));
@@ -70,6 +72,8 @@ float PetRightLayer::setPetAccount(float top, const AbilityLine& line, Color3 na
     };
     const Node* name =
         addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = nameColour});
+    addPanel(abilityRows, "petshop_ui_ability_row.png", {242, name->getHeight()}, 6,
+             {150, name->boundingBox().centre().y}, -1);
     const Node* value = addAfter(name, line.value, valueColour);
     addAfter(value, line.difference, line.isWorse ? kRed : kAzure);
     return top - name->getHeight() - kRowGap;
