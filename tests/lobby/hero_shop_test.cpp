@@ -186,10 +186,14 @@ TEST_F(HeroShopScreens, Pages) {
     game.capture("hero-shop-upgrade");
     browse(-1);
     game.capture("hero-shop-highest-level");
-    browse(2);
-    game.capture("hero-shop-buy");
-    browse(2);
-    game.capture("hero-shop-longest-ability");
+}
+
+TEST_F(HeroShopScreens, HeroesForSale) {
+    open();
+    for (int number = 2; number <= item::Heroes.size(); ++number) {
+        browse(1);
+        game.capture("hero-shop-buy-" + std::to_string(number));
+    }
 }
 
 } // namespace
