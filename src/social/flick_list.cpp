@@ -1,17 +1,8 @@
 #include "social/flick_list.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace jolvak {
-namespace {
-
-constexpr float kDragThreshold = 5;
-constexpr float kLongestFlick = 0.2f;
-constexpr float kSpeedPerStep = 5;
-constexpr float kFriction = 5;
-
-} // namespace
 
 void FlickList::setWindow(Rect area, float rowPitch) {
     window = area;
@@ -27,7 +18,7 @@ void FlickList::addRow(TouchLayer* row, int slot) {
 
 void FlickList::removeRows() {
     autoScrollComplete();
-    touchStartY.reset();
+    flick.cancel();
     rows.clear();
     slotCount = 0;
     content->removeAllChildren();
@@ -44,14 +35,11 @@ bool FlickList::holds(const Touch& touch) const {
 }
 
 void FlickList::ccTouchesBegan(const Touch& touch) {
-    touchStartY.reset();
+    flick.cancel();
     if (rows.empty() || !holds(touch))
         return;
 
-    touchStartY = touch.location.y;
-    dragging = false;
-    heldTime = 0;
-    flickSpeed = 0;
+    flick.begin(touch.location.y);
     content->stopAllActions();
     scheduleUpdate();
     for (TouchLayer* row : rows)
@@ -60,20 +48,18 @@ void FlickList::ccTouchesBegan(const Touch& touch) {
 
 void FlickList::ccTouchesMoved(const Touch& touch) {
     const float dy = touch.location.y - touch.previousLocation.y;
-    if (touchStartY && holds(touch) && std::abs(dy) > kDragThreshold) {
-        dragging = true;
+    if (flick.isHeld() && holds(touch)) {
+        flick.move(dy);
         scrollNode(dy);
     }
 }
 
 void FlickList::ccTouchesEnded(const Touch& touch) {
-    if (!touchStartY)
+    if (!flick.isHeld())
         return;
-    const float startY = *std::exchange(touchStartY, std::nullopt);
-    if (dragging && heldTime < kLongestFlick)
-        flickSpeed = touch.location.y - startY;
+    flick.end(touch.location.y);
 
-    const bool isTap = !dragging && holds(touch);
+    const bool isTap = !flick.hasDragged() && holds(touch);
     for (TouchLayer* row : rows) {
         if (isTap)
             row->ccTouchesEnded(touch);
@@ -83,23 +69,22 @@ void FlickList::ccTouchesEnded(const Touch& touch) {
 }
 
 void FlickList::update(float dt) {
-    if (touchStartY) {
-        heldTime += dt;
+    if (flick.isHeld()) {
+        flick.hold(dt);
         return;
     }
-    scrollNode(flickSpeed / kSpeedPerStep);
-    flickSpeed -= std::clamp(flickSpeed, -kFriction, kFriction);
-    if (flickSpeed == 0 || getScroll() < 0 || getScroll() > longestScroll())
+    scrollNode(flick.coast());
+    if (!flick.isCoasting() || getScroll() < 0 || getScroll() > longestScroll())
         snapBack();
 }
 
 void FlickList::scrollNode(float dy) {
-    if (std::abs(dy) > kDragThreshold)
+    if (Flick::isDragStep(dy))
         content->moveBy({0, dy});
 }
 
 void FlickList::autoScrollComplete() {
-    flickSpeed = 0;
+    flick.stopCoasting();
     unscheduleUpdate();
 }
 

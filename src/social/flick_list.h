@@ -1,6 +1,7 @@
 // A clipped list that holds all its rows at once: it drags, coasts after a flick, and snaps back at its ends.
 #pragma once
 
+#include "ui/lists/flick.h"
 #include "ui/touch_layer.h"
 
 namespace jolvak {
@@ -40,6 +41,8 @@ protected:
     virtual void onPushedPastEnd() {}
 
 private:
+    static constexpr float kSlowDragTime = 0.2f;
+
     float topRowY() const { return window.maxY() - rowHeight / 2; }
     float longestScroll() const;
     bool holds(const Touch& touch) const;
@@ -50,11 +53,7 @@ private:
     Node* content = nullptr;
     std::vector<TouchLayer*> rows;
     int slotCount = 0;
-
-    std::optional<float> touchStartY; ///< while a touch that began in the list lasts
-    bool dragging = false;
-    float heldTime = 0;
-    float flickSpeed = 0; ///< upwards; what is left of the drag's length
+    Flick flick{kSlowDragTime};
 };
 
 } // namespace jolvak

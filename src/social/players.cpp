@@ -7,8 +7,12 @@
 
 namespace jolvak {
 
-bool isOwnId(std::string_view userId) {
-    return userId == DAO::getInstance()->account.veltraUserInfo->strAuthSeq;
+const std::string& ownId() {
+    return DAO::getInstance()->account.veltraUserInfo->strAuthSeq;
+}
+
+const VeltraRankDTO* rankingEntryOf(const std::string& userId) {
+    return DAO::getInstance()->rankings.rankInfoDict.find(userId);
 }
 
 const KakaoDTO* messengerFriendOf(const VeltraRankDTO* entry) {
@@ -45,10 +49,6 @@ Sprite* addPetPicture(Node* parent, int petCode, Vec2 place, float scale) {
     sprite->setScale(scale);
     sprite->setVisible(item::Pets.contains(petCode));
     return sprite;
-}
-
-void shrinkToWidth(Node* text, float width) {
-    text->setScale(text->getWidth() > width ? width / text->getWidth() : 1);
 }
 
 } // namespace jolvak

@@ -13,7 +13,13 @@ struct VeltraRankDTO;
 /// A profile picture in a row is half its size.
 inline constexpr float kRowPictureScale = 0.5f;
 
-bool isOwnId(std::string_view userId);
+const std::string& ownId();
+inline bool isOwnId(std::string_view userId) {
+    return userId == ownId();
+}
+
+/// Null for a player who is not in the current ranking.
+const VeltraRankDTO* rankingEntryOf(const std::string& userId);
 
 /// Null unless the entry is that of a friend whom the messenger knows. `entry` may be null.
 const KakaoDTO* messengerFriendOf(const VeltraRankDTO* entry);
@@ -26,8 +32,5 @@ Sprite* addProfilePicture(Node* parent, int picture, Vec2 place, float scale = k
 Sprite* addMessengerPicture(Node* parent, const KakaoDTO& user, Vec2 place, float scale = kRowPictureScale);
 /// Hidden when the code is no pet's.
 Sprite* addPetPicture(Node* parent, int petCode, Vec2 place, float scale);
-
-/// Names come from other players and may be of any length.
-void shrinkToWidth(Node* text, float width);
 
 } // namespace jolvak

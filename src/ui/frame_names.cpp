@@ -54,4 +54,8 @@ std::string priceTagFrame(int currency) {
     }
 }
 
+std::string treasureFrame(BoxType kind, int frame) {
+    return fmt::format("{:02}_{:02}.png", static_cast<int>(kind), frame);
+}
+
 } // namespace jolvak

@@ -6,6 +6,8 @@
 
 namespace jolvak {
 
+enum class BoxType;
+
 inline constexpr int kProfilePictures = 20;
 
 std::string profileFrame(int picture);
@@ -21,5 +23,7 @@ std::string itemFrame(int code);
 std::string currencyFrame(int currency);
 /// The price tag of coins or gold; any other currency stands for real money.
 std::string priceTagFrame(int currency);
+/// A treasure box; `frame` runs from 1, shut, to 10, wide open.
+std::string treasureFrame(BoxType kind, int frame = 1);
 
 } // namespace jolvak

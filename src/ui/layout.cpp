@@ -38,4 +38,8 @@ Label* addLabel(Node* parent, std::string_view text, float fontSize, Vec2 place,
     return addStyled(parent, label, place, style);
 }
 
+void shrinkToWidth(Node* text, float width) {
+    text->setScale(text->getWidth() > width ? width / text->getWidth() : 1);
+}
+
 } // namespace jolvak

@@ -35,6 +35,9 @@ StrokeNumber* addNumber(Node* parent, int value, float fontSize, Vec2 place, con
 /// With no outline.
 Label* addLabel(Node* parent, std::string_view text, float fontSize, Vec2 place, const TextStyle& style = {});
 
+/// For text of any length, such as another player's name.
+void shrinkToWidth(Node* text, float width);
+
 /// A point of an unscaled node, in the space of its parent.
 inline Vec2 changeLocationToWorld(const Node* node, Vec2 point) {
     return point + node->getPosition() - node->getContentSize().at(node->getAnchorPoint().x, node->getAnchorPoint().y);

@@ -42,8 +42,7 @@ Vec2 addNameBar(Node* card, Vec2 above, std::string_view caption, std::string_vi
         addText(bar, caption, kFontSize, size.at(0.05f, 0.5f), {.anchor = kAnchorLeft, .colour = kCaptionColour});
     const float left = label->boundingBox().maxX();
     Node* value = addText(bar, text, kFontSize, {(left + size.width) / 2, size.height / 2});
-    const float room = size.width - left - 24;
-    value->setScale(room / std::max(value->getWidth(), room));
+    shrinkToWidth(value, size.width - left - 24);
     return bar->getPosition();
 }
 

@@ -8,6 +8,7 @@
 #include "social/events/play_count_event.h"
 #include "state/dao.h"
 #include "ui/captioned_button.h"
+#include "ui/frame_names.h"
 #include "ui/layout.h"
 
 namespace jolvak {

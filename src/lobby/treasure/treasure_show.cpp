@@ -41,10 +41,6 @@ PrizeLook lookOf(int prize) {
 
 } // namespace
 
-std::string treasureFrame(BoxType kind, int frame) {
-    return fmt::format("{:02}_{:02}.png", static_cast<int>(kind), frame);
-}
-
 bool TreasureShow::init(BoxType kind, int prizeCode) {
     prize = prizeCode;
     addBackdrop({25, 20, 70, 255});

@@ -8,9 +8,6 @@ namespace jolvak {
 
 inline constexpr Color3 kTreasureGold{255, 225, 122};
 
-/// The picture of a box; `frame` runs from 1, shut, to 10, wide open.
-std::string treasureFrame(BoxType kind, int frame = 1);
-
 /// Plays as soon as it is in the scene, and removes itself when the player has seen the prize.
 class TreasureShow : public Creatable<TreasureShow, Modal> {
 public:

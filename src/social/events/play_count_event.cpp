@@ -2,6 +2,7 @@
 
 #include "state/dao.h"
 #include "ui/captioned_button.h"
+#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 
@@ -31,7 +32,7 @@ const Reward* rewardFor(int playCount) {
 void addBox(Node* panel, const Reward& reward) {
     const Vec2 middle = kPanelSize.centre();
     addPanel(panel, "ui_hud_box_07.png", {310, 270}, 36, middle);
-    addPicture(panel, fmt::format("{:02}_01.png", static_cast<int>(reward.box)), middle + Vec2(0, 15));
+    addPicture(panel, treasureFrame(reward.box), middle + Vec2(0, 15));
     addText(panel, fmt::format("获得{}箱子", reward.metal), 22, middle - Vec2(0, 110));
     panel->addChildAt(StrokeText::create("点击关闭按键时道具自动消失", font::kText, 19, 1, Color3{255, 0, 0}),
                       middle - Vec2(0, 175));

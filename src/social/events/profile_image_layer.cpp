@@ -52,9 +52,4 @@ void ProfileImageLayer::scrollBar(float delta) {
     grid->scrollBar(delta);
 }
 
-Vec2 ProfileImageLayer::changeLocationToWorld(const Node* node, Vec2 point) {
-    const Vec2 anchor = node->getAnchorPoint();
-    return point + node->getPosition() - node->getContentSize().at(anchor.x, anchor.y);
-}
-
 } // namespace jolvak

@@ -20,9 +20,6 @@ public:
     /// One step of a drag.
     void scrollBar(float delta);
 
-    /// From a node's unscaled space to its parent's.
-    static Vec2 changeLocationToWorld(const Node* node, Vec2 point);
-
 private:
     std::function<void(int)> showOnPage;
     Node* box = nullptr; ///< its origin is the top left corner

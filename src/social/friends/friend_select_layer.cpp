@@ -3,6 +3,7 @@
 #include "net/legacy/legacy_facade.h"
 #include "social/friends/friend_tabs.h"
 #include "social/friends/partner_lists.h"
+#include "social/list_box.h"
 #include "state/dao.h"
 #include "ui/layout.h"
 #include "ui/panels/tabbed_panel.h"
@@ -11,7 +12,6 @@ namespace jolvak {
 namespace {
 
 constexpr Size kFrame{960, 550};
-constexpr Size kInnerBox{930, 450};
 
 } // namespace
 
@@ -20,10 +20,7 @@ bool FriendSelectLayer::init(OnStart start, std::function<void()> cancel) {
     onCancel = std::move(cancel);
     addBackdrop();
     tabs = passTouchesTo(addChild(createFriendTabs(kFrame, [this](bool messenger) { changeList(messenger); })));
-
-    const Vec2 listPlace = getClipingRect().centre();
-    addPanel(this, "ui_hud_box_07.png", kInnerBox, 35, listPlace, 1);
-    addPanel(this, "ui_hud_box_05.png", {kInnerBox.width + 4, kInnerBox.height + 4}, 35, listPlace, 2);
+    addListBox(this, kWideWell, getClipingRect().centre());
 
     constexpr Size kButton{190, 64};
     constexpr float kSpread = 0.2f * kFrame.width;
@@ -42,7 +39,7 @@ void FriendSelectLayer::onEnter() {
 }
 
 Rect FriendSelectLayer::getClipingRect() const {
-    return {Vec2(winCentre().x, kFrame.height / 2 + 35) - kInnerBox.centre(), kInnerBox};
+    return {Vec2(winCentre().x, kFrame.height / 2 + 35) - kWideWell.centre(), kWideWell};
 }
 
 void FriendSelectLayer::changeList(bool messenger) {
@@ -58,7 +55,7 @@ void FriendSelectLayer::changeList(bool messenger) {
         list = KakaoFriendSelectLayer::create(getClipingRect(), choose);
     else
         list = GameFriendSelectLayer::create(getClipingRect(), choose);
-    passTouchesTo(addChild(list, 1));
+    passTouchesTo(addChild(list, kListZ));
 }
 
 void FriendSelectLayer::checkGameStart() {

@@ -1,6 +1,5 @@
 #include "social/friends/friend_tabs.h"
 
-#include "ui/layout.h"
 #include "ui/panels/tabbed_panel.h"
 
 namespace jolvak {
@@ -11,11 +10,7 @@ enum Tab { kMessengerTab, kRecommendedTab };
 } // namespace
 
 TabbedPanel* createFriendTabs(Size panelSize, std::function<void(bool)> changeList) {
-    const TabbedPanelLayout layout{.panelSize = panelSize,
-                                   .panelCentre = {winCentre().x, panelSize.height / 2},
-                                   .tabSize = {300, 120},
-                                   .firstTab = {winCentre().x - panelSize.width / 2 + 170, panelSize.height + 20},
-                                   .tabStep = 305};
+    const auto layout = TabbedPanelLayout::standing(panelSize, 20);
     TabbedPanel* tabs =
         TabbedPanel::create(layout, [change = std::move(changeList)](int tab) { change(tab == kMessengerTab); });
     tabs->addTab(kMessengerTab, "邀 请 朋 友");

@@ -9,9 +9,6 @@ namespace jolvak {
 
 class TabbedPanel;
 
-inline constexpr int kFriendsPerPage = 10;
-inline constexpr int kFriendRowsInUse = 7;
-
 /// It stands on the bottom of the window. `changeList` hears true for the messenger friends' tab.
 TabbedPanel* createFriendTabs(Size panelSize, std::function<void(bool)> changeList);
 void showFriendTab(TabbedPanel* tabs, bool messenger);

@@ -1,7 +1,7 @@
 #include "social/friends/invite_lists.h"
 
 #include "engine/log.h"
-#include "social/friends/friend_tabs.h"
+#include "social/list_box.h"
 #include "social/players.h"
 #include "state/dao.h"
 #include "ui/layout.h"
@@ -17,7 +17,7 @@ constexpr std::string_view kInviteFrame = "pop_ui_friend_btn_01.png";
 
 bool InviteList::init(Rect area, OnInvite invite) {
     onInvite = std::move(invite);
-    setScrollLayer(area, kFriendsPerPage, kBar, kFriendRowsInUse);
+    setScrollLayer(area, kRecordsPerPage, kBar, kRowsInUse);
     return true;
 }
 
@@ -44,12 +44,17 @@ void InViteGameFriendLayer::addArray(int count) {
     appendData(DAO::getGameFriendArray(count));
 }
 
-void InviteBar::setUp(OnInvite invite, std::function<void()> action, bool locksInput) {
+void InviteBar::setUp(OnInvite invite, std::function<void()> action, ButtonOptions options) {
     onInvite = std::move(invite);
     bar = addPanel(this, "ui_message_bar_01.png", kBar, 35, {});
     nameLabel = addText(bar, "", kBar.height / 4, {140, kBar.height / 2}, {.anchor = kAnchorLeft});
     inviteButton = addChildAt(BtnSprite::create(kInviteFrame), kBar.at(0.4f, 0));
-    buttons.add(inviteButton, std::move(action), {.delayed = false, .locks = locksInput});
+    buttons.add(inviteButton, std::move(action), std::move(options));
+}
+
+void InviteBar::ccTouchesBegan(const Touch& touch) {
+    if (buttons.press(touch))
+        engine::log::debug("index:{}", getIndex());
 }
 
 void InviteBar::showName(std::string_view name) {
@@ -63,7 +68,11 @@ void InviteBar::sendInviteComplete() {
 }
 
 bool InViteFriendBar::init(OnInvite invite) {
-    setUp(std::move(invite), std::bind_front(&InViteFriendBar::sendInViteKakaoFriend, this), false);
+    const auto onButton = [this] {
+        engine::log::debug("친구초대 ");
+        sendInViteKakaoFriend();
+    };
+    setUp(std::move(invite), onButton, {.delayed = false, .locks = false});
     return true;
 }
 
@@ -82,12 +91,13 @@ void InViteFriendBar::sendInViteKakaoFriend() {
 }
 
 bool InViteRecommendFriendBar::init(OnInvite invite) {
-    setUp(std::move(invite), std::bind_front(&InViteRecommendFriendBar::sendRequestFriend, this), true);
+    setUp(std::move(invite), [this] { sendRequestFriend(); }, {.delayed = false});
     addProfilePicture(bar, 1, kPicturePlace);
     return true;
 }
 
 void InViteRecommendFriendBar::setBarData(const BarData& data, int dataIndex) {
+    engine::log::debug("index:{}", dataIndex);
     Bar::setBarData(data, dataIndex);
     if (const auto* entry = recordAt<VeltraRankDTO>(data, dataIndex))
         showName(entry->strUserName);

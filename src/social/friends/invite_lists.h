@@ -34,9 +34,10 @@ class InViteGameFriendLayer : public Creatable<InViteGameFriendLayer, InviteList
 class InviteBar : public Bar {
 public:
     void sendInviteComplete();
+    void ccTouchesBegan(const Touch& touch) override;
 
 protected:
-    void setUp(OnInvite invite, std::function<void()> action, bool locksInput);
+    void setUp(OnInvite invite, std::function<void()> action, ButtonOptions options);
     void showName(std::string_view name);
 
     OnInvite onInvite;

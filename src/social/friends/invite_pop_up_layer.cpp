@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "social/friends/friend_tabs.h"
 #include "social/friends/invite_lists.h"
+#include "social/list_box.h"
 #include "state/dao.h"
 #include "ui/digit_numbers.h"
 #include "ui/layout.h"
@@ -35,9 +36,7 @@ bool invitePopUpLayer::init() {
     inviteCount = rewardPanel->addChildAt(FontFriendCountNumber::create(), {445, 420});
     showInviteCount();
 
-    constexpr Size kListBox{370, 442};
-    addPanel(this, "ui_hud_box_07.png", kListBox, 30, getClipingRect().centre(), 1);
-    addPanel(this, "ui_hud_box_05.png", kListBox, 30, getClipingRect().centre(), 2);
+    addListBox(this, {370, 442}, getClipingRect().centre());
 
     const auto close = [this] { destoryPopUp(); };
     addButton("确 认", {190, 62}, framePlace() + Vec2(0, -225), close, 1);
@@ -64,7 +63,7 @@ void invitePopUpLayer::changeList(bool messenger) {
         DAO::refreshGameFriendArray();
         list = InViteGameFriendLayer::create(getClipingRect(), invite);
     }
-    passTouchesTo(addChild(list, 1));
+    passTouchesTo(addChild(list, kListZ));
 }
 
 void invitePopUpLayer::inviteCountSetting(int index) {

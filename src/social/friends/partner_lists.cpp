@@ -1,6 +1,6 @@
 #include "social/friends/partner_lists.h"
 
-#include "social/friends/friend_tabs.h"
+#include "social/list_box.h"
 #include "social/players.h"
 #include "state/dao.h"
 #include "ui/frame_names.h"
@@ -12,7 +12,7 @@ namespace jolvak {
 
 bool PartnerList::init(Rect area, OnChosen chosen) {
     onChosen = std::move(chosen);
-    setScrollLayer(area, kFriendsPerPage, {907, 90}, kFriendRowsInUse);
+    setScrollLayer(area, kRecordsPerPage, kWideRow, kRowsInUse);
     return true;
 }
 

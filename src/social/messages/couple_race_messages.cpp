@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "net/legacy/legacy_facade.h"
+#include "social/players.h"
 #include "state/dao.h"
 #include "state/util/date_time.h"
 #include "ui/captioned_button.h"
@@ -60,20 +61,21 @@ void CoupleRaceMessage::timerCount() {
 }
 
 void CoupleRaceMessage::runReceiveBtn() {
-    const bool isRanked = DAO::getInstance()->rankings.rankInfoDict.find(message->bodyF) != nullptr;
-    lobby().callCoupleRacePopUp(StartType::CoupleFromPartner, isRanked ? FriendType::Messenger : FriendType::Game,
-                                message);
+    const FriendType relation = rankingEntryOf(message->bodyF) ? FriendType::Messenger : FriendType::Game;
+    lobby().callCoupleRacePopUp(StartType::CoupleFromPartner, relation, message);
 }
 
 bool CoupleRaceResultMessage::init(ShowResult show) {
     showResult = std::move(show);
     addBar("님과의 커플레이스를 완료했습니다.");
     receiveButton = addButtonOnTray("pop_ui_messege_btn_01.png", "pop_ui_messege_mbox_02.png").first;
-    buttons.add(receiveButton, [this] {
-        engine::log::debug("결과메시지 터치");
-        getReceiveItem();
-    });
+    buttons.add(receiveButton, [this] { getReceiveItem(); });
     return true;
+}
+
+void CoupleRaceResultMessage::ccTouchesEnded(const Touch& touch) {
+    engine::log::debug("결과메시지 터치");
+    MessageRow::ccTouchesEnded(touch);
 }
 
 void CoupleRaceResultMessage::setMessage(const VeltraMessageDTO* entry) {

@@ -30,6 +30,7 @@ public:
 
     bool init(ShowResult show);
     void setMessage(const VeltraMessageDTO* entry) override;
+    void ccTouchesEnded(const Touch& touch) override;
 
     void getReceiveItem();
     /// If the message being received is this row's, which is `entry` in its list, both are marked.

@@ -65,8 +65,7 @@ void CoupleRaceResultLayer::addScores(Sprite* box) {
 void CoupleRaceResultLayer::setPopup(const VeltraMessageDTO* result) {
     const VeltraMessageDTO& message = *VeltraMessageDTO::create(result);
     const Correspondent partner = Correspondent::other(message);
-    const bool isRanked = DAO::getInstance()->rankings.rankInfoDict.find(message.strAuthSeq) != nullptr;
-    unrankedPartnerId = isRanked ? std::nullopt : std::optional(partner.id);
+    unrankedPartnerId = rankingEntryOf(message.strAuthSeq) ? std::nullopt : std::optional(partner.id);
 
     partnerCaption->setString(fmt::format("\"{} 님이 뽑은 커플선물", partner.name));
     shrinkToWidth(partnerCaption, 0.9f * partnerCaption->getParent()->getWidth());

@@ -1,5 +1,6 @@
 #include "social/messages/message_alert_layer.h"
 
+#include "social/list_box.h"
 #include "social/messages/couple_race_result_layer.h"
 #include "social/messages/invite_recommend_friend_layer.h"
 #include "ui/layout.h"
@@ -12,8 +13,6 @@ namespace jolvak {
 namespace {
 
 constexpr Size kFrame{960, 555};
-constexpr Size kInnerBox{930, 450};
-constexpr Size kClip{914, 436};
 constexpr Size kButton{190, 62};
 constexpr float kButtonSpread = 0.2f * kFrame.width;
 constexpr int kPopUpZ = 10;
@@ -39,10 +38,9 @@ bool MessageAlertLayer::init() {
     noticeIcon->setAnchorPoint(kAnchorRight);
     noticeIcon->setVisible(false);
 
-    addPanel(this, "ui_hud_box_07.png", kInnerBox, 25, listPlace(), 1);
+    addListBox(this, kWideWell, listPlace());
     const auto showResult = [this](const VeltraMessageDTO* result) { callCoupleRaceResultPopUp(result); };
-    list = passTouchesTo(addChild(MessageAlertClipingLayer::create(getClipingRect(), showResult), 1));
-    addPanel(this, "ui_hud_box_05.png", kInnerBox, 35, listPlace(), 5);
+    list = passTouchesTo(addChild(MessageAlertClipingLayer::create(getClipingRect(), showResult), kListZ));
 
     // The server hands out one gift at a time, so this button only animates.
     receiveAllButton = addButton("全部接收", kButton, buttonPlace(-kButtonSpread), {}, 5);
@@ -54,11 +52,7 @@ bool MessageAlertLayer::init() {
 }
 
 void MessageAlertLayer::addTabs() {
-    const TabbedPanelLayout layout{.panelSize = kFrame,
-                                   .panelCentre = {winCentre().x, kFrame.height / 2},
-                                   .tabSize = {300, 120},
-                                   .firstTab = {winCentre().x - 305, kFrame.height + 20},
-                                   .tabStep = 306};
+    const auto layout = TabbedPanelLayout::standing(kFrame, 25, 6);
     const auto onTab = [this](int tab) { selectMessageList(static_cast<MessageTab>(tab)); };
     tabs = passTouchesTo(addChild(TabbedPanel::create(layout, onTab)));
     tabs->addTab(static_cast<int>(MessageTab::Gifts), "礼 物 卡 槽");
@@ -67,7 +61,7 @@ void MessageAlertLayer::addTabs() {
 }
 
 Rect MessageAlertLayer::getClipingRect() const {
-    return {listPlace() - kClip.centre(), kClip};
+    return wideListWindow(listPlace());
 }
 
 void MessageAlertLayer::selectMessageList(MessageTab tab) {

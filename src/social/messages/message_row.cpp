@@ -58,7 +58,7 @@ void MessageRow::showPicture(int number) {
 }
 
 std::string MessageRow::showRacer(const Correspondent& racer) {
-    const KakaoDTO* known = messengerFriendOf(DAO::getInstance()->rankings.rankInfoDict.find(racer.id));
+    const KakaoDTO* known = messengerFriendOf(rankingEntryOf(racer.id));
     if (!known) {
         showPicture(racer.picture);
         return racer.name;

@@ -1,5 +1,6 @@
 #include "social/missions/mission_layer.h"
 
+#include "social/list_box.h"
 #include "social/missions/achievements_list.h"
 #include "social/missions/default_mission_list.h"
 #include "state/dao.h"
@@ -9,30 +10,23 @@
 namespace jolvak {
 namespace {
 
-constexpr int kPageSize = 10;
-constexpr int kRowObjects = 7;
-constexpr Size kRowSize{907, 90};
 constexpr std::string_view kDailyBanner = "mission_pop_text_01.png";
 constexpr std::string_view kSurpriseBanner = "mission_pop_text_02.png";
 
 Layer* fill(VerticalScrollLayer* list, Rect area) {
-    list->setScrollLayer(area, kPageSize, kRowSize, kRowObjects);
+    list->setScrollLayer(area, kRecordsPerPage, kWideRow, kRowsInUse);
     return list;
 }
 
 } // namespace
 
 bool MissionLayer::init() {
-    constexpr Size kBoxSize{930, 450};
-    constexpr Size kListSize{914, 436};
-
     addBackdrop();
     addTabs();
     const Rect panel = tabs->getPanel()->boundingBox();
     const Vec2 middle = panel.centre() + Vec2(0, 25);
-    addPanel(this, "ui_hud_box_07.png", kBoxSize, 35, middle, 1);
-    addPanel(this, "ui_hud_box_05.png", kBoxSize, 35, middle, 5);
-    listArea = {middle - kListSize.centre(), kListSize};
+    addListBox(this, kWideWell, middle);
+    listArea = wideListWindow(middle);
 
     banner = addPicture(this, kDailyBanner, panel.origin + Vec2(925, 531), 5);
     banner->setAnchorPoint(kAnchorRight);
@@ -63,7 +57,7 @@ void MissionLayer::changeMenu(MissionTab tab) {
     if (!next)
         return;
     removeChild(list);
-    list = passTouchesTo(addChild(next, 1));
+    list = passTouchesTo(addChild(next, kListZ));
 
     tabs->showTab(static_cast<int>(tab));
     banner->setDisplayFrame(tab == MissionTab::Surprise ? kSurpriseBanner : kDailyBanner);

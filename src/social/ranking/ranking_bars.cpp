@@ -34,7 +34,7 @@ void addNameAndScore(Node* bar, std::string_view name, int score, float pictureX
     shrinkToWidth(addNumber(bar, score, 0.3f * height, {293, height / 3}, figures), 125);
 }
 
-Sprite* createCoupleBar(const CoupleRankingDTO& pair, int place) {
+Sprite* createCoupleList(const CoupleRankingDTO& pair, int place) {
     Sprite* bar = Sprite::createWithSpriteFrameName(kCoupleBarFrame);
     const Size size = bar->getContentSize();
     const Vec2 centre = size.centre();

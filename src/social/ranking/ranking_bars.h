@@ -23,7 +23,7 @@ void addMedal(Node* bar, int place, float x);
 /// To the right of the picture.
 void addNameAndScore(Node* bar, std::string_view name, int score, float pictureX);
 
-/// `place` counts from 1.
-Sprite* createCoupleBar(const CoupleRankingDTO& pair, int place);
+/// One pair's bar in a list of couples. `place` counts from 1.
+Sprite* createCoupleList(const CoupleRankingDTO& pair, int place);
 
 } // namespace jolvak

@@ -19,11 +19,18 @@ constexpr int kEnoughRanks = 50;
 
 bool singleRankingSprite::init(Rect clipRect) {
     setWindow(clipRect, barHeight(kSingleBarFrame));
-    const List<VeltraRankDTO>& entries = DAO::getInstance()->rankings.veltraRankInfoAll;
-    for (int row = 0; row < std::ssize(entries); ++row)
-        addRow(RankingRow::create(entries[row], row, [this, row] { moveList(row); }), row);
-    userPopUp = addChild(RankingUserPopUp::create(clipRect, [this] { hideUserPopUp(); }), 5);
+    for (int row = 0; row < std::ssize(DAO::getInstance()->rankings.veltraRankInfoAll); ++row)
+        addRow(createUser(row), row);
+    createUserPopUp();
     return true;
+}
+
+RankingRow* singleRankingSprite::createUser(int row) {
+    return RankingRow::create(DAO::getInstance()->rankings.veltraRankInfoAll[row], row, [this, row] { moveList(row); });
+}
+
+void singleRankingSprite::createUserPopUp() {
+    userPopUp = addChild(RankingUserPopUp::create(getWindow(), [this] { hideUserPopUp(); }), 5);
 }
 
 RankingRow* singleRankingSprite::rowAt(int row) const {
@@ -115,7 +122,7 @@ bool coupleRankingSprite::init(Rect clipRect, const List<CoupleRankingDTO>& pair
     setWindow(clipRect, barHeight(kCoupleBarFrame));
     for (int slot = 0; slot < std::ssize(pairs); ++slot) {
         const auto row = engine::makeRef<TouchLayer>();
-        row->addChild(createCoupleBar(*pairs[slot], slot + 1));
+        row->addChild(createCoupleList(*pairs[slot], slot + 1));
         addRow(row, slot);
     }
     return true;

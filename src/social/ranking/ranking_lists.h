@@ -36,6 +36,8 @@ public:
     void ccTouchesEnded(const Touch& touch) override;
 
 private:
+    RankingRow* createUser(int row);
+    void createUserPopUp();
     void onPushedPastEnd() override;
     RankingRow* rowAt(int row) const;
 

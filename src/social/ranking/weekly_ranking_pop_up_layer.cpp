@@ -26,7 +26,7 @@ struct Member {
     int pet = item::Pets.first;
 };
 
-Sprite* createSingleBar(const VeltraRankDTO& entry, int place) {
+Sprite* createSingleList(const VeltraRankDTO& entry, int place) {
     Sprite* bar = Sprite::createWithSpriteFrameName(kSingleBarFrame);
     const Size size = bar->getContentSize();
     const Vec2 picturePlace = size.at(0.2f, 0.52f);
@@ -78,7 +78,7 @@ void addResult(Node* card, int rank, int score, float fontSize, float rankY) {
 
 Node* createSinglePage(const Rankings& rankings) {
     Node* page = Node::create();
-    addTopThree(page, rankings.lastWeekSingleList, createSingleBar);
+    addTopThree(page, rankings.lastWeekSingleList, createSingleList);
 
     Sprite* card = addCard(page, "week_rank_box_03.png");
     const Inventory& items = inventory();
@@ -88,8 +88,8 @@ Node* createSinglePage(const Rankings& rankings) {
     if (const KakaoDTO* self = messengerSelf())
         addMessengerPicture(picture, *self, picture->getContentSize().centre(), 1);
 
-    const std::string& ownId = DAO::getInstance()->account.veltraUserInfo->strAuthSeq;
-    const VeltraRankDTO* own = rankings.lastWeekSingleList.empty() ? nullptr : rankings.lastWeekSingleDict.find(ownId);
+    const VeltraRankDTO* own =
+        rankings.lastWeekSingleList.empty() ? nullptr : rankings.lastWeekSingleDict.find(ownId());
     const int score = own ? own->nGameScore : 0;
     addResult(card, score > 0 ? own->nRanking : 0, score, 24, 266);
     return page;
@@ -97,7 +97,7 @@ Node* createSinglePage(const Rankings& rankings) {
 
 Node* createCouplePage(const Rankings& rankings) {
     Node* page = Node::create();
-    addTopThree(page, rankings.lastWeekCoupleList, createCoupleBar);
+    addTopThree(page, rankings.lastWeekCoupleList, createCoupleList);
 
     // The player's own couple result is not known: the card is a sample, or blank beside real results.
     const bool isSample = rankings.lastWeekCoupleList.empty();
@@ -124,22 +124,21 @@ bool WeeklyRankingPopUpLayer::init() {
     addBackdrop();
     addTabs();
     addCloseButton({188, 62}, {winCentre().x + 362, 53}, 1);
-
-    Node* panel = tabs->getPanel();
-    addTitleAndMotto(panel);
-    singlePage = panel->addChild(createSinglePage(DAO::getInstance()->rankings));
-    couplePage = panel->addChild(createCouplePage(DAO::getInstance()->rankings));
-    changeList(true);
+    addTitleAndMotto(tabs->getPanel());
+    setPopup();
     return true;
 }
 
+void WeeklyRankingPopUpLayer::setPopup() {
+    const Rankings& rankings = DAO::getInstance()->rankings;
+    singlePage = tabs->getPanel()->addChild(createSinglePage(rankings));
+    couplePage = tabs->getPanel()->addChild(createCouplePage(rankings));
+    changeList(true);
+}
+
 void WeeklyRankingPopUpLayer::addTabs() {
-    const TabbedPanelLayout layout{.panelSize = kPanel,
-                                   .panelCentre = {winCentre().x, kPanel.height / 2},
-                                   .tabSize = {300, 120},
-                                   .firstTab = {winCentre().x - 310, kPanel.height + 20},
-                                   .tabStep = 310,
-                                   .delaysTabs = true};
+    auto layout = TabbedPanelLayout::standing(kPanel, 20, 10);
+    layout.delaysTabs = true;
     tabs = passTouchesTo(addChild(TabbedPanel::create(layout, [this](int tab) { changeList(tab == kSingleTab); })));
     tabs->addTab(kSingleTab, "싱 글 모 드");
     tabs->addTab(kCoupleTab, "커 플 모 드");

@@ -17,6 +17,7 @@ public:
 
 private:
     void addTabs();
+    void setPopup();
 
     TabbedPanel* tabs = nullptr;
     Node* singlePage = nullptr;

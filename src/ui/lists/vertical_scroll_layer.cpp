@@ -9,9 +9,6 @@ namespace jolvak {
 namespace {
 
 constexpr int kLaterPageSize = 10;
-constexpr float kDragThreshold = 5;
-constexpr float kLongestFlick = 0.5f;
-constexpr float kFriction = 5;
 constexpr float kSnapTime = 0.2f;
 
 } // namespace
@@ -46,26 +43,23 @@ float VerticalScrollLayer::bottomRestY() const {
 }
 
 void VerticalScrollLayer::ccTouchesBegan(const Touch& touch) {
-    touchStartY.reset();
+    flick.cancel();
     const Vec2 point = convertToNodeSpace(touch.location);
     if (rows.empty() || !window.contains(point))
         return;
 
-    touchStartY = point.y;
-    dragged = false;
-    touchTime = 0;
-    speed = 0;
+    flick.begin(touch.location.y);
     scheduleUpdate();
     for (Bar* row : rows)
         row->ccTouchesBegan(touch);
 }
 
 void VerticalScrollLayer::ccTouchesMoved(const Touch& touch) {
-    if (!touchStartY)
+    if (!flick.isHeld())
         return;
     const float dy = touch.location.y - touch.previousLocation.y;
-    if (std::abs(dy) > kDragThreshold && !dragged) {
-        dragged = true;
+    flick.move(dy);
+    if (flick.hasDragged()) {
         for (Bar* row : rows)
             row->cancelTouch();
     }
@@ -73,12 +67,10 @@ void VerticalScrollLayer::ccTouchesMoved(const Touch& touch) {
 }
 
 void VerticalScrollLayer::ccTouchesEnded(const Touch& touch) {
-    if (!touchStartY)
+    if (!flick.isHeld())
         return;
-    const float startY = *std::exchange(touchStartY, std::nullopt);
-    if (dragged) {
-        speed = convertToNodeSpace(touch.location).y - startY;
-    } else {
+    flick.end(touch.location.y);
+    if (!flick.hasDragged()) {
         for (Bar* row : rows)
             row->ccTouchesEnded(touch);
     }
@@ -86,15 +78,12 @@ void VerticalScrollLayer::ccTouchesEnded(const Touch& touch) {
 }
 
 void VerticalScrollLayer::update(float dt) {
-    if (touchStartY) {
-        touchTime += dt;
-    } else if (touchTime >= kLongestFlick || speed == 0) {
+    if (flick.isHeld())
+        flick.hold(dt);
+    else if (flick.isCoasting())
+        scrollNode(flick.coast());
+    else
         autoScrollComplete();
-    } else {
-        const float step = speed / 5;
-        speed -= std::clamp(speed, -kFriction, kFriction);
-        scrollNode(step);
-    }
 }
 
 void VerticalScrollLayer::scrollNode(float dy) {
@@ -136,7 +125,7 @@ void VerticalScrollLayer::recycleBottomRows() {
 }
 
 void VerticalScrollLayer::autoScrollComplete() {
-    speed = 0;
+    flick.stopCoasting();
     unscheduleUpdate();
     moveDefaultPosition();
 }

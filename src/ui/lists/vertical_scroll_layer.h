@@ -1,6 +1,7 @@
 // A clipped list that shows any number of records with a few recycled rows, and loads them page by page.
 #pragma once
 
+#include "ui/lists/flick.h"
 #include "ui/touch_layer.h"
 
 #include <deque>
@@ -62,6 +63,8 @@ protected:
     BarData data;
 
 private:
+    static constexpr float kSlowDragTime = 0.5f;
+
     int rowCount() const { return static_cast<int>(rows.size()); }
     int dataCount() const { return static_cast<int>(data.size()); }
     float topRestY() const;
@@ -75,10 +78,7 @@ private:
     int pageEnd = 0;   ///< another page is asked for only if the last one was full
     int nextIndex = 0; ///< of the record below the last row
 
-    std::optional<float> touchStartY; ///< while a touch that began in the list lasts
-    bool dragged = false;
-    float touchTime = 0;
-    float speed = 0; ///< upwards; what is left of the flick's length
+    Flick flick{kSlowDragTime};
 };
 
 } // namespace jolvak

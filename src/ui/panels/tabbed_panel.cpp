@@ -10,13 +10,15 @@ constexpr std::string_view kOtherTab = "ui_btn_box_05.png";
 
 } // namespace
 
-TabbedPanelLayout TabbedPanelLayout::standing() {
-    const float middle = winCentre().x;
-    return {.panelSize = {960, 550},
-            .panelCentre = {middle, 275},
-            .tabSize = {300, 120},
-            .firstTab = {middle - 305, 570},
-            .tabStep = 305};
+TabbedPanelLayout TabbedPanelLayout::standing(Size panel, float tabIndent, float tabGap) {
+    constexpr Size kTab{300, 120};
+    constexpr float kTuckedIn = 40;
+    const Vec2 topLeft(winCentre().x - panel.width / 2, panel.height);
+    return {.panelSize = panel,
+            .panelCentre = topLeft + panel.at(0.5f, -0.5f),
+            .tabSize = kTab,
+            .firstTab = topLeft + kTab.centre() + Vec2(tabIndent, -kTuckedIn),
+            .tabStep = kTab.width + tabGap};
 }
 
 bool TabbedPanel::init(const TabbedPanelLayout& layout, std::function<void(int)> onTab) {

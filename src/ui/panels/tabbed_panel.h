@@ -9,8 +9,8 @@
 namespace jolvak {
 
 struct TabbedPanelLayout {
-    /// The large panel that stands on the bottom of the window.
-    static TabbedPanelLayout standing();
+    /// A large panel that stands on the bottom of the window. `tabIndent` is from its left edge to the first tab.
+    static TabbedPanelLayout standing(Size panel = {960, 550}, float tabIndent = 25, float tabGap = 5);
 
     Size panelSize;
     Vec2 panelCentre;
