@@ -106,6 +106,20 @@ TEST_F(LobbyEvents, NewsHubKeepsTheDoNotShowTimeOnlyWhenItIsClosed) {
     EXPECT_NEAR(dao().getSocialPopUpTime(), static_cast<double>(engine::clock::now()), 1);
 }
 
+TEST_F(LobbyEvents, HiddenNewsBannersLeadToChargingAndTheMessageBox) {
+    game.login();
+    openHub();
+    game.press(reveal(game.find<SocialPopUpLayer>(), "pop_ui_news_btn_03.png"));
+    EXPECT_EQ(mainUi().getUiType(), UiType::Charging);
+    game.pressBack();
+    game.settle();
+
+    openHub();
+    game.press(reveal(game.find<SocialPopUpLayer>(), "pop_ui_news_btn_04.png"));
+    EXPECT_EQ(mainUi().getUiType(), UiType::Messages);
+    EXPECT_FALSE(game.find<SocialPopUpLayer>());
+}
+
 TEST_F(LobbyEvents, CheckInStampsEachDayAndClosesByItself) {
     game.login();
     for (const int days : {0, 3, 7, 10}) {
@@ -210,14 +224,9 @@ TEST_F(LobbyEvents, SlotMachineEndsOnItsPrizeAndCannotBeClosedEarly) {
 
 TEST_F(LobbyEvents, ThirdRunBringsTheBronzeBox) {
     game.login();
-    game.bot.alwaysAim(JumpCheck::Miss);
     for (int run = 1; run <= 3; ++run) {
         ASSERT_FALSE(game.find<playCountEvent>());
-        game.startSingle();
-        game.bot.playToResult();
-        game.bot.confirmResult();
-        game.await("the lobby", [] { return findLobby() != nullptr; });
-        game.settle();
+        game.loseARun();
     }
     EXPECT_TRUE(game.findText("获得铜箱子"));
     game.pressText("打 开");

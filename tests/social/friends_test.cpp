@@ -128,6 +128,34 @@ TEST_F(FriendLists, ARecycledRowLetsGoOfItsLastDownload) {
     EXPECT_FALSE(earlier->getParent());
 }
 
+TEST_F(FriendLists, RecommendedRowsHandOnTheirPlayer) {
+    VeltraRankDTO* stranger = VeltraRankDTO::create();
+    stranger->strUserID = "id-77";
+    stranger->strUserName = "小灯笼";
+    const BarData data{nullptr, stranger};
+
+    // No source yields such rows, so they get their record and their touches by hand.
+    const auto fillAndTap = [&](Bar* row, Vec2 point) {
+        game.scene().addChildAt(row, {480, 320});
+        row->setBarData(data, 1);
+        row->setTouchEnabled(true);
+        EXPECT_TRUE(game.findText("小灯笼"));
+        game.tap(row->getPosition() + point);
+        row->removeFromParent();
+    };
+
+    std::string chosen;
+    const Ref<PartnerList> list =
+        GameFriendSelectLayer::create(Rect(), [&](const VeltraUserDTO* user) { chosen = user->strAuthSeq; });
+    fillAndTap(RecommendBar::create(list), {});
+    EXPECT_EQ(chosen, "id-77");
+    EXPECT_EQ(list->getSelectIndex(), 1);
+
+    int asked = 0;
+    fillAndTap(InViteRecommendFriendBar::create([&](int index) { asked = index; }), {144, 0});
+    EXPECT_EQ(asked, 1);
+}
+
 using FriendScreens = FriendLists;
 
 TEST_F(FriendScreens, PartnerPicker) {

@@ -1,11 +1,13 @@
 #include "lobby/main_ui_layer.h"
 #include "lobby/set_up/couple_race_pop_up_layer.h"
+#include "social/messages/couple_race_messages.h"
 #include "social/messages/couple_race_result_layer.h"
 #include "social/messages/invite_message.h"
 #include "social/messages/invite_recommend_friend_layer.h"
 #include "social/messages/message_alert_layer.h"
 #include "state/dao.h"
 #include "tests/support/game.h"
+#include "tests/support/soap_peer.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>
@@ -164,6 +166,24 @@ TEST_F(MessageBox, AResultNamesThePartnerAndOnlyConfirmingItForgetsAStrangersIte
     game.pressText("确认");
     EXPECT_FALSE(game.find<CoupleRaceResultLayer>());
     EXPECT_TRUE(known.empty());
+}
+
+TEST_F(MessageBox, AResultIsAcknowledgedUntilAReplyMarksIt) {
+    loginWithGifts(0);
+    VeltraMessageDTO* result = post(MessageKind::CoupleResult, false);
+    const int coins = game.count(item::Coins);
+    const rig::SentPackets sent;
+    receive(0);
+    game.pressBack();
+    EXPECT_EQ(sent.of("messageresults").size(), 1u);
+    EXPECT_EQ(result->nActive, 1);
+
+    game.find<CoupleRaceResultMessage>()->responseMessage(result);
+    EXPECT_EQ(result->nActive, 0);
+    receive(0);
+    EXPECT_TRUE(game.find<CoupleRaceResultLayer>());
+    EXPECT_EQ(sent.of("messageresults").size(), 1u);
+    EXPECT_EQ(game.count(item::Coins), coins);
 }
 
 TEST_F(MessageBox, AnAcceptedFriendRequestIsMarkedByTheReply) {

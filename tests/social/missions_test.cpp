@@ -34,15 +34,6 @@ protected:
         changeItem(code, [](VeltraItemDTO& row) { row.nItemAttr = 1; });
     }
 
-    void playOneRun() {
-        game.startSingle();
-        game.bot.alwaysAim(JumpCheck::Miss);
-        game.bot.playToResult();
-        game.bot.confirmResult();
-        game.await("the lobby", [this] { return findLobby() != nullptr; });
-        game.settle();
-    }
-
     rig::RunGame game;
 };
 
@@ -54,7 +45,7 @@ TEST_F(Achievements, OneIsReachedByPlayPaidOnceAndGoesOnCounting) {
     EXPECT_TRUE(game.backend.requests(kClaimPath).empty());
     game.pressText("关 闭");
 
-    playOneRun();
+    game.loseARun();
     const int currency = catalogues().pointItemDict.find(kTenRuns)->nItemID;
     const int paid = game.count(currency) + catalogues().amount(kTenRuns);
     ASSERT_GT(paid, game.count(currency));
@@ -74,7 +65,7 @@ TEST_F(Achievements, OneIsReachedByPlayPaidOnceAndGoesOnCounting) {
     EXPECT_EQ(game.account().count(currency), paid);
     game.pressText("关 闭");
 
-    playOneRun();
+    game.loseARun();
     open();
     EXPECT_EQ(game.count(item::TotalSinglePlayCount), 11);
     EXPECT_TRUE(game.findText("11"));
@@ -123,6 +114,23 @@ TEST_F(Achievements, OpenRowsFollowTheInventoryAndADragClaimsNothing) {
     EXPECT_TRUE(game.backend.requests(kClaimPath).empty());
 }
 
+TEST_F(Achievements, TheRewardTimersMarkTheirRowAfterTenSeconds) {
+    game.login();
+    open();
+    rows().front()->schedule(&AchievementBar::scheduleAchieveRewardGain);
+    game.run(9.9f);
+    EXPECT_FALSE(game.findPicture("mission_pop_trophy.png"));
+    game.run(0.3f);
+    EXPECT_TRUE(game.findPicture("mission_pop_trophy.png"));
+
+    mainUi().changeMissionMenu(MissionTab::Daily);
+    game.find<DefaultMissionList>()->schedule(&DefaultMissionList::scheduleMissionRewardGain);
+    game.run(9.9f);
+    EXPECT_FALSE(game.findPicture("mission_pop_clear_01.png"));
+    game.run(0.3f);
+    EXPECT_TRUE(game.findPicture("mission_pop_clear_01.png"));
+}
+
 TEST_F(Achievements, HiddenTabsShowOneListAtATimeAndGiveNothing) {
     game.login();
     open();
@@ -155,6 +163,8 @@ TEST_F(MissionScreens, AllTabs) {
     open();
     game.press(claimButton(kTenRuns));
     game.capture("achievements");
+    game.drag({400, 100}, {400, 500}, 0.6f);
+    game.capture("achievements-scrolled");
     mainUi().changeMissionMenu(MissionTab::Daily);
     game.capture("daily-missions");
 }

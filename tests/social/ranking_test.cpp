@@ -1,3 +1,4 @@
+#include "lobby/cash/pop_up_cash_shop.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/start/start_left_layer.h"
 #include "social/ranking/ranking_lists.h"
@@ -5,11 +6,17 @@
 #include "social/ranking/weekly_ranking_pop_up_layer.h"
 #include "state/dao.h"
 #include "tests/support/game.h"
+#include "tests/support/soap_peer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace jolvak {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::string_view kRankingPath = "User/GlobalRankingList";
 constexpr std::string_view kCard = "main_ui_request_box_01.png";
@@ -182,6 +189,19 @@ TEST_F(RankingList, CharmStatesFollowTheSwitchesAndTheLog) {
 
     list().sendCharm(2);
     EXPECT_EQ(mainUi().noticeValue(), 2);
+}
+
+TEST_F(RankingList, ATeaseIsAddressedToTheRowsPlayerAndAGiftLeadsToTheShop) {
+    loginAmong(3);
+    const rig::SentPackets sent;
+    list().sendTease(4);
+    EXPECT_TRUE(sent.packets.empty());
+    list().sendTease(2);
+    EXPECT_THAT(sent.of(sent.methods()),
+                ElementsAre(AllOf(HasSubstr(rankings().veltraRankInfoAll[2]->strUserID), HasSubstr("{T=8}"))));
+
+    singleRankingSprite::sendGift();
+    EXPECT_TRUE(game.find<PopUpCashShop>());
 }
 
 class WeeklyRanking : public RankingList {

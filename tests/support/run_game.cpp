@@ -27,6 +27,15 @@ void RunGame::startSingle() {
     enterRun();
 }
 
+void RunGame::loseARun() {
+    startSingle();
+    bot.alwaysAim(JumpCheck::Miss);
+    bot.playToResult();
+    bot.confirmResult();
+    await("the lobby", [this] { return isInLobby(); });
+    settle();
+}
+
 void RunGame::startTrial(int heroCode) {
     DAO::getInstance()->setGameData(heroCode, StartType::Trial, FriendType::None, nullptr);
     enterRun();

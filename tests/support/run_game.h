@@ -20,6 +20,9 @@ public:
     void startTrial(int heroCode);
     void startFromPartner(int floor, int metres);
 
+    /// Starts a single run, misses every jump of it, and comes back to the lobby.
+    void loseARun();
+
     bool isInRun() const { return dynamic_cast<jolvak::GameScene*>(&scene()) != nullptr; }
     jolvak::GameScene& runScene() const { return dynamic_cast<jolvak::GameScene&>(scene()); }
     jolvak::RunParts& parts() const { return runScene().gameCommandLayer->parts(); }
