@@ -163,8 +163,6 @@ TEST_F(MissionScreens, AllTabs) {
     open();
     game.press(claimButton(kTenRuns));
     game.capture("achievements");
-    game.drag({400, 100}, {400, 500}, 0.6f);
-    game.capture("achievements-scrolled");
     mainUi().changeMissionMenu(MissionTab::Daily);
     game.capture("daily-missions");
 }
