@@ -175,6 +175,7 @@ TEST_F(MessageBox, AResultIsAcknowledgedUntilAReplyMarksIt) {
     const rig::SentPackets sent;
     receive(0);
     game.pressBack();
+    game.settle();
     EXPECT_EQ(sent.of("messageresults").size(), 1u);
     EXPECT_EQ(result->nActive, 1);
 

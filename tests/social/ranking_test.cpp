@@ -194,7 +194,7 @@ TEST_F(RankingList, CharmStatesFollowTheSwitchesAndTheLog) {
 TEST_F(RankingList, ATeaseIsAddressedToTheRowsPlayerAndAGiftLeadsToTheShop) {
     loginAmong(3);
     const rig::SentPackets sent;
-    list().sendTease(4);
+    list().sendTease(loaded());
     EXPECT_TRUE(sent.packets.empty());
     list().sendTease(2);
     EXPECT_THAT(sent.of(sent.methods()),
