@@ -224,6 +224,13 @@ TEST_F(ScrollList, FlickCoastsButAHeldDragDoesNot) {
     EXPECT_TRUE(list->tapped.empty());
 }
 
+TEST_F(ScrollList, ASlowDragScrollsWithoutTappingTheRowThatFollowsIt) {
+    NumberedList* list = add(NumberedList::create(25));
+    drag({400, 255}, {400, 285}, 1);
+    EXPECT_NEAR(list->offset(), 30, 0.1);
+    EXPECT_TRUE(list->tapped.empty());
+}
+
 TEST_F(ScrollList, ShortListSnapsBackAndTouchesFromOutsideAreIgnored) {
     NumberedList* list = add(NumberedList::create(3));
     drag({400, 300}, {400, 450});

@@ -17,6 +17,8 @@ public:
 
     void begin(float y);
     void move(float dy) { dragged = dragged || isDragStep(dy); }
+    /// For a list that follows even the smallest steps, so that they add up to a drag.
+    void moveTo(float y) { move(y - startY.value_or(y)); }
     void hold(float dt) { heldTime += dt; }
     void end(float y);
     /// Forgets the touch, so that its end is ignored.

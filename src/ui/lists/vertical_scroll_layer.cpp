@@ -58,7 +58,7 @@ void VerticalScrollLayer::ccTouchesMoved(const Touch& touch) {
     if (!flick.isHeld())
         return;
     const float dy = touch.location.y - touch.previousLocation.y;
-    flick.move(dy);
+    flick.moveTo(touch.location.y);
     if (flick.hasDragged()) {
         for (Bar* row : rows)
             row->cancelTouch();
