@@ -4,8 +4,8 @@
 #include "engine/notification_centre.h"
 #include "soap/daily_reset.h"
 #include "soap/message_routing.h"
+#include "soap/protocol/transport.h"
 #include "soap/replies.h"
-#include "soap/transport.h"
 #include "state/dao.h"
 #include "store/catalogue_index.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "soap/envelope.h"
+#include "soap/protocol/envelope.h"
 #include "soap/replies.h"
 #include "state/brisk.h"
 #include "state/dao.h"

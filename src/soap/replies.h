@@ -1,7 +1,7 @@
 // What the reply handlers of the SOAP clients have in common.
 #pragma once
 
-#include "soap/packets.h"
+#include "soap/protocol/packets.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The request builders that the login chain, the loading chain and the older facade have in common.
 #pragma once
 
-#include "soap/packets.h"
+#include "soap/protocol/packets.h"
 #include "state/containers.h"
 
 #include <functional>

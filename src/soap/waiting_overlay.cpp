@@ -5,8 +5,8 @@
 #include "engine/log.h"
 #include "engine/notification_centre.h"
 #include "engine/sprite.h"
+#include "soap/protocol/transport.h"
 #include "soap/replies.h"
-#include "soap/transport.h"
 
 namespace jolvak {
 namespace {

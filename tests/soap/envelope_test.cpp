@@ -1,5 +1,5 @@
-#include "soap/crypto.h"
-#include "soap/envelope.h"
+#include "soap/protocol/crypto.h"
+#include "soap/protocol/envelope.h"
 #include "soap/requests.h"
 #include "state/brisk.h"
 #include "tests/support/loaded_state.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "soap/packet.h"
-#include "soap/transport.h"
+#include "soap/protocol/packet.h"
+#include "soap/protocol/transport.h"
 
 #include <memory>
 

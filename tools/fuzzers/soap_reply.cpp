@@ -1,7 +1,7 @@
 // A SOAP reply, from its coding to its rows.
-#include "soap/envelope.h"
-#include "soap/packet.h"
-#include "soap/reply_rows.h"
+#include "soap/protocol/envelope.h"
+#include "soap/protocol/packet.h"
+#include "soap/protocol/reply_rows.h"
 
 using namespace jolvak::Brisk;
 

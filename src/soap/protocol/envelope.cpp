@@ -1,7 +1,7 @@
-#include "soap/envelope.h"
+#include "soap/protocol/envelope.h"
 
-#include "soap/crypto.h"
-#include "soap/packet.h"
+#include "soap/protocol/crypto.h"
+#include "soap/protocol/packet.h"
 #include "state/util/util_etc.h"
 
 #include <fmt/core.h>

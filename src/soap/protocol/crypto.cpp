@@ -1,4 +1,4 @@
-#include "soap/crypto.h"
+#include "soap/protocol/crypto.h"
 
 #include <openssl/sha.h>
 

@@ -1,8 +1,8 @@
 // A class for each kind of packet, with the setters and readers that only that kind has.
 #pragma once
 
-#include "soap/packet.h"
-#include "soap/reply_rows.h"
+#include "soap/protocol/packet.h"
+#include "soap/protocol/reply_rows.h"
 
 namespace jolvak {
 

@@ -1,6 +1,6 @@
-#include "soap/packet.h"
+#include "soap/protocol/packet.h"
 
-#include "soap/envelope.h"
+#include "soap/protocol/envelope.h"
 #include "state/util/text.h"
 
 #include <algorithm>

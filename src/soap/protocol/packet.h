@@ -1,7 +1,7 @@
 // One request or reply of the SOAP protocol: a kind, its attributes and its rows.
 #pragma once
 
-#include "soap/packet_kinds.h"
+#include "soap/protocol/packet_kinds.h"
 
 #include <cstdint>
 #include <optional>

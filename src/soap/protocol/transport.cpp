@@ -1,11 +1,11 @@
-#include "soap/transport.h"
+#include "soap/protocol/transport.h"
 
 #include "engine/http_client.h"
 #include "engine/log.h"
 #include "engine/notification_centre.h"
 #include "engine/settings.h"
-#include "soap/envelope.h"
-#include "soap/packet.h"
+#include "soap/protocol/envelope.h"
+#include "soap/protocol/packet.h"
 #include "state/brisk.h"
 #include "state/setting_keys.h"
 

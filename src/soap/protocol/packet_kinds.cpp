@@ -1,4 +1,4 @@
-#include "soap/packet_kinds.h"
+#include "soap/protocol/packet_kinds.h"
 
 #include <algorithm>
 

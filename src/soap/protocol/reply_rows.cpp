@@ -1,6 +1,6 @@
-#include "soap/reply_rows.h"
+#include "soap/protocol/reply_rows.h"
 
-#include "soap/packet.h"
+#include "soap/protocol/packet.h"
 
 #include <charconv>
 #include <cmath>
