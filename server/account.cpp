@@ -30,10 +30,10 @@ void Account::add(Amount amount) {
 
 void Account::regenerateCharms(std::time_t now) {
     int& charms = items[item::SingleCharms];
-    for (; charms < kMaxRegeneratedCharms && nextCharmTime <= now; nextCharmTime += kCharmSeconds)
+    for (; charms < kFullCharms && nextCharmTime <= now; nextCharmTime += kCharmSeconds)
         ++charms;
     // A clock that was put back must not make the wait longer either.
-    if (charms >= kMaxRegeneratedCharms || nextCharmTime > now + kCharmSeconds)
+    if (charms >= kFullCharms || nextCharmTime > now + kCharmSeconds)
         nextCharmTime = now + kCharmSeconds;
 }
 

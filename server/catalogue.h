@@ -10,10 +10,10 @@ namespace server {
 
 namespace item = jolvak::item;
 
+using jolvak::kFullCharms;
 using jolvak::kMaxHeroLevel;
 using jolvak::kMaxPetLevel;
 
-inline constexpr int kMaxRegeneratedCharms = 5;
 inline constexpr int kCharmSeconds = jolvak::kSingleCharmPeriod;
 
 /// The legendary grade is never drawn.

@@ -1,6 +1,7 @@
 #include "soap/daily_reset.h"
 
 #include "state/dao.h"
+#include "state/progression.h"
 #include "state/setting_keys.h"
 #include "state/util/date_time.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using Rows = List<VeltraItemDTO>;
 
-constexpr int kFullCharms = 5;
-
 struct Charm {
     int code = 0;
     int period = 0;               ///< in seconds
@@ -20,8 +19,8 @@ struct Charm {
 };
 
 constexpr Charm kCharms[] = {
-    {item::SingleCharms, 300, setting::kSingleRegenCount},
-    {item::CoupleCharms, 1800, setting::kCoupleRegenCount},
+    {item::SingleCharms, kSingleCharmPeriod, setting::kSingleRegenCount},
+    {item::CoupleCharms, kCoupleCharmPeriod, setting::kCoupleRegenCount},
 };
 
 struct MissionSlot {

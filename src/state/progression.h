@@ -8,6 +8,9 @@ namespace jolvak {
 inline constexpr int kMaxHeroLevel = 10;
 inline constexpr int kMaxPetLevel = 5;
 
+/// Charms grow back until there are this many.
+inline constexpr int kFullCharms = 5;
+
 // The seconds in which one charm grows back.
 inline constexpr int kSingleCharmPeriod = 300;
 inline constexpr int kCoupleCharmPeriod = 1800;

@@ -1,6 +1,7 @@
 // The bar of balances along the top of the lobby and of the run set-up.
 #pragma once
 
+#include "state/progression.h"
 #include "ui/button_group.h"
 
 #include <array>
@@ -12,9 +13,6 @@ class StrokeNumber;
 class StrokeText;
 
 enum class CharmKind { Single, Couple };
-
-/// The row holds this many, and charms grow back until it is full.
-inline constexpr int kFullCharms = 5;
 
 int charmCode(CharmKind kind);
 std::string_view charmFrame(CharmKind kind);
