@@ -119,6 +119,9 @@ void LoadingChain::start() {
     isListening = true;
     dailyCheckPending = false;
     asksForOwnObjects = true;
+    // The first record under a key stays, so those of an earlier week or account must go.
+    dao().raceObjects.objectList.clear();
+    dao().raceObjects.objectDict.clear();
     Send_ObjectInfo(ownAuthSeq(), kObjectsByName, serverWeek());
 }
 
@@ -222,6 +225,7 @@ void LoadingChain::onReply(const CPK_Base& reply) {
         &Self::Recv_UserFriendRequestInfos,
         &Self::Recv_ItemsData,
         &Self::Recv_UserData,
+        &Self::Recv_UserInfo,
         &Self::Recv_TextInfos,
         &Self::Recv_ShopInfos,
         &Self::Recv_PointShopInfo,
@@ -362,6 +366,12 @@ void LoadingChain::Recv_ItemsData(const CPK_ItemsData& reply) {
 
 void LoadingChain::Recv_UserData(const CPK_UserData&) {
     Send_UserInfo();
+}
+
+void LoadingChain::Recv_UserInfo(const CPK_UserInfo& reply) {
+    // Without the login id, which doubles as the password.
+    engine::log::debug("AUTH_SEQ = {}, NICK_NAME = {}, IMG_URL = {}", reply.GetAuthSeq().value_or(""),
+                       reply.GetNickName().value_or(""), reply.GetImgUrl().value_or(""));
 }
 
 void LoadingChain::Recv_TextInfos(const CPK_TextInfo& reply) {

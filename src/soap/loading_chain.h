@@ -63,6 +63,7 @@ private:
     void Recv_UserFriendRequestInfos(const Brisk::CPK_UserFriendRequestInfos& reply);
     void Recv_ItemsData(const Brisk::CPK_ItemsData& reply);
     void Recv_UserData(const Brisk::CPK_UserData& reply);
+    void Recv_UserInfo(const Brisk::CPK_UserInfo& reply);
     void Recv_TextInfos(const Brisk::CPK_TextInfo& reply);
     void Recv_ShopInfos(const Brisk::CPK_ShopInfos& reply);
     void Recv_PointShopInfo(const Brisk::CPK_PointShopInfo& reply);

@@ -13,20 +13,79 @@ using namespace Brisk;
 
 constexpr int kNickNameTaken = 10015;
 
-/// The replies whose time is not taken as the server's.
-constexpr PacketKind kUntimed[] = {
-    PacketKind::None,
-    PacketKind::Logout,
-    PacketKind::UserFriendsData,
-    PacketKind::UserDropOut,
-    PacketKind::UserFriendRequestDatas,
-    PacketKind::Device,
-    PacketKind::TeamData,
-    PacketKind::TeamResults,
-    PacketKind::CSData,
-    PacketKind::PushData,
-    PacketKind::BannerResult,
+void logServer(const CPK_Base& reply) {
+    engine::log::debug("VERSION = {}, IP = {}", reply.attributes().text("VERSION"), reply.attributes().text("IP"));
+}
+
+void forgetAuthID(const CPK_Base&) {
+    _Set_AuthID("");
+}
+
+void takeRankingTimer(const CPK_Base& reply) {
+    __Set_TimerServerClear(as<CPK_RankExtra>(reply).GetRemainTime(0));
+}
+
+/// What every client does with a reply, before its own handler runs.
+struct CommonHandler {
+    PacketKind kind = PacketKind::None;
+    std::string_view name; ///< for the log
+    bool takesTime = false;
+    void (*apply)(const CPK_Base&) = nullptr;
 };
+
+using enum PacketKind;
+
+// clang-format off
+constexpr CommonHandler kCommonHandlers[] = {
+    // kind                  name                           time
+    {GameInfo,               "Recv_GameInfo",               true},
+    {ServerVersion,          "Recv_ServerInfo",             true,  logServer},
+    {Login,                  "Recv_Login",                  true},
+    {Logout,                 "Recv_LogOut",                 false},
+    {UserData,               "Recv_UserData",               true},
+    {UserInfo,               "Recv_UserInfo",               true},
+    {UserFriendsData,        "Recv_UserFriendsData",        false},
+    {UserFriendsInfo,        "Recv_UserFriendsInfo",        true},
+    {RanksData,              "Recv_RankData",               true},
+    {RanksInfo,              "Recv_RankInfo",               true},
+    {EventInfos,             "Recv_EventInfos",             true},
+    {BannerInfos,            "Recv_BannerInfos",            true},
+    {MessageData,            "Recv_MessageData",            true},
+    {MessageInfos,           "Recv_MessageInfo",            true},
+    {ItemsData,              "Recv_ItemsData",              true},
+    {ItemsInfo,              "Recv_ItemsInfo",              true},
+    {ShopInfos,              "Recv_ShopInfos",              true},
+    {ShopResult,             "Recv_ShopResult",             true},
+    {ShopLogInfos,           "Recv_ShopLogInfos",           true},
+    {UserDropOut,            "Recv_UserDropOut",            false, forgetAuthID},
+    {UserFriendRequestDatas, "Recv_UserFriendRequestDatas", false},
+    {UserFriendRequestInfos, "Recv_UserFriendRequestInfos", true},
+    {MessageResults,         "Recv_MessageResult",          true},
+    {MessagePush,            "Recv_MessagePush",            true},
+    {Device,                 "Recv_Device",                 false},
+    {TextInfo,               "Recv_TextInfos",              true},
+    {TeamEventInfos,         "Recv_TeamEventInfos",         true},
+    {TeamData,               "Recv_TeamData",               false},
+    {TeamInfos,              "Recv_TeamInfos",              true},
+    {TeamResults,            "Recv_TeamResults",            false},
+    {TeamRankInfos,          "Recv_TeamRankInfos",          true},
+    {TeamMemberInfos,        "Recv_TeamMemberInfos",        true},
+    {TeamLogInfos,           "Recv_TeamLogInfos",           true},
+    {CSData,                 "Recv_CSData",                 false},
+    {RankExtra,              "Recv_RankExtra",              true,  takeRankingTimer},
+    {MessageLogInfos,        "Recv_MessageLogInfos",        true},
+    {PushData,               "Recv_PushData",               false},
+    {PushInfo,               "Recv_PushInfo",               true},
+    {EventResultInfos,       "Recv_EventResultsInfos",      true},
+    {BannerResult,           "Recv_BannerResults",          false},
+    {ItemsEffect,            "Recv_ItemsEffect",            true},
+    {PointShopInfo,          "Recv_PointShopInfo",          true},
+    {PointShopResult,        "Recv_PointShopResult",        true},
+    {ObjectEffect,           "Recv_ObjectEffect",           true},
+    {ObjectData,             "Recv_ObjectData",             true},
+    {ObjectInfo,             "Recv_ObjectInfo",             true},
+};
+// clang-format on
 
 } // namespace
 
@@ -43,18 +102,16 @@ bool checkReply(const CPK_Base& reply) {
 }
 
 void takeCommonFields(const CPK_Base& reply) {
-    const PacketKind kind = reply.info().kind;
-    const std::optional<std::string> time = reply.GetTime();
-    if (time && std::ranges::count(kUntimed, kind) == 0)
-        DAO::getInstance()->account.serverTimeText = *time;
+    const auto* handler = std::ranges::find(kCommonHandlers, reply.kind(), &CommonHandler::kind);
+    if (handler == std::end(kCommonHandlers))
+        return;
 
-    if (kind == PacketKind::UserDropOut) {
-        _Set_AuthID("");
-    } else if (kind == PacketKind::RankExtra) {
-        __Set_TimerServerClear(as<CPK_RankExtra>(reply).GetRemainTime(0));
-    } else if (kind == PacketKind::ServerVersion) {
-        engine::log::debug("VERSION = {}, IP = {}", reply.attributes().text("VERSION"), reply.attributes().text("IP"));
-    }
+    // Rows may hold login ids, which double as passwords, so they are only counted.
+    engine::log::debug("{}: {} rows", handler->name, reply.rows().size());
+    if (const std::optional<std::string> time = reply.GetTime(); time && handler->takesTime)
+        DAO::getInstance()->account.serverTimeText = *time;
+    if (handler->apply)
+        handler->apply(reply);
 }
 
 void replaceFriends(const CPK_UserFriendsInfo& reply) {

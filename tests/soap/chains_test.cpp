@@ -186,6 +186,21 @@ TEST_F(SoapLogin, RowsOfAnotherPlayerEndTheChain) {
     EXPECT_EQ(peer.methods(), "objectinfo objectinfo messageinfos");
 }
 
+TEST_F(SoapLogin, RepliesOutsideTheChainKeepTheTimeTheRankingTimerAndTheEndOfAnAccount) {
+    Brisk::_Set_AuthID("A");
+    peer.answer("rankextra", "time='kept'", "<rank REMAIN_TIME='90'/><rank REMAIN_TIME='5'/>");
+    peer.answer("userdropout", "time='ignored'");
+    LoginDataLoadLayer::Send_RankExtra(0);
+    finish();
+    LoginDataLoadLayer::Send_UserDropOut();
+    finish();
+
+    EXPECT_EQ(peer.methods(), "rankextra userdropout");
+    EXPECT_EQ(Brisk::__Get_TimerServerClear(), 90);
+    EXPECT_EQ(dao().account.serverTimeText, "kept");
+    EXPECT_EQ(Brisk::_Get_AuthID(), "");
+}
+
 TEST(SoapScreens, WaitingOverlay) {
     rig::Stage stage;
     stage.add(LayerColor::create(Color4{90, 120, 200, 255}));
@@ -267,6 +282,44 @@ TEST_F(SoapLoading, RunsFromTheInventoryToTheDailyReset) {
     const std::string firstTime = peer.methods();
     load();
     EXPECT_EQ(peer.methods(), firstTime);
+}
+
+TEST_F(SoapLoading, OwnRaceRecordsOfAnEarlierLoadAreForgotten) {
+    peer.answer("objectinfo", "", "<object OBJECT_DATA='{T=6,S=90,KEY=a}'/><object OBJECT_DATA='{T=6,KEY=b}'/>");
+    peer.answer("objectinfo", "", "<object OBJECT_DATA='{T=6,S=5,KEY=a}'/>");
+    load();
+    load();
+    ASSERT_EQ(dao().raceObjects.objectList.size(), 1u);
+    EXPECT_EQ(dao().raceObjects.objectDict.find("a")->bodyS, 5);
+}
+
+TEST_F(SoapLoading, SomeRequestsAreFilledOtherwiseThanInTheLogin) {
+    dao().friends.friendUserList.emplace_back(VeltraUserDTO::create())->strAuthSeq = "2";
+    const auto sendAll = [](auto& client) {
+        client.Send_RankInfo(SoapRequests::kFriendRanking, 1, 7, 9);
+        client.Send_EventResultsInfos(5);
+        client.Send_MessageResult("m", MessageResult::Refused);
+        client.Send_ItemInfo("2", 100);
+        client.Send_UserFriendRequestInfos();
+    };
+    sendAll(*LoginDataLoadLayer::create());
+    sendAll(chain);
+    finish();
+
+    const struct {
+        const char* method;
+        const char* login;
+        const char* loading;
+    } cases[] = {
+        {"ranksinfo", "authid=A category=1 type=1 pos=0 count=9",
+         "authid=A category=1 type=1 pos=7 count=9 [AUTH_SEQ=2]"},
+        {"eventresultinfos", "authid=A eventidx=0", "authid=A eventidx=394"},
+        {"messageresults", "authid=A", "authid=A [authkey=m result=2]"},
+        {"itemsinfo", "authid=A authseq=2 category=2 value=100", "authid=A authseq=2 category=1 value=100"},
+        {"userfriendrequestinfos", "authid=A expirytime=2", "authid=A expirytime=744"},
+    };
+    for (const auto& [method, login, loading] : cases)
+        EXPECT_THAT(peer.of(method), ElementsAre(login, loading));
 }
 
 TEST_F(SoapLoading, AnErrorReplyEndsTheChain) {

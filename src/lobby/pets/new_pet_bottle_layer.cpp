@@ -99,7 +99,7 @@ void NewPetBottleLayer::callPet() {
     if (freeDraw) {
         // The server knows no free draw: the pet is granted on the device, until the next login lists the pets.
         if (const VeltraItemDTO* row = inventory().find(drawnPetCode))
-            legacyFacade().Send_ItemData(*row, 0, 1, ItemOperation::Add);
+            LegacyFacade::Send_ItemData(*row, 0, 1, ItemOperation::Add);
         grantPet(drawnPetCode);
         checkPetCount();
     } else {

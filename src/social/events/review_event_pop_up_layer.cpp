@@ -58,7 +58,7 @@ void ReviewEventPopUpLayer::checkEvent() {
 
 void ReviewEventPopUpLayer::runReview() const {
     engine::log::debug("리뷰이벤트 완료");
-    legacyFacade().Send_ItemsData(item_type::Mark, item::IsReviewEventComplete, 0, 1, ItemOperation::Set);
+    LegacyFacade::Send_ItemsData(item_type::Mark, item::IsReviewEventComplete, 0, 1, ItemOperation::Set);
     DestoryReviewEventPopUp();
 }
 
