@@ -3,10 +3,9 @@
 #include "run_view/world/game_back_layer.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
+#include "tests/soak/dice.h"
 #include "tests/soak/rounds.h"
 #include "tests/support/run_game.h"
-
-#include <random>
 
 namespace jolvak {
 namespace {
@@ -14,66 +13,68 @@ namespace {
 /// Whole runs by players of every kind, from the lobby to the saved result.
 class RunSoak : public testing::TestWithParam<int> {
 protected:
-    int between(int low, int high) { return low + static_cast<int>(dice() % static_cast<unsigned>(high - low + 1)); }
-    bool chance(int percent) { return between(0, 99) < percent; }
-
     std::map<int, int> drawItems() {
-        const int hero = between(item::Heroes.first, item::Heroes.last);
-        std::map<int, int> items{
-            {hero, between(1, 10)},       {item::PlayHero, hero},          {item::RelayHero, 0},
-            {item::Gold, between(0, 12)}, {item::Coins, between(0, 2000)}, {item::BonusLevel, between(0, 6)}};
-        if (const int relay = between(item::Heroes.first, item::Heroes.last); relay != hero) {
-            items[relay] = between(1, 10);
-            items[item::RelayHero] = chance(85) ? relay : 0;
+        const int hero = dice.between(item::Heroes.first, item::Heroes.last);
+        std::map<int, int> items{{hero, dice.between(1, 10)},
+                                 {item::PlayHero, hero},
+                                 {item::RelayHero, 0},
+                                 {item::Gold, dice.between(0, 12)},
+                                 {item::Coins, dice.between(0, 2000)},
+                                 {item::BonusLevel, dice.between(0, 6)}};
+        if (const int relay = dice.between(item::Heroes.first, item::Heroes.last); relay != hero) {
+            items[relay] = dice.between(1, 10);
+            items[item::RelayHero] = dice.chance(85) ? relay : 0;
         }
-        if (chance(70)) {
-            const int pet = between(item::Pets.first, item::Pets.last);
-            items[pet] = between(1, 10);
+        if (dice.chance(70)) {
+            const int pet = dice.between(item::Pets.first, item::Pets.last);
+            items[pet] = dice.between(1, 10);
             items[item::PlayPet] = pet;
         }
         for (int code = item::StartFever; code <= item::RunItems.last; ++code)
-            items[code] = chance(35);
-        if (chance(50)) {
-            items[item::StrongItemSlot] = between(item::StrongItems.first, item::StrongItems.last);
+            items[code] = dice.chance(35);
+        if (dice.chance(50)) {
+            items[item::StrongItemSlot] = dice.between(item::StrongItems.first, item::StrongItems.last);
             items[items[item::StrongItemSlot]] = 1;
         }
         return items;
     }
 
     void drawPlayer() {
-        const int missRate = std::array{0, 2, 10, 40}[between(0, 3)];
-        const int perfectRate = std::array{10, 60, 90, 100}[between(0, 3)];
+        const int missRate = std::array{0, 2, 10, 40}[dice.between(0, 3)];
+        const int perfectRate = std::array{10, 60, 90, 100}[dice.between(0, 3)];
         game.bot.aim = [=, this] {
-            return chance(missRate) ? JumpCheck::Miss : chance(perfectRate) ? JumpCheck::Perfect : JumpCheck::Good;
+            return dice.chance(missRate)      ? JumpCheck::Miss
+                   : dice.chance(perfectRate) ? JumpCheck::Perfect
+                                              : JumpCheck::Good;
         };
-        game.bot.offer = static_cast<Offer>(between(0, 3));
+        game.bot.offer = static_cast<Offer>(dice.between(0, 3));
         game.bot.frameTime = [this, rate = GetParam() % 3] {
             if (rate < 2)
                 return rate == 0 ? 1.0f / 60 : 1.0f / 30;
-            return static_cast<float>(chance(1) ? between(100, 250) : between(4, 40)) / 1000;
+            return static_cast<float>(dice.chance(1) ? dice.between(100, 250) : dice.between(4, 40)) / 1000;
         };
     }
 
     void startRun() {
-        game.advanceClock(between(0, 100'000));
+        game.advanceClock(dice.between(0, 100'000));
         const std::map<int, int> items = drawItems();
         game.login(items);
         // Logging in chooses a relay hero of its own.
         setItemCount(item::RelayHero, items.at(item::RelayHero));
-        DAO::getInstance()->setIsCheckTuto(chance(10));
-        if (chance(8))
-            game.startTrial(between(item::Heroes.first + 1, item::Heroes.last));
-        else if (chance(15))
-            game.startFromPartner(between(0, 5), between(0, 600));
+        DAO::getInstance()->setIsCheckTuto(dice.chance(10));
+        if (dice.chance(8))
+            game.startTrial(dice.between(item::Heroes.first + 1, item::Heroes.last));
+        else if (dice.chance(15))
+            game.startFromPartner(dice.between(0, 5), dice.between(0, 600));
         else
             game.startSingle();
     }
 
     /// Stray taps, and now and then the pause button.
     void fidget() {
-        if (isFidgety && between(0, 60) == 0)
-            game.tap(Vec2{between(0, 900), between(0, 500)});
-        else if (between(0, 3000) == 0 && game.parts().flow.isInPlay())
+        if (isFidgety && dice.between(0, 60) == 0)
+            game.tap(Vec2{dice.between(0, 900), dice.between(0, 500)});
+        else if (dice.between(0, 3000) == 0 && game.parts().flow.isInPlay())
             game.tap(game.layers().hud.pauseButton);
     }
 
@@ -98,9 +99,9 @@ protected:
         ASSERT_LT(static_cast<float>(engine::clock::now() - lastChange), limit) << testing::PrintToString(now);
     }
 
-    std::mt19937 dice{static_cast<unsigned>(GetParam())};
+    rig::Dice dice{static_cast<unsigned>(GetParam())};
     rig::RunGame game{{.window = {GetParam() % 2 ? 1137 : 960, 640}}};
-    bool isFidgety = chance(25);
+    bool isFidgety = dice.chance(25);
     std::tuple<GameState, GameMode, MoveState> lastSeen;
     std::time_t lastChange = 0;
 };

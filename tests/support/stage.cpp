@@ -108,6 +108,8 @@ void Stage::loadSheets(const std::vector<std::string>& names) {
 }
 
 void Stage::step(float dt) {
+    if (beforeFrame)
+        beforeFrame();
     if (waitsForReplies && !httpClient().waitForReplies(kReplyPatience))
         throw std::runtime_error("a request is still unanswered; see setWaitsForReplies");
     textureCache().waitForLoads();

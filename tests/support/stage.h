@@ -51,6 +51,8 @@ public:
     void advanceClock(double seconds);
     /// With false, frames go on while the server keeps a reply back.
     void setWaitsForReplies(bool waits) { waitsForReplies = waits; }
+    /// For what the world around the game does between frames.
+    std::function<void()> beforeFrame;
 
     // The player. Points are the window's design points; each event takes one frame.
 

@@ -20,7 +20,10 @@ struct TestServer::Parts {
         const std::scoped_lock lock(mutex);
         requests.push_back({std::string(path), game->decode(body).value_or(Json::Value())});
         Script& script = scripts[std::string(path)];
-        return script.times > 0 ? Script{script.times--, script.fault, script.reply} : Script{};
+        if (script.times > 0)
+            return {script.times--, script.fault, script.reply};
+        const std::optional<Fault> fault = chooseFault ? chooseFault(requests.back()) : std::nullopt;
+        return {fault ? 1 : 0, fault};
     }
 
     server::Response handle(std::string_view path, std::string_view body) {
@@ -37,10 +40,14 @@ struct TestServer::Parts {
         case Fault::Garbage: return {200, "<html>\xff\xfe not a reply"};
         case Fault::UnknownStatus: return {200, cipher.encrypt(R"({"serverStatus":"ZZS9999"})")};
         case Fault::LostReply: game->handle(path, body); return {504};
+        case Fault::CutReply:
         case Fault::LateReply: break;
         }
         server::Response response = game->handle(path, body);
+        if (script.fault == Fault::CutReply)
+            return {200, response.body.substr(0, response.body.size() / 2)};
         std::unique_lock lock(mutex);
+        isKeeping = isKeeping || releases == releasesBefore;
         released.wait(lock, [&] { return releases != releasesBefore || stopping; });
         return response;
     }
@@ -53,8 +60,10 @@ struct TestServer::Parts {
     std::mutex mutex;
     std::vector<Request> requests;
     std::map<std::string, Script> scripts;
+    std::function<std::optional<Fault>(const Request&)> chooseFault;
     std::condition_variable released;
     std::atomic<int> releases = 0;
+    std::atomic<bool> isKeeping = false;
     bool stopping = false;
 
     std::optional<server::Database> database;
@@ -85,6 +94,7 @@ void TestServer::stop() {
     {
         const std::scoped_lock lock(parts->mutex);
         parts->stopping = true;
+        parts->isKeeping = false;
     }
     parts->released.notify_all();
     parts->listener.reset();
@@ -170,14 +180,25 @@ void TestServer::replyWith(const std::string& path, const std::string& json, int
     parts->scripts[path] = {times, std::nullopt, json};
 }
 
+void TestServer::chooseFaults(std::function<std::optional<Fault>(const Request&)> choose) {
+    const std::scoped_lock lock(parts->mutex);
+    parts->chooseFault = std::move(choose);
+}
+
 void TestServer::mend() {
     const std::scoped_lock lock(parts->mutex);
     parts->scripts.clear();
+    parts->chooseFault = nullptr;
+}
+
+bool TestServer::isKeepingAReply() const {
+    return parts->isKeeping;
 }
 
 void TestServer::releaseLateReplies() {
     const std::scoped_lock lock(parts->mutex);
     ++parts->releases;
+    parts->isKeeping = false;
     parts->released.notify_all();
 }
 

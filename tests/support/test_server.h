@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rig {
@@ -21,6 +22,7 @@ enum class Fault {
     UnknownStatus, ///< a sound reply with a "serverStatus" that means nothing
     // The request is carried out.
     LostReply, ///< the exchange fails all the same
+    CutReply,  ///< only the first half of the reply arrives
     LateReply, ///< the reply waits for `releaseLateReplies`
 };
 
@@ -66,8 +68,11 @@ public:
     void fail(const std::string& path, Fault fault, int times = kAlways);
     /// The next `times` requests to the path are not carried out and get this JSON text, encrypted.
     void replyWith(const std::string& path, const std::string& json, int times = kAlways);
+    /// Decides the fate of each request that the two above leave alone. It is called on the server's threads.
+    void chooseFaults(std::function<std::optional<Fault>(const Request&)> choose);
     /// Ends all faults and set replies.
     void mend();
+    bool isKeepingAReply() const;
     void releaseLateReplies();
 
 private:
