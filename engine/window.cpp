@@ -26,6 +26,8 @@ using Seconds = std::chrono::duration<float>;
 constexpr SDL_Point kSmallestWindow{480, 320};
 /// After a hitch the game loses time rather than leaping past what the player could react to.
 constexpr float kLongestFrame = 0.1f;
+/// Touch screens' lists ignore steps this short. A slow mouse makes no others, so they are saved up into longer ones.
+constexpr float kTremble = 5;
 
 /// Gives each frame its turn and its dt, sleeping in between.
 class Pacer {
@@ -113,17 +115,25 @@ struct Window::State {
             input().pressMenu();
     }
 
-    void handleButton(const SDL_MouseButtonEvent& event) const {
+    void handleButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT)
             return;
+        finger = toDesign(event.x, event.y);
         if (event.state == SDL_PRESSED)
-            input().touchDown(toDesign(event.x, event.y));
+            input().touchDown(finger);
         else
-            input().touchUp(toDesign(event.x, event.y));
+            input().touchUp(finger);
+    }
+
+    void handleMove(Vec2 point) {
+        if (std::abs(point.x - finger.x) <= kTremble && std::abs(point.y - finger.y) <= kTremble)
+            return;
+        finger = point;
+        input().touchMove(finger);
     }
 
     /// A click counts when it began on the same button, so that a tap meant for the game answers nothing.
-    std::optional<int> answerTo(const SDL_Event& event, MessageBoxPanel& panel, std::optional<int>& pressed) const {
+    std::optional<int> answerTo(const SDL_Event& event, MessageBoxPanel& panel, std::optional<int>& pressed) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             if (event.key.keysym.sym == SDLK_RETURN)
                 return 0;
@@ -171,6 +181,7 @@ struct Window::State {
     Owned<SDL_Renderer, SDL_DestroyRenderer> device;
     std::unique_ptr<Renderer> renderer;
     Pacer pacer;
+    Vec2 finger; ///< as last reported
     bool inBackground = false;
 };
 
@@ -221,9 +232,9 @@ bool Window::runFrame(Application& application) {
     state->followFocus();
     // A mouse reports many tiny moves where a touch screen reports one a frame, and lists ignore tiny moves.
     std::optional<Vec2> movedTo;
-    const auto reportMove = [&movedTo] {
+    const auto reportMove = [&] {
         if (const auto point = std::exchange(movedTo, std::nullopt))
-            input().touchMove(*point);
+            state->handleMove(*point);
     };
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {

@@ -224,13 +224,13 @@ TEST_F(PetCollection, DescribesTheTappedPetButKeepsLegendsSecret) {
 
 TEST_F(PetCollection, ListDragsCoastsAndSpringsBack) {
     openBook();
-    swipe(1, 5, 0);
-    EXPECT_FLOAT_EQ(scrolled(), 0) << "a tap may tremble";
+    swipe(5, 20, 0);
+    EXPECT_FLOAT_EQ(scrolled(), 0) << "steps this small do not drag";
     swipe(-20, 5, 0.3f);
     EXPECT_NEAR(scrolled(), 0, 0.01);
 
     game.sounds.clear();
-    swipe(1, 60, 0);
+    swipe(10, 6, 0.3f);
     EXPECT_NEAR(scrolled(), 60, 0.01);
     EXPECT_FALSE(game.heard("sound/jump_05.wav")) << "a drag selects nothing";
     swipe(10, 3, 0);

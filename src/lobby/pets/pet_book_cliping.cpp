@@ -104,11 +104,8 @@ void PetBookCliping::ccTouchesBegan(const Touch& touch) {
 }
 
 void PetBookCliping::ccTouchesMoved(const Touch& touch) {
-    if (!touchStartY)
-        return;
-    // The threshold counts from where the touch began, as a mouse can cover a long way in steps of a point or two.
-    const float dy = touch.location.y - (hasMoved ? touch.previousLocation.y : *touchStartY);
-    if (hasMoved || std::abs(dy) > kDragThreshold) {
+    const float dy = touch.location.y - touch.previousLocation.y;
+    if (touchStartY && std::abs(dy) > kDragThreshold) {
         hasMoved = true;
         scrollNode(dy);
     }
@@ -118,7 +115,7 @@ void PetBookCliping::ccTouchesEnded(const Touch& touch) {
     if (!touchStartY)
         return;
     const float dragDistance = touch.location.y - *std::exchange(touchStartY, std::nullopt);
-    coastSpeed = hasMoved && holdTime < kFlickTime ? dragDistance : 0;
+    coastSpeed = holdTime < kFlickTime ? dragDistance : 0;
     if (!hasMoved && clipRect.contains(convertToNodeSpace(touch.location)))
         selectAt(touch.location);
 }
