@@ -174,13 +174,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
     return tween(seconds, [=](Node& node) { return scaleTowards(node, {scaleX, scaleY}); });
 }
 
-Action scaleBy(float seconds, float factor) {
-    const auto begin = [=](Node& node) {
-        return scaleTowards(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
-    };
-    return tween(seconds, begin, [=] { return scaleBy(seconds, 1 / factor); });
-}
-
 Action rotateTo(float seconds, float degrees) {
     return tween(seconds, [degrees](Node& node) {
         return turn(node, degrees - std::remainder(degrees - node.getRotation(), 360.0f), degrees);
@@ -247,10 +240,6 @@ Action call(std::function<void()> callBack) {
         if (p == 1)
             callBack();
     });
-}
-
-Action removeSelf() {
-    return absolute(0, [](Node& node, float) { node.removeFromParent(); });
 }
 
 Action animate(const std::vector<std::string>& frameNames, float secondsPerFrame, AtEnd atEnd) {

@@ -21,8 +21,7 @@ public:
     Action(std::shared_ptr<const Recipe> what, double seconds);
 
     float getDuration() const { return static_cast<float>(duration); }
-    /// Stretches later runs of this copy.
-    void setDuration(float seconds) { duration = seconds; }
+    /// The same, stretched or squeezed.
     Action withDuration(float seconds) const { return {recipe, seconds}; }
 
     /// Backwards. An action towards an absolute target has no reverse and stays as it is.
@@ -46,7 +45,6 @@ Action bezierBy(float seconds, Vec2 first, Vec2 second, Vec2 offset);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 
 /// The shorter way round.
 Action rotateTo(float seconds, float degrees);
@@ -65,7 +63,6 @@ Action show();
 Action hide();
 Action place(Vec2 position);
 Action call(std::function<void()> callBack);
-Action removeSelf();
 
 enum class AtEnd { KeepLastFrame, RestoreFrame };
 

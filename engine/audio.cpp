@@ -23,7 +23,6 @@ struct State {
     bool hasDevice = false;
     float musicVolume = 1;
     float effectsVolume = 1;
-    bool musicPlaying = false;
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     std::array<EffectId, kChannels> playingOn{};
@@ -47,8 +46,11 @@ Mix_Chunk* loadEffect(std::string_view file) {
     if (!path)
         return nullptr;
     auto& effect = state.effects[std::string(file)];
-    if (state.hasDevice)
-        effect.reset(Mix_LoadWAV(path->c_str()));
+    if (!state.hasDevice)
+        return nullptr;
+    effect.reset(Mix_LoadWAV(path->c_str()));
+    if (!effect)
+        log::error("Cannot play {}: {}", file, Mix_GetError());
     return effect.get();
 }
 
@@ -108,7 +110,6 @@ void playMusic(std::string_view file, bool loop) {
     if (listener)
         listener(file);
     const auto path = locate(file);
-    state.musicPlaying = path.has_value();
     if (!path || !state.hasDevice)
         return;
     state.music.reset(Mix_LoadMUS(path->c_str()));
@@ -117,7 +118,6 @@ void playMusic(std::string_view file, bool loop) {
 }
 
 void stopMusic() {
-    state.musicPlaying = false;
     state.music.reset();
 }
 
@@ -129,10 +129,6 @@ void resumeMusic() {
     ifAudible(Mix_ResumeMusic);
 }
 
-bool isMusicPlaying() {
-    return state.hasDevice ? Mix_PlayingMusic() != 0 : state.musicPlaying;
-}
-
 void setMusicVolume(float volume) {
     state.musicVolume = std::clamp(volume, 0.0f, 1.0f);
     ifAudible(Mix_VolumeMusic, mixerVolume(state.musicVolume));
@@ -140,14 +136,6 @@ void setMusicVolume(float volume) {
 
 float getMusicVolume() {
     return state.musicVolume;
-}
-
-void preloadEffect(std::string_view file) {
-    loadEffect(file);
-}
-
-void unloadEffect(std::string_view file) {
-    state.effects.erase(std::string(file));
 }
 
 EffectId playEffect(std::string_view file, bool loop) {

@@ -17,13 +17,10 @@ void playMusic(std::string_view file, bool loop);
 void stopMusic();
 void pauseMusic();
 void resumeMusic();
-bool isMusicPlaying();
 /// Volumes run from 0 to 1.
 void setMusicVolume(float volume);
 float getMusicVolume();
 
-void preloadEffect(std::string_view file);
-void unloadEffect(std::string_view file);
 EffectId playEffect(std::string_view file, bool loop = false);
 void stopEffect(EffectId id);
 void stopAllEffects();

@@ -54,12 +54,9 @@ struct Rect {
     constexpr Vec2 centre() const { return origin + size.centre(); }
     constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
 
-    /// Edges count as inside, here and in `intersects`.
+    /// Edges count as inside.
     constexpr bool contains(Vec2 point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
-    }
-    constexpr bool intersects(const Rect& other) const {
-        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }
     Rect intersection(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;

@@ -41,16 +41,6 @@ void Label::setString(std::string_view text) {
     layOut();
 }
 
-void Label::setFontSize(float fontSize) {
-    size = fontSize;
-    layOut();
-}
-
-void Label::setDimensions(Size box) {
-    dimensions = box;
-    layOut();
-}
-
 void Label::setHorizontalAlignment(HAlign horizontal) {
     hAlign = horizontal;
     layOut();

@@ -26,9 +26,6 @@ public:
 
     const std::string& getString() const { return string; }
     void setString(std::string_view text);
-    float getFontSize() const { return size; }
-    void setFontSize(float fontSize);
-    void setDimensions(Size box);
     void setHorizontalAlignment(HAlign horizontal);
     void setVerticalAlignment(VAlign vertical);
 

@@ -24,7 +24,6 @@ public:
 
     /// Every enabled layer gets the `ccTouches...` calls of every touch, in the order in which they were enabled.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled; }
     virtual void ccTouchesBegan(const Touch&) {}
     virtual void ccTouchesMoved(const Touch&) {}
     virtual void ccTouchesEnded(const Touch&) {}

@@ -38,7 +38,8 @@ void write(Level level, std::string_view line) {
     if (state().sink)
         state().sink(level, line);
     else if (level != Level::Debug || state().verbose)
-        fmt::print(stderr, "{}{}", line, line.ends_with('\n') ? "" : "\n");
+        // Not fmt::print, which throws once the terminal or the pipe has gone.
+        std::fputs(fmt::format("{}{}", line, line.ends_with('\n') ? "" : "\n").c_str(), stderr);
 }
 
 void missing(std::string_view kind, std::string_view name) {

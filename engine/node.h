@@ -120,7 +120,6 @@ public:
 
     int getTag() const { return tag; }
     void setTag(int newTag) { tag = newTag; }
-    int getZOrder() const { return zOrder; }
     void setZOrder(int z);
 
     // Life cycle. An override calls its base.

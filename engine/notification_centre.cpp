@@ -10,12 +10,8 @@ NotificationCentre& notificationCentre() {
 }
 
 void NotificationCentre::addObserver(const void* observer, std::string_view name, CallBack callBack) {
-    removeObserver(observer, name);
-    entries.push_back(std::make_shared<Entry>(Entry{observer, std::string(name), std::move(callBack)}));
-}
-
-void NotificationCentre::removeObserver(const void* observer, std::string_view name) {
     std::erase_if(entries, [&](const auto& entry) { return entry->observer == observer && entry->name == name; });
+    entries.push_back(std::make_shared<Entry>(Entry{observer, std::string(name), std::move(callBack)}));
 }
 
 void NotificationCentre::removeAllObservers(const void* observer) {

@@ -16,7 +16,6 @@ public:
 
     /// One call-back for each observer and name. The observer removes itself before it dies.
     void addObserver(const void* observer, std::string_view name, CallBack callBack);
-    void removeObserver(const void* observer, std::string_view name);
     void removeAllObservers(const void* observer);
 
     void postNotification(std::string_view name, const std::any& payload = {});

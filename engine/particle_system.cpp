@@ -64,7 +64,6 @@ struct ParticleSystem::Description {
         duration = plist::number(root, "duration", -1);
         emissionRate = plist::number(root, "emissionRate", static_cast<float>(maxParticles) / life.middle);
         blend = plist::flag(root, "additive") ? Blend::Additive : Blend::Normal;
-        grouped = plist::flag(root, "grouped");
     }
 
     Varied life, x, y, angle, speed, startSize, endSize, rotation, spin;
@@ -73,7 +72,6 @@ struct ParticleSystem::Description {
     float duration;
     float emissionRate;
     Blend blend;
-    bool grouped;
 };
 
 struct ParticleSystem::Particle {
@@ -111,12 +109,6 @@ bool ParticleSystem::init(std::string_view file) {
     particles.reserve(description->maxParticles);
     scheduleUpdate();
     return true;
-}
-
-void ParticleSystem::resetSystem() {
-    particles.clear();
-    elapsed = 0;
-    emitting = true;
 }
 
 int ParticleSystem::getParticleCount() const {
@@ -158,8 +150,6 @@ void ParticleSystem::update(float dt) {
         particle.position += particle.velocity * dt;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
-    if (removesItself && !emitting && particles.empty())
-        removeFromParent();
 }
 
 void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
@@ -169,7 +159,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
     const Affine centred{1, 0, 0, 1, -whole.width / 2, -whole.height / 2};
     const Affine fromWorld = nodeToWorld().inverse();
     for (const Particle& particle : particles) {
-        const Vec2 centre = particle.position + (description->grouped ? Vec2{} : fromWorld.apply(particle.birthplace));
+        const Vec2 centre = particle.position + fromWorld.apply(particle.birthplace);
         const float scale = std::lerp(particle.startSize, particle.endSize, particle.age / particle.life) / whole.width;
         const float turn = (particle.rotation + particle.spin * particle.age) * kRadiansPerDegree;
         const Vec2 axis = Vec2{std::cos(turn), -std::sin(turn)} * scale;

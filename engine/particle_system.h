@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// The description is a flat dictionary. All keys but the picture are optional:
+/// Particles stay where they were born when the emitter moves on. The description is a flat dictionary.
+/// All keys but the picture are optional:
 ///
 ///     textureFileName   a frame of a loaded sheet, or else a picture file
 ///     maxParticles      how many live at once
@@ -14,7 +15,6 @@ namespace engine {
 ///     emissionRate      per second; by default maxParticles / life
 ///     gravityX gravityY
 ///     additive          <true/> for light, sparks and fire
-///     grouped           <true/> when the particles follow the emitter; else they stay where they were born
 ///
 /// and these, each with a "...Variance" that is added or taken off at random:
 ///
@@ -30,10 +30,6 @@ public:
     Vec2 getGravity() const { return gravity; }
     void setGravity(Vec2 pull) { gravity = pull; }
 
-    /// No new particles; the living ones go on.
-    void stopSystem() { emitting = false; }
-    void resetSystem();
-    void setAutoRemoveOnFinish(bool enabled) { removesItself = enabled; }
     int getParticleCount() const;
 
     void update(float dt) override;
@@ -55,7 +51,6 @@ private:
     float elapsed = 0;
     float due = 0;
     bool emitting = true;
-    bool removesItself = false;
 };
 
 } // namespace engine

@@ -22,13 +22,9 @@ Span shownPart(float share, float midpoint, float changeRate) {
 
 bool ProgressBar::init(Sprite* picture) {
     setAnchorPoint({0.5f, 0.5f});
-    setSprite(picture);
-    return true;
-}
-
-void ProgressBar::setSprite(Sprite* picture) {
     sprite = picture;
     setContentSize(picture->getContentSize());
+    return true;
 }
 
 void ProgressBar::setPercentage(float value) {

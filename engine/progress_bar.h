@@ -10,8 +10,6 @@ class ProgressBar : public Creatable<ProgressBar, Node> {
 public:
     /// The sprite gives the picture and a tint; it does not become a child.
     bool init(Sprite* picture);
-    void setSprite(Sprite* picture);
-    Sprite* getSprite() const { return sprite; }
 
     /// The point, in fractions of the picture, from which the bar grows.
     void setMidpoint(Vec2 fraction) { midpoint = fraction; }

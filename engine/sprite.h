@@ -29,8 +29,6 @@ public:
     /// Mirrors the picture, not the children.
     void setFlipX(bool flipped) { flipX = flipped; }
     void setFlipY(bool flipped) { flipY = flipped; }
-    bool isFlipX() const { return flipX; }
-    bool isFlipY() const { return flipY; }
 
     Blend getBlend() const { return blend; }
     void setBlend(Blend mode) { blend = mode; }

@@ -212,10 +212,6 @@ void TextureCache::cancelLoads() {
     state->loads.clear();
 }
 
-void TextureCache::removeTexture(std::string_view file) {
-    state->byPath.erase(pathOf(file));
-}
-
 void TextureCache::removeUnusedTextures() {
     std::erase_if(state->byPath, [](const auto& entry) { return entry.second.isSoleOwner(); });
 }

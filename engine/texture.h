@@ -56,7 +56,6 @@ public:
     void addImageAsync(std::string_view file, Ref<Object> target, std::function<void(Texture*)> callBack);
 
     /// Sprites keep the textures that they show.
-    void removeTexture(std::string_view file);
     void removeUnusedTextures();
     void removeAllTextures();
 

@@ -190,6 +190,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); // a windowed game must not switch it off
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const auto fail = [&](const std::string& what) {
         error = what + ": " + SDL_GetError();

@@ -60,8 +60,8 @@ JNIEXPORT void Java_engine_Renderer_postClose(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_engine_Renderer_shutDown(JNIEnv*, jclass) {
     setMessageBoxHandler({});
-    settings().flush();
     director().shutDown();
+    settings().flush();
     application.reset();
     window.reset();
 }

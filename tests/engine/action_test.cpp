@@ -123,7 +123,7 @@ TEST_F(Actions, RemovalStopsTheWholeSubtreeUnlessCleanUpIsDeclined) {
     EXPECT_EQ(calls, 1);
 
     child->runAfter(0.1f, [this] { ++calls; });
-    node->runAction(act::sequence({act::removeSelf(), count()}));
+    node->runAction(act::sequence({act::call([this] { node->removeFromParent(); }), count()}));
     stage.step();
     stage.add(node);
     stage.run(1);
