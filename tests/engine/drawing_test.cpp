@@ -20,6 +20,16 @@ LayerColor* patch(Color3 color, Rect box, std::uint8_t opacity = kOpaque) {
     return layer;
 }
 
+Sprite* redSquare() {
+    const std::string pixel("\xff\0\0", 3);
+    std::string picture = "P6 100 100 255\n";
+    for (int i = 0; i < 100 * 100; ++i)
+        picture += pixel;
+    Sprite* sprite = Sprite::create();
+    sprite->initWithTexture(Texture::decode(picture));
+    return sprite;
+}
+
 /// A design area of 100 x 100 at twice its size, between bars of 100 pixels.
 class Drawing : public testing::Test {
 protected:
@@ -92,6 +102,20 @@ TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone
     for (int i = 0; i < 20; ++i)
         stage.add(Label::create(std::to_string(i), kFont, 10));
     EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Drawing, AProgressBarShowsItsShareFromTheMidpointOn) {
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    ProgressBar* bar = stage.add(ProgressBar::create(redSquare()));
+    bar->setPosition(winCentre());
+    bar->setPercentage(25);
+    EXPECT_EQ(at(24, 50), kRed);
+    EXPECT_EQ(at(25, 50), kBlue);
+
+    bar->setMidpoint({0.5f, 1});
+    bar->setBarChangeRate({0, 1});
+    EXPECT_EQ(at(90, 75), kRed);
+    EXPECT_EQ(at(90, 74), kBlue);
 }
 
 TEST(EngineScreens, Sampler) {

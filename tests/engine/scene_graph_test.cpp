@@ -110,6 +110,16 @@ TEST_F(SceneGraph, ASceneIsReplacedAtTheEndOfTheFrameAndItsSchedulesWaitForIt) {
     EXPECT_THAT(events, ElementsAre("old update", "new enter", "new entered", "new update"));
 }
 
+TEST_F(SceneGraph, AChildOfARunningParentEntersAtOnceAndOnlyOnce) {
+    Probe* parent = Probe::create("parent", events);
+    parent->afterEvent = [&] {
+        if (parent->getChildren().empty())
+            parent->addChild(Probe::create("child", events));
+    };
+    stage.add(parent);
+    EXPECT_THAT(events, ElementsAre("parent enter", "child enter below", "child entered", "parent entered"));
+}
+
 TEST_F(SceneGraph, AFrameRunsTouchesThenActionsThenSchedules) {
     Probe* probe = addProbe("a");
     probe->setVisible(false);
