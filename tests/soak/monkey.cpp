@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/edit_box.h"
+#include "lobby/pets/pet_poto_sprite.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "run_view/popups/result_popup.h"
 #include "ui/buttons.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int kPatienceSeconds = 600;
 /// Left to chance alone, few taps would get as far as a request.
-const std::initializer_list<std::string_view> kTemptations = {"确 认", "确 认", "购 买", "购 买", "升 级", "召唤宠物"};
+const std::initializer_list<std::string_view> kTemptations = {"确 认", "确 认", "购 买", "购 买",
+                                                              "购买",  "升 级", "体 验", "召唤宠物"};
 
 } // namespace
 
@@ -43,15 +45,20 @@ void Monkey::reachLobby() {
     }
 }
 
-void Monkey::tapAnyButton() {
+template <class Kind>
+void Monkey::tapAny() {
     std::vector<Vec2> places;
     game.find([&](Node& node) {
-        if (dynamic_cast<Button*>(&node))
+        if (dynamic_cast<Kind*>(&node))
             places.push_back(node.worldBoundingBox().centre());
         return false;
     });
     const int count = static_cast<int>(places.size());
     game.tap(count == 0 ? anywhere() : places[dice.below(std::min(count, 2 << dice.below(6)))]);
+}
+
+void Monkey::tapAnyButton() {
+    tapAny<Button>();
 }
 
 void Monkey::moveInLobby() {
@@ -61,8 +68,10 @@ void Monkey::moveInLobby() {
     } else if (kind == 1) {
         const Vec2 from = anywhere();
         game.drag(from, anywhere());
-    } else if (kind < 5) {
+    } else if (kind < 4) {
         game.tap(anywhere());
+    } else if (kind < 6 && game.find<PetPotoSprite>()) {
+        tapAny<PetPotoSprite>();
     } else if (const Node* caption = kind < 11 ? game.findText(dice.oneOf(kTemptations)) : nullptr) {
         game.tap(caption);
     } else {

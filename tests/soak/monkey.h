@@ -18,6 +18,8 @@ public:
     void tapAnyButton();
 
 private:
+    template <class Kind>
+    void tapAny();
     void moveInLobby();
     void moveInRun();
     void moveOnTheWayIn();
