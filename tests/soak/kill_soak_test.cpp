@@ -5,6 +5,7 @@
 #include "tests/soak/rounds.h"
 #include "tests/support/loaded_state.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -21,8 +22,6 @@ using testing::Contains;
 using testing::ContainsRegex;
 using testing::Not;
 
-constexpr std::string_view kStoreFile = "jolvak.sql";
-
 /// Tells when files of a folder are made or written.
 class FolderWatch {
 public:
@@ -31,19 +30,23 @@ public:
     }
     ~FolderWatch() { close(descriptor); }
 
-    /// Counts journals and temporary files too. False when the writes stop coming.
-    bool awaitWrites(std::string_view file, int count) const {
-        constexpr int kPatienceMillis = 120'000;
+    /// False when the writes stop coming.
+    bool awaitWrites(int count) const {
+        constexpr int kPatienceMillis = 60'000;
         alignas(inotify_event) char events[4096];
         for (pollfd watched{descriptor, POLLIN}; count > 0 && poll(&watched, 1, kPatienceMillis) == 1;) {
             const char* end = events + read(descriptor, events, sizeof events);
-            for (const char* next = events; next < end;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(next);
-                count -= std::string_view(event->name).starts_with(file);
-                next += sizeof *event + event->len;
-            }
+            for (const char* next = events; next < end; --count)
+                next += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(next)->len;
         }
         return count <= 0;
+    }
+
+    /// The kernel sends the signal from within the write, which leaves the writer no time to finish what it is doing.
+    void killAtNextWrite(pid_t process) const {
+        fcntl(descriptor, F_SETSIG, SIGKILL);
+        fcntl(descriptor, F_SETOWN, process);
+        fcntl(descriptor, F_SETFL, O_ASYNC);
     }
 
 private:
@@ -79,16 +82,20 @@ protected:
         return player;
     }
 
-    /// A moment picked by the clock would hardly ever fall into a write, so it is picked among the writes.
-    void killWhileWriting(std::string_view file, int writes) {
+    /// A moment picked by the clock would hardly ever fall into a write, so most are picked among the writes.
+    void playAndKill() {
         const FolderWatch watch(game.dataFolder());
         const pid_t player = startPlayer();
         ASSERT_GT(player, 0);
         kill(player, SIGCONT);
-        EXPECT_TRUE(watch.awaitWrites(file, writes));
-        if (dice.chance(30))
-            std::this_thread::sleep_for(std::chrono::microseconds(dice.below(2000)));
-        kill(player, SIGKILL);
+        const bool isWriting = watch.awaitWrites(dice.below(4 << dice.below(7)));
+        EXPECT_TRUE(isWriting);
+        if (isWriting && dice.chance(80)) {
+            watch.killAtNextWrite(player);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(dice.below(20'000)));
+            kill(player, SIGKILL);
+        }
         int status = 0;
         waitpid(player, &status, 0);
         ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(status));
@@ -96,7 +103,7 @@ protected:
 
     std::string askStore(const char* sql) const {
         std::string answer;
-        Database::open(game.dataFolder() / kStoreFile).value().query(sql, [&](auto row) { answer = row.text(0); });
+        Database::open(game.dataFolder() / "jolvak.sql").value().query(sql, [&](auto row) { answer = row.text(0); });
         return answer;
     }
 
@@ -119,11 +126,8 @@ protected:
 TEST_P(KillSoak, TheNextStartFindsItsFilesSound) {
     game.backend.seed(game.host.deviceId, {{item::Gold, 300}, {item::Coins, 20'000}});
     setting::saveString("keepsake", "kept");
-    for (int kills = 0; kills < kKills; ++kills) {
-        if (dice.chance(50))
-            ASSERT_NO_FATAL_FAILURE(killWhileWriting(kStoreFile, dice.between(1, 4 << dice.below(6))));
-        else
-            ASSERT_NO_FATAL_FAILURE(killWhileWriting(engine::Settings::kFileName, dice.between(1, 16)));
+    for (int kills = 0; kills < kKills && !HasFailure(); ++kills) {
+        ASSERT_NO_FATAL_FAILURE(playAndKill());
         expectASoundStart();
     }
 }
