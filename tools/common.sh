@@ -31,11 +31,12 @@ install_packages() {
 
 # build PRESET [TARGET...]: into build/PRESET.
 build() {
-    local preset=$1
+    local preset=$1 quiet=${QUIET_BUILD:-}
     shift
     if [[ ! -f $root/build/$preset/build.ninja ]]; then
         say "Configuring and building build/$preset; the first time takes a few minutes"
         cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+        quiet= # a long build shows its progress
     fi
-    cmake --build "$root/build/$preset" -j "$jobs" ${1:+--target "$@"} -- ${QUIET_BUILD:+--quiet} >&2
+    cmake --build "$root/build/$preset" -j "$jobs" ${1:+--target "$@"} -- ${quiet:+--quiet} >&2
 }
