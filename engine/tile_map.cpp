@@ -31,9 +31,9 @@ bool TileMap::init(std::string_view tmxFile) {
 
     // Tiles are numbered row by row from the top left, in the set as in the map.
     const auto boxOf = [&](int index, int perRow, float top) {
-        return Rect(cell.at(static_cast<float>(index % perRow), static_cast<float>(-(index / perRow) - 1)) +
-                        Vec2{0, top},
-                    cell);
+        const int column = index % perRow;
+        const int row = index / perRow;
+        return Rect(cell.at(static_cast<float>(column), static_cast<float>(-row - 1)) + Vec2{0, top}, cell);
     };
     const int setColumns = std::max(1, static_cast<int>(texture->getSize().width / cell.width));
     const int firstId = set.attribute("firstgid").as_int(1);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -45,7 +46,7 @@ void serve(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("The game server. Prints its URL once it is listening.");
     app.add_option("--data-dir", options.dataDirectory, "Holds the accounts, and cipher.key, which the game needs too")
@@ -55,10 +56,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Log every request");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        serve(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "jolvak-server: {}\n", error.what());
-        return 1;
-    }
+    serve(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "jolvak-server: %s\n", error.what());
+    return 1;
 }

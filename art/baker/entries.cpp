@@ -51,7 +51,7 @@ Json::Value substituteText(const std::string& text, const Variables& variables) 
         const size_t close = text.find('}', open);
         if (close == std::string::npos)
             fail("unclosed brace in \"{}\"", text);
-        const Json::Value value = evaluate(text.substr(open + 1, close - open - 1), variables);
+        Json::Value value = evaluate(text.substr(open + 1, close - open - 1), variables);
         if (open == 0 && close + 1 == text.size())
             return value;
         result += text.substr(done, open - done);
@@ -105,6 +105,7 @@ std::vector<Scope> roundsOf(const Json::Value& entry, const Scope& outer) {
     if (entry.isMember("take"))
         combinations.resize(std::min<size_t>(combinations.size(), substitute(entry["take"], outer.variables).asUInt()));
     std::vector<Scope> rounds;
+    rounds.reserve(combinations.size());
     for (const Variables& variables : combinations)
         rounds.push_back({variables, static_cast<int>(rounds.size()), static_cast<int>(combinations.size())});
     return rounds;

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 namespace baker {
 namespace {
 
@@ -26,7 +28,7 @@ void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::
 } // namespace
 } // namespace baker
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string artRoot, output, font, soundFont, sheet, names;
     CLI::App app("Turns the sources of pictures and sounds into the game's resources.");
     app.add_option("--art", artRoot, "The folder of sources")->required()->check(CLI::ExistingDirectory);
@@ -44,12 +46,8 @@ int main(int argc, char** argv) {
     contact->add_option("names", names, "A regular expression");
     contact->callback([&] { baker::writeContactSheet(artRoot, sheet, names, output); });
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return 1;
-    }
+    CLI11_PARSE(app, argc, argv);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return 1;
 }

@@ -50,7 +50,7 @@ std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extens
 
 fs::path locate(const std::string& name, const fs::path& from, const fs::path& artRoot) {
     for (const fs::path& folder : {from.parent_path(), artRoot})
-        if (const fs::path file = (folder / name).lexically_normal(); fs::is_regular_file(file))
+        if (fs::path file = (folder / name).lexically_normal(); fs::is_regular_file(file))
             return file;
     fail("no file \"{}\"", name);
 }

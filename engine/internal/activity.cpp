@@ -73,6 +73,7 @@ void Activity::tickAll(float dt) {
 
 void Activity::runPass(void (Activity::*step)(float), float dt) {
     ++currentPass;
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list
     for (std::size_t i = 0; i < runningActivities.size(); ++i) {
         Activity* activity = runningActivities[i];
         if (!activity)

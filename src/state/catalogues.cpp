@@ -53,13 +53,11 @@ void Catalogues::add(VeltraAchieveObjDTO* achievement) {
     achieveObjDict.set(achievement->strObjID, achievement);
 }
 
-void Catalogues::replaceCashItems(const List<VeltraCashItemDTO>& products) {
-    // The products may be the catalogue's own.
-    const List<VeltraCashItemDTO> incoming = products;
+void Catalogues::replaceCashItems(List<VeltraCashItemDTO> products) {
     cashItemList.clear();
     cashItemDict.clear();
     views.cashItem200List.clear();
-    for (VeltraCashItemDTO* product : incoming) {
+    for (VeltraCashItemDTO* product : products) {
         add(product);
         if (product->nShopType == VeltraCashItemDTO::kGiftShop)
             views.cashItem200List.emplace_back(product);

@@ -52,8 +52,8 @@ struct Catalogues {
     void add(VeltraPetObjDTO* pet);
     void add(VeltraAchieveObjDTO* achievement);
 
-    /// Replaces the gold packs, and their view, with the server's.
-    void replaceCashItems(const List<VeltraCashItemDTO>& products);
+    /// Replaces the gold packs, and their view, with the server's. Takes a copy, as they may be its own.
+    void replaceCashItems(List<VeltraCashItemDTO> products);
 
     // An unknown code gives an empty text or 0.
     std::string itemName(int code) const;

@@ -153,13 +153,13 @@ void RunSetup::prepare(int heroCode, StartType startType, FriendType friendType,
 
     const float defaultDistance = gameData->distance;
     applyHero(*gameData, heroCode, startType == StartType::Trial);
-    switch (startType) {
-    case StartType::Trial: takeTrialItems(); break;
-    case StartType::Single:
-    case StartType::Couple:
-    case StartType::CoupleFromPartner: takeOwnedItems(); break;
-    default: gameData->distance = defaultDistance;
-    }
+    if (startType == StartType::Trial)
+        takeTrialItems();
+    else if (startType == StartType::Single || startType == StartType::Couple ||
+             startType == StartType::CoupleFromPartner)
+        takeOwnedItems();
+    else
+        gameData->distance = defaultDistance;
 
     applyPet();
     applyStreak(*gameData, inventory.count(item::BonusLevel));

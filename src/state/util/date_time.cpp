@@ -33,6 +33,7 @@ int wrapped(std::int64_t value) {
 }
 
 int dayMillis(const DateParts& date) {
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): misled by kParts' pointers to members
     return wrapped((((std::int64_t{date.nDay} * 24 + date.nHour) * 60 + date.nMinute) * 60 + date.nSecond) * 1000);
 }
 
