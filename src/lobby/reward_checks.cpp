@@ -1,6 +1,7 @@
 #include "lobby/reward_checks.h"
 
 #include "state/dao.h"
+#include "state/progression.h"
 #include "store/item_changes.h"
 #include "ui/lobby.h"
 
@@ -9,7 +10,6 @@
 namespace jolvak {
 namespace {
 
-constexpr int kFriendshipHero = 1002;
 constexpr int kExpPerFriendshipLevel = 5000;
 constexpr int kInvitationsForPet = 20;
 

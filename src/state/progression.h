@@ -11,6 +11,9 @@ inline constexpr int kMaxPetLevel = 5;
 /// Charms grow back until there are this many.
 inline constexpr int kFullCharms = 5;
 
+/// Unlocked by friendship, where the other heroes are unlocked by play.
+inline constexpr int kFriendshipHero = 1002;
+
 // The seconds in which one charm grows back.
 inline constexpr int kSingleCharmPeriod = 300;
 inline constexpr int kCoupleCharmPeriod = 1800;

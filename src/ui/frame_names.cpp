@@ -58,4 +58,9 @@ std::string treasureFrame(BoxType kind, int frame) {
     return fmt::format("{:02}_{:02}.png", static_cast<int>(kind), frame);
 }
 
+std::string coupleGiftFrame(int gift) {
+    constexpr item::Range kGifts{1, 8};
+    return fmt::format("slot_ui_item_{:02}.png", numberIn(kGifts, gift));
+}
+
 } // namespace jolvak

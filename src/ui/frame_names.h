@@ -25,5 +25,7 @@ std::string currencyFrame(int currency);
 std::string priceTagFrame(int currency);
 /// A treasure box; `frame` runs from 1, shut, to 10, wide open.
 std::string treasureFrame(BoxType kind, int frame = 1);
+/// The prize of a couple race, 1 to 8.
+std::string coupleGiftFrame(int gift);
 
 } // namespace jolvak

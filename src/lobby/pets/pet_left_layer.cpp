@@ -69,9 +69,9 @@ void PetLeftLayer::addPanelButtons() {
 
     const float arrowX = kPanelSize.width / 2 - 45;
     buttons.add(
-        add("petbook_btn_left.png", {-arrowX, 45}), [this] { changePage(page - 1); }, atOnce);
+        add("petbook_btn_left.png", {-arrowX, 45}), [this] { changePage(shownPage - 1); }, atOnce);
     buttons.add(
-        add("petbook_btn_right.png", {arrowX, 45}), [this] { changePage(page + 1); }, atOnce);
+        add("petbook_btn_right.png", {arrowX, 45}), [this] { changePage(shownPage + 1); }, atOnce);
 
     BtnSprite* bookButton = add("petshop_ui_btn_05.png", kPanelSize.at(-0.25f, -0.5f));
     BtnSprite* drawButton = add("petshop_ui_btn_02.png", kPanelSize.at(0.15f, -0.5f));
@@ -106,13 +106,13 @@ void PetLeftLayer::listOwnedPets() {
 }
 
 VeltraPetObjDTO* PetLeftLayer::petIn(int slot) const {
-    return elementAt(ownedPets, (page - 1) * kSlots + slot);
+    return elementAt(ownedPets, (shownPage - 1) * kSlots + slot);
 }
 
 void PetLeftLayer::changePage(int number) {
     const int pageCount = std::max(1, (static_cast<int>(ownedPets.size()) + kSlots - 1) / kSlots);
     number = std::clamp(number, 1, pageCount);
-    if (std::exchange(page, number) == number)
+    if (std::exchange(shownPage, number) == number)
         return;
 
     for (int index = 0; const Slot& slot : slots) {

@@ -64,7 +64,7 @@ private:
     PetInfoBox* infoBox = nullptr;
 
     List<VeltraPetObjDTO> ownedPets;
-    int page = 0; ///< 0 until one is shown
+    int shownPage = 0; ///< 0 until one is shown
     int selectedSlot = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "state/catalogues.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/shake.h"
 
 #include <fmt/core.h>
 
@@ -19,10 +20,7 @@ Action shake() {
     constexpr Vec2 kLeft{-10, 0};
     constexpr Vec2 kRight{10, 0};
 
-    std::vector<Action> moves;
-    for (const Vec2 step : {kUp, kDown, kLeft, kRight, kRight, kLeft, kDown, kUp})
-        moves.push_back(act::moveBy(0.05f, step));
-    return act::repeatForever(act::sequence(std::move(moves)));
+    return act::repeatForever(shakeBy(0.05f, {kUp, kDown, kLeft, kRight, kRight, kLeft, kDown, kUp}));
 }
 
 struct PrizeLook {

@@ -3,14 +3,14 @@
 #include "net/screens.h"
 #include "soap/replies.h"
 #include "state/dao.h"
+#include "state/progression.h"
 
 namespace jolvak {
 namespace {
 
 using namespace Brisk;
 
-constexpr int kFriendshipHero = 1002;
-constexpr item::Range kUnlockedHeroes{1003, item::Heroes.last};
+constexpr item::Range kUnlockedHeroes{kFriendshipHero + 1, item::Heroes.last};
 constexpr item::Range kMissionRows{item_type::MissionSlot, 4999};
 constexpr item::Range kAchievementRows{item_type::Achievement, 3999};
 

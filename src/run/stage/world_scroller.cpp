@@ -4,15 +4,13 @@
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/world/game_back_layer.h"
+#include "ui/shake.h"
 
 namespace jolvak {
 namespace {
 
 Action jolt(std::initializer_list<Vec2> moves) {
-    std::vector<Action> steps;
-    for (const Vec2 move : moves)
-        steps.push_back(act::moveBy(0.03f, move));
-    return act::sequence(std::move(steps));
+    return shakeBy(0.03f, moves);
 }
 
 } // namespace

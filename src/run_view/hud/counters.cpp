@@ -2,6 +2,8 @@
 
 #include "run_view/hud/parts.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace jolvak {

@@ -1,5 +1,7 @@
 #include "run_view/hud/digit_sprite.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace jolvak {

@@ -18,24 +18,24 @@ float pitchOf(const Sprite& icon) {
 
 void HUD_ItemBoxSprite::setItemBox(const GameItemSlots& types) {
     removeAllChildren();
-    items.clear();
+    itemBoxes.clear();
     for (const InGameItemType type : types) {
         Sprite* icon = type == InGameItemType::None ? nullptr : InGameItemBox::create(type);
         if (!icon)
             continue;
         icon->setScale(kIconScale);
-        addChildAt(icon, icon->getContentSize().centre() * kIconScale + Vec2{pitchOf(*icon) * items.size(), 0});
-        items.push_back({type, icon});
+        addChildAt(icon, icon->getContentSize().centre() * kIconScale + Vec2{pitchOf(*icon) * itemBoxes.size(), 0});
+        itemBoxes.push_back({type, icon});
     }
 }
 
 bool HUD_ItemBoxSprite::isInItemBox(InGameItemType type) const {
-    return std::ranges::find(items, type, &Item::type) != items.end();
+    return std::ranges::find(itemBoxes, type, &Item::type) != itemBoxes.end();
 }
 
 bool HUD_ItemBoxSprite::showUseItemBox(InGameItemType type) {
-    const auto used = std::ranges::find(items, type, &Item::type);
-    if (used == items.end())
+    const auto used = std::ranges::find(itemBoxes, type, &Item::type);
+    if (used == itemBoxes.end())
         return false;
     if (!std::exchange(used->isLeaving, true))
         used->icon->runAction(act::sequence({act::spawn({act::moveBy(kMoveTime, {0, 50}), act::fadeOut(kMoveTime)}),
@@ -44,10 +44,10 @@ bool HUD_ItemBoxSprite::showUseItemBox(InGameItemType type) {
 }
 
 void HUD_ItemBoxSprite::showUseItemComplete(Sprite* icon) {
-    const auto used = std::ranges::find(items, icon, &Item::icon);
-    if (used == items.end())
+    const auto used = std::ranges::find(itemBoxes, icon, &Item::icon);
+    if (used == itemBoxes.end())
         return;
-    for (auto later = items.erase(used); later != items.end(); ++later)
+    for (auto later = itemBoxes.erase(used); later != itemBoxes.end(); ++later)
         later->icon->runAction(act::moveBy(kMoveTime, {-pitchOf(*later->icon), 0}));
     removeChild(icon);
 }

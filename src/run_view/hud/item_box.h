@@ -27,7 +27,7 @@ private:
         bool isLeaving = false;
     };
 
-    std::vector<Item> items;
+    std::vector<Item> itemBoxes;
 };
 
 } // namespace jolvak

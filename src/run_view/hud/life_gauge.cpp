@@ -1,6 +1,7 @@
 #include "run_view/hud/life_gauge.h"
 
 #include "run_view/hud/parts.h"
+#include "ui/shake.h"
 
 #include <algorithm>
 
@@ -100,12 +101,8 @@ void HUD_EnemySprite::shake() {
     if (savedPosition)
         return;
     savedPosition = getPosition();
-    std::vector<Action> steps;
-    for (const Vec2 side : {Vec2{7, 0}, Vec2{0, 7}})
-        for (const Vec2 move : {side, -side, -side, side})
-            steps.push_back(act::moveBy(0.03f, move));
-    steps.push_back(act::call([this] { endShake(); }));
-    runAction(act::sequence(steps));
+    const auto toAndFro = [](Vec2 side) { return shakeBy(0.03f, {side, -side, -side, side}); };
+    runAction(act::sequence({toAndFro({7, 0}), toAndFro({0, 7}), act::call([this] { endShake(); })}));
 }
 
 void HUD_EnemySprite::endShake() {

@@ -3,6 +3,8 @@
 #include "run_view/hero/hero_green_score.h"
 #include "run_view/hud/parts.h"
 
+#include <fmt/core.h>
+
 namespace jolvak {
 namespace {
 

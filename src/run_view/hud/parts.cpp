@@ -1,5 +1,7 @@
 #include "run_view/hud/parts.h"
 
+#include <fmt/core.h>
+
 namespace jolvak {
 
 Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position, int z) {

@@ -3,6 +3,8 @@
 #include "run_view/hud/parts.h"
 #include "ui/sound_play.h"
 
+#include <fmt/core.h>
+
 namespace jolvak {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "run_view/run_units.h"
 #include "ui/sound_play.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace jolvak {

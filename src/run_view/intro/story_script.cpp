@@ -1,5 +1,7 @@
 #include "run_view/intro/story_script.h"
 
+#include "ui/shake.h"
+
 namespace jolvak::story {
 namespace {
 
@@ -12,17 +14,10 @@ Action rush(Vec2 offset, float seconds) {
     return easeOut(moveBy(seconds, offset), 0.3f);
 }
 
-Action shake(float secondsPerMove, std::initializer_list<Vec2> moves) {
-    std::vector<Action> steps;
-    for (const Vec2 move : moves)
-        steps.push_back(moveBy(secondsPerMove, move));
-    return sequence(std::move(steps));
-}
-
 /// Comes in from `distance` points back along `direction`, and overshoots.
 Action slideIn(Vec2 direction, float distance) {
     return sequence({moveBy(0, direction * -distance), show(), rush(direction * distance, 0.3f),
-                     shake(0.1f, {direction * 10, direction * -15, direction * 5})});
+                     shakeBy(0.1f, {direction * 10, direction * -15, direction * 5})});
 }
 
 Action after(float seconds, Action action) {
@@ -116,13 +111,13 @@ std::vector<Cue> cuesOf(int cut, Size cutSize) {
         {3, sequence({rise, show(), delay(0.5f)})}};
     case 3: return { // Caught!
         {kWholeCut, sequence({show(), spawn({scaleTo(0.2f, 1), fadeIn(0.2f)}),
-                              shake(0.05f, {{5, 0}, {-10, 0}, {5, -5}, {0, 10}, {0, -5}}), delay(0.5f)})}};
+                              shakeBy(0.05f, {{5, 0}, {-10, 0}, {5, -5}, {0, 10}, {0, -5}}), delay(0.5f)})}};
     case 4: return { // He throws his seals.
         {3, after(0.2f, show())},
         {2, after(0.4f, show())},
         {1, after(0.6f, show())},
         {kWholeCut, sequence({show(), delay(0.8f),
-                              shake(0.04f, {{5, 0}, {0, -5}, {-5, 0}, {0, 5}, {5, 0}, {0, 5}, {0, -10}, {-5, 0}, {0, 5}}),
+                              shakeBy(0.04f, {{5, 0}, {0, -5}, {-5, 0}, {0, 5}, {5, 0}, {0, 5}, {0, -10}, {-5, 0}, {0, 5}}),
                               delay(0.3f)})}};
     case 5: return { // Each finds its mark.
         {kWholeCut, show()},

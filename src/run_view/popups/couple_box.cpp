@@ -1,6 +1,7 @@
 #include "run_view/popups/couple_box.h"
 
 #include "engine/clock.h"
+#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 
@@ -16,8 +17,8 @@ constexpr float kSoundInterval = 0.15f;
 /// A pull this long makes the rod point straight at the player.
 constexpr float kRodLength = 135;
 
-std::string itemFrame(int prize) {
-    return fmt::format("slot_ui_item_{:02}.png", prize + 1);
+std::string prizeFrame(int prize) {
+    return coupleGiftFrame(prize + 1);
 }
 
 } // namespace
@@ -26,8 +27,8 @@ bool GameCoupleBoxCliping::init() {
     setDisplayFrame("slot_ui_slotbox_02.png");
     const Size size = getContentSize();
     setLocalClipRect(Rect({0, 0}, size));
-    reels = {addPicture(this, itemFrame(0), size.at(0.5f, 0.49f), -1),
-             addPicture(this, itemFrame(1), size.at(0.5f, -0.51f), -1)};
+    reels = {addPicture(this, prizeFrame(0), size.at(0.5f, 0.49f), -1),
+             addPicture(this, prizeFrame(1), size.at(0.5f, -0.51f), -1)};
     for (Sprite* reel : reels)
         reel->setScale(1.5f);
     addPicture(this, "slot_ui_slotbox_01.png", size.centre(), -2);
@@ -78,13 +79,13 @@ void GameCoupleBoxCliping::update(float dt) {
 void GameCoupleBoxCliping::wrap(Sprite& reel, const Sprite& other) {
     reel.setPositionY(other.getPositionY() + getHeight());
     if (speed > kSlowestSpin) {
-        reel.setDisplayFrame(itemFrame(nextItem));
+        reel.setDisplayFrame(prizeFrame(nextItem));
         nextItem = (nextItem + 1) % kPrizeCount;
         return;
     }
     srand48(engine::clock::now());
     prize = static_cast<int>(lrand48() % kPrizeCount);
-    reel.setDisplayFrame(itemFrame(prize));
+    reel.setDisplayFrame(prizeFrame(prize));
     stopSlot();
 }
 

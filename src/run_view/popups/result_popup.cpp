@@ -6,6 +6,8 @@
 #include "state/util/text.h"
 #include "ui/captioned_button.h"
 
+#include <fmt/core.h>
+
 namespace jolvak {
 namespace {
 

@@ -10,11 +10,6 @@
 #include <fmt/core.h>
 
 namespace jolvak {
-namespace {
-
-constexpr item::Range kCoupleGifts{1, 8};
-
-} // namespace
 
 float FontMessageRaceResultRanking::layOut(const std::string& text, int style) {
     const float pitch = 0.9f * zero.width;
@@ -72,9 +67,7 @@ void CoupleRaceResultLayer::setPopup(const VeltraMessageDTO* result) {
     rankValue->setNumber(message.bodyD);
     coupleScore->setNumber(message.bodyC);
     bigScore->setNumber(message.bodyS);
-
-    const int gift = kCoupleGifts.contains(message.nItemAttr) ? message.nItemAttr : kCoupleGifts.first;
-    itemIcon->setDisplayFrame(fmt::format("slot_ui_item_{:02}.png", gift));
+    itemIcon->setDisplayFrame(coupleGiftFrame(message.nItemAttr));
 }
 
 void CoupleRaceResultLayer::destoryPopUp() {

@@ -3,6 +3,8 @@
 #include "run_view/hud/parts.h"
 #include "run_view/run_units.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace jolvak {

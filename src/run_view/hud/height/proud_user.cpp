@@ -3,14 +3,13 @@
 #include "engine/http_client.h"
 #include "engine/log.h"
 #include "state/util/text.h"
+#include "ui/frame_names.h"
 
 namespace jolvak {
 namespace {
 
-constexpr int kBuiltInPictures = 20;
-
 std::string builtInFrame(int number) {
-    return fmt::format("game_pop_profile_{:02}.png", number >= 1 && number <= kBuiltInPictures ? number : 1);
+    return fmt::format("game_pop_profile_{:02}.png", number >= 1 && number <= kProfilePictures ? number : 1);
 }
 
 } // namespace
@@ -26,9 +25,7 @@ bool ProudUser::init(int ranking, std::string image, std::string name, int point
 }
 
 void ProudUser::initSendWithURL(const std::string& address) {
-    engine::HttpRequest request;
-    request.url = address;
-    engine::httpClient().send(request, this, std::bind_front(&ProudUser::requestMessage, this));
+    engine::httpClient().send({.url = address}, this, std::bind_front(&ProudUser::requestMessage, this));
 }
 
 void ProudUser::requestMessage(const engine::HttpResponse& response) {
