@@ -10,6 +10,8 @@
 #include "host/jni_kakao.h"
 #include "ui/fonts.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

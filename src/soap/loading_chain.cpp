@@ -9,6 +9,8 @@
 #include "state/dao.h"
 #include "store/catalogue_index.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

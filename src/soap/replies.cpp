@@ -6,6 +6,8 @@
 #include "state/dao.h"
 #include "state/util/date_time.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "state/inventory.h"
 #include "state/progression.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

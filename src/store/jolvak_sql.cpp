@@ -9,6 +9,8 @@
 #include "store/content/tables.h"
 #include "store/database.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

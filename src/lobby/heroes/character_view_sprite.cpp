@@ -72,7 +72,7 @@ void CharacterViewSprite::buyHero() {
 void CharacterViewSprite::update(float dt) {
     for (travelled += kSpeed * dt; travelled >= kRadiusX; travelled -= kRadiusX) {
         frontHero = heroAfter(frontHero, direction);
-        std::ranges::rotate(figures, direction > 0 ? figures.begin() + 1 : figures.end() - 1);
+        std::rotate(figures.begin(), direction > 0 ? figures.begin() + 1 : figures.end() - 1, figures.end());
         if (frontHero == targetHero) {
             setHeroID(targetHero);
             return;

@@ -5,6 +5,8 @@
 #include "state/dao.h"
 #include "store/item_changes.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "run/rules/landing_rules.h"
 #include "state/dao.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "ui/sound_play.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

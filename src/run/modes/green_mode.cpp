@@ -10,6 +10,8 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

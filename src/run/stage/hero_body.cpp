@@ -7,6 +7,8 @@
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/plate_sprite.h"
 
+#include <algorithm>
+
 namespace jolvak {
 
 bool HeroBody::isOnGround() const {

@@ -5,6 +5,8 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "ui/sound_play.h"
 
+#include <algorithm>
+
 namespace jolvak {
 
 Vec2 onScreen(const Node& node) {

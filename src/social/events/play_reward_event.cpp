@@ -7,6 +7,8 @@
 #include "ui/lobby.h"
 #include "ui/sound_play.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 

@@ -69,7 +69,7 @@ void ProudClipping::scrollUp() {
     while (!showsLastEntry() && rows.front()->getPositionY() > topRestY() + kRecycleDistance) {
         ProudBar* row = rows.front();
         row->setPositionY(rows.back()->getPositionY() - kPitch);
-        std::ranges::rotate(rows, rows.begin() + 1);
+        std::rotate(rows.begin(), rows.begin() + 1, rows.end());
         ++firstIndex;
         row->resetBar(entries[lastIndex()]);
         engine::log::debug("last user idx = {}", lastIndex());
@@ -81,7 +81,7 @@ void ProudClipping::scrollDown() {
     while (firstIndex > 0 && rows.front()->getPositionY() < topRestY() + kRecycleDistance - kPitch) {
         ProudBar* row = rows.back();
         row->setPositionY(rows.front()->getPositionY() + kPitch);
-        std::ranges::rotate(rows, rows.end() - 1);
+        std::rotate(rows.begin(), rows.end() - 1, rows.end());
         row->resetBar(entries[--firstIndex]);
     }
 }
