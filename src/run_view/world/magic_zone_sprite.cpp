@@ -26,8 +26,10 @@ bool MagicZoneSprite::init(CharacterNumber heroNumber) {
     zoneImage = addChild(Sprite::create());
     markImage = addChild(Sprite::create());
     markImage->setCascadeOpacityEnabled(true);
-    filament = markImage->addChild(Sprite::create());
     showPictures(heroNumber, {getWidth() / 2, 78});
+    // Colour does not cascade, so the edges keep theirs.
+    markImage->addChildAt(Sprite::createWithSpriteFrameName("game_jolvakzone_edges.png"),
+                          markImage->getContentSize().centre());
     return true;
 }
 
@@ -54,8 +56,6 @@ void MagicZoneSprite::changeCharacter(CharacterNumber heroNumber) {
 void MagicZoneSprite::showPictures(CharacterNumber heroNumber, Vec2 point) {
     zoneImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_01.png", heroNumber));
     markImage->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_02.png", heroNumber));
-    filament->setDisplayFrame(fmt::format("game_jolvakzone_{:02}_03.png", heroNumber));
-    filament->setPosition(markImage->getContentSize().centre());
     zoneImage->setPosition(point);
     markImage->setPosition(point);
 }

@@ -20,9 +20,6 @@ public:
 
 private:
     void showPictures(CharacterNumber heroNumber, Vec2 point);
-
-    /// The bright core of the mark, which keeps its colour.
-    Sprite* filament = nullptr;
 };
 
 } // namespace jolvak
