@@ -24,7 +24,7 @@ public:
 
 private:
     void placeInstruments();
-    Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 200}; }
+    Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 255}; }
 
     int totalScore = 0;
     Sprite* gaugeFrame = nullptr;

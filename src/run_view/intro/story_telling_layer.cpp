@@ -10,6 +10,7 @@ namespace {
 /// The pages are laid out in 960 x 640 about the window's centre.
 constexpr Vec2 kHalfPage{480, 320};
 constexpr Color3 kDimmed{150, 150, 150};
+constexpr Color3 kUnlit{70, 66, 120};
 
 std::string frameOf(int cut, int picture) {
     return fmt::format("storytelling_cut{:02}_{:02}.png", cut, picture);
@@ -23,6 +24,8 @@ GameIntroLayer& introOf(const Node& story) {
 
 bool StoryTellingLayer::init() {
     LayerColor::init({0, 0, 0, 255});
+    // The scene that follows the story, barely lit, fills what the cuts leave bare.
+    addPicture(this, "intro_bg.png", winCentre())->setColor(kUnlit);
     int number = 0;
     for (Sprite*& picture : cuts)
         picture = addHiddenPicture(this, frameOf(++number, 1));

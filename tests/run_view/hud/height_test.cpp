@@ -34,6 +34,16 @@ TEST_F(HudHeight, BestHeightRidesWithTheHeroAndStaysBehindWhenHeFalls) {
     EXPECT_EQ(glyphsOf(stage.find<Hheight_jumpHeightSprite>(), ""), "4,0m");
 }
 
+TEST_F(HudHeight, HerosHeightIsInvisibleWhereItWouldOverlapTheBest) {
+    auto* layer = stage.add(GameHeroHeightLayer::create());
+    layer->setPosition({200, 320}, 710, 870, 1);
+    const Node* current = stage.find<Hheight_jumpHeightSprite>();
+    EXPECT_EQ(current->getOpacity(), engine::kOpaque);
+
+    layer->setPosition({200, 320}, 830, 870, 1);
+    EXPECT_EQ(current->getOpacity(), 0);
+}
+
 TEST_F(HudHeight, EveryFailedPictureRequestEndsTheWaitWithABuiltInPicture) {
     for (const auto& [image, number] : {std::pair{"3", 3}, {"77", 1}, {"", 1}, {"http://127.0.0.1:1/me.png", 1}}) {
         SCOPED_TRACE(image);

@@ -5,12 +5,23 @@
 #include "run_view/run_units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace jolvak {
+namespace {
+
+/// A label fades out over the last points of the room that it has.
+std::uint8_t opacityFor(float room) {
+    constexpr float kFadeDistance = 40;
+    return static_cast<std::uint8_t>(engine::kOpaque * std::clamp(room / kFadeDistance, 0.f, 1.f));
+}
+
+} // namespace
 
 bool GameHeroHeightLayer::init() {
     jumpHeightLabel = addChild(Hheight_jumpHeightSprite::create());
     jumpHeightLabel->standAtRightEdge();
+    jumpHeightLabel->setCascadeOpacityEnabled(true);
     markerContainer = addChild(Node::create());
     maxHeightLabel = markerContainer->addChild(Hheight_jumpHeightMaxSprite::create());
     maxHeightLabel->standAtRightEdge();
@@ -28,11 +39,13 @@ void GameHeroHeightLayer::setPosition(Vec2 heroPosition, float heroHeight, float
     maxHeightLabel->setNumber(metresAboveGround(bestHeight));
     maxHeightLabel->setPositionY(std::max(heroHeight, bestHeight) * worldScale);
 
-    // It fades out before it reaches the pause button and the friend's marker.
+    // The best height gives way to the pause button and the friend's marker, and the hero's height to the best.
     constexpr float kCornerHeight = 115;
-    constexpr float kFadeDistance = 40;
-    const float room = getHeight() - kCornerHeight - maxHeightLabel->worldBoundingBox().maxY();
-    maxHeightLabel->setOpacity(static_cast<std::uint8_t>(engine::kOpaque * std::clamp(room / kFadeDistance, 0.f, 1.f)));
+    constexpr float kLabelHeight = 60;
+    const float bestTop = maxHeightLabel->worldBoundingBox().maxY();
+    const float gap = std::abs(bestTop - jumpHeightLabel->worldBoundingBox().maxY());
+    maxHeightLabel->setOpacity(opacityFor(getHeight() - kCornerHeight - bestTop));
+    jumpHeightLabel->setOpacity(opacityFor(gap - kLabelHeight));
 }
 
 void GameHeroHeightLayer::addProfile(const ProudUser* entry) {
