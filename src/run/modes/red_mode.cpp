@@ -57,7 +57,7 @@ void showMarks(MeteoSprite& meteor) {
         mark->setVisible(isFar);
         mark->setScale(size);
         // Faint while large, or those of the meteors that follow would bury the nearest one.
-        mark->setOpacity(static_cast<std::uint8_t>(engine::kOpaque / std::max(size, 1.0f)));
+        mark->setOpacity(static_cast<std::uint8_t>(engine::kOpaque / std::max(size * size, 1.0f)));
     }
     for (Sprite* mark : meteor.targetMarks)
         mark->setVisible(!isFar);
