@@ -18,6 +18,9 @@ inline constexpr int kListZ = 1;
 /// A dark well, with a rim that covers the cut edges of the list.
 void addListBox(Node* popUp, Size size, Vec2 place);
 
+/// Scenery in the lower corners of a well, which shows where the list is short.
+void addWellScenery(Node* well);
+
 /// The part of a wide well that lies inside its rim.
 Rect wideListWindow(Vec2 wellPlace);
 

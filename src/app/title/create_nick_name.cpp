@@ -36,6 +36,9 @@ bool CreateNickName::init(Login& owner) {
     login = &owner;
     addBackdrop();
     Node* panel = addTitlePanel(this, kPanel, {700, 200}, 90);
+    addPicture(panel, "title_nickname_ribbon.png", kPanel.at(0.5f, 0.97f));
+    addPicture(panel, "title_greeter_1.png", {62, 282})->setRotation(-10);
+    addPicture(panel, "title_greeter_2.png", {kPanel.width - 70, 290})->setRotation(10);
 
     log::debug("nickInputBox");
     Scale9Sprite* field = Scale9Sprite::createWithSpriteFrameName("intro_profile_box_02.png");

@@ -33,6 +33,7 @@ bool LoginAlarmBox::init(Login& owner) {
     login = &owner;
     addBackdrop();
     panel = addTitlePanel(this, kPanel, kWell, 19);
+    addPicture(panel, "title_clouds.png", {kPanel.width / 2, 19 + kWell.height / 2});
     const Vec2 title = kPanel.at(0.5f, 0.88f);
     addPicture(panel, "title_ribbon.png", title - Vec2{0, 2});
     addText(panel, "通知", 50, title);

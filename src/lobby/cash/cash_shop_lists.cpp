@@ -56,6 +56,7 @@ void CashShopList::addPack(CashGroup group, int position) {
     const bool costsMoney = group == CashGroup::Gold;
     if (costsMoney)
         engine::log::debug("goldShop->nIndex:{}", code);
+    addPackPicture(cell, static_cast<int>(group), position, packCount(group));
     addAmount(cell, catalogues().amount(code));
     addPriceTag(cell, costsMoney ? "shop_ui_paybox_03.png" : priceTagFrame(item::Gold), *price);
 }

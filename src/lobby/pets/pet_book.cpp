@@ -53,11 +53,13 @@ void PetBook::addInfoPane(Node* frame) {
     const Vec2 wellCentre(middle.x, panel->boundingBox().maxY() - 5 - pictureWell.height / 2);
     addPanel(frame, "ui_hud_box_07.png", pictureWell, 25, wellCentre);
     addPicture(frame, "petbook_ui_moonlight.png", wellCentre);
-    addPicture(frame, "petshop_ui_watermark.png", middle + Vec2(44, -140))->setScale(0.75f);
+    addPicture(frame, "petshop_ui_meadow.png", {middle.x, panel->boundingBox().minY() + 76})->setScale(0.75f);
 
     const float fontSize = 0.05f * kFrameSize.height;
     petNameLabel = addText(frame, "", fontSize, kFrameSize.at(0.874f, 0.85f));
     petPicture = frame->addChildAt(Sprite::create(), kFrameSize.at(0.874f, 0.68f));
+    gradeTag = frame->addChildAt(Sprite::create(), kFrameSize.at(0.809f, 0.518f));
+    gradeTag->setScale(1.4f);
     gradeLabel = addText(frame, "", fontSize, kFrameSize.at(0.775f, 0.52f), {.anchor = kAnchorLeft});
     levelLabel = addText(frame, "", fontSize, kFrameSize.at(0.876f, 0.52f), {.anchor = kAnchorLeft});
     abilityRows = frame->addChild(Node::create());
@@ -72,6 +74,7 @@ void PetBook::ChangePetInfo(int code) {
     petNameLabel->setString(secret ? "???" : catalogues().itemName(code));
     petPicture->setDisplayFrame(petFrame(code));
     petPicture->setColor(secret ? engine::kBlack : engine::kWhite);
+    gradeTag->setDisplayFrame(gradeTagFrame(gradeOf(*pet)));
     gradeLabel->setString(gradeName(gradeOf(*pet)));
     gradeLabel->setStringColor(ofGrade(gradeOf(*pet), kRed, kOrange));
     levelLabel->setString(fmt::format("Lv.{}", inventory().count(code)));

@@ -25,6 +25,7 @@ private:
 
     StrokeText* petNameLabel = nullptr;
     Sprite* petPicture = nullptr;
+    Sprite* gradeTag = nullptr;
     StrokeText* gradeLabel = nullptr;
     StrokeText* levelLabel = nullptr;
     Node* abilityRows = nullptr;

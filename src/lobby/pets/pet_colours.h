@@ -1,8 +1,10 @@
-// The colours in which the pet screens write grades and abilities.
+// The colours in which the pet screens write grades and abilities, and the pictures that go with a grade.
 #pragma once
 
 #include "lobby/pets/pet_rules.h"
 #include "state/engine_names.h"
+
+#include <fmt/core.h>
 
 namespace jolvak::pet_colour {
 
@@ -20,6 +22,15 @@ constexpr Color3 ofGrade(PetGrade grade, Color3 unique, Color3 legendary) {
     case PetGrade::Legendary: return legendary;
     default: return engine::kWhite;
     }
+}
+
+/// Lies behind the grade's name.
+inline std::string gradeTagFrame(PetGrade grade) {
+    return fmt::format("petshop_ui_grade_{:02}.png", static_cast<int>(grade));
+}
+
+inline std::string standFrame(PetGrade grade) {
+    return fmt::format("petshop_ui_petplace_{:02}.png", static_cast<int>(grade));
 }
 
 } // namespace jolvak::pet_colour

@@ -4,6 +4,7 @@
 #include "lobby/pets/pet_rules.h"
 #include "state/inventory.h"
 #include "ui/frame_names.h"
+#include "lobby/pets/pet_colours.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>
@@ -29,7 +30,7 @@ bool PetPotoSprite::init() {
 void PetPotoSprite::setPetInfo(VeltraPetObjDTO* shownPet) {
     pet = shownPet;
     StopPetAnimate();
-    stand->setDisplayFrame(fmt::format("petshop_ui_petplace_{:02}.png", pet->nPetGrade));
+    stand->setDisplayFrame(pet_colour::standFrame(gradeOf(*pet)));
     if (isSecret(*pet))
         petShadow();
     else if (inventory().count(pet->code()) > 0)

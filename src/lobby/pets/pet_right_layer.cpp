@@ -5,6 +5,7 @@
 #include "lobby/pets/pet_colours.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
+#include "ui/frame_names.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>
@@ -29,7 +30,9 @@ PetAtLevel ownedPet(int code) {
 bool PetRightLayer::init() {
     Node* frame = addInfoFrame(this, "宠物情报", 300, winCentre() + Vec2(201, 19));
     addSideBox(frame, {260, 290});
-    addPicture(frame, "petshop_ui_watermark.png", {215, 95});
+    addPicture(frame, "petshop_ui_meadow.png", {150, 119});
+    portrait = frame->addChildAt(Node::create(), {150, 48});
+    gradeTag = frame->addChildAt(Sprite::create(), {246, 293});
     nameLabel = addText(frame, "宠物名称", 26, {38, 266}, {.anchor = {0, 0}});
     levelLabel = addText(frame, "lv. 0", 22, {264, 256}, {.anchor = {1, 0}});
     levelLabel->setVisible(false);
@@ -50,6 +53,7 @@ void PetRightLayer::changePet(int code) {
     nameLabel->setString(catalogues().itemName(code));
     levelLabel->setVisible(true);
     levelLabel->setString(fmt::format("lv. {}", shown.level));
+    gradeTag->setDisplayFrame(gradeTagFrame(gradeOf(*shown.pet)));
     gradeLabel->setString(gradeName(gradeOf(*shown.pet)));
     gradeLabel->setStringColor(ofGrade(gradeOf(*shown.pet), kRed, kMagenta));
 
@@ -57,24 +61,30 @@ void PetRightLayer::changePet(int code) {
     abilityRows->removeAllChildren();
     float top = kFirstRowTop;
     for (const AbilityLine& line : comparison.gains)
-        top = setPetAccount(top, line, engine::kWhite, kGreen);
+        top = setPetAccount(top, line, {engine::kWhite, kGreen, "petshop_ui_ability_row.png"});
     top = kFirstLossTop;
     for (const AbilityLine& line : comparison.losses)
-        top = setPetAccount(top, line, kMagenta, kRed);
+        top = setPetAccount(top, line, {kMagenta, kRed, "petshop_ui_loss_row.png"});
+
+    portrait->removeAllChildren();
+    if (comparison.losses.empty()) {
+        addPicture(portrait, standFrame(gradeOf(*shown.pet)), {});
+        addPicture(portrait, petFrame(code), {0, 46})->setScale(0.75f);
+    }
     engine::log::debug("AbilityName[0]:{:f}", kFirstRowTop);
 }
 
-float PetRightLayer::setPetAccount(float top, const AbilityLine& line, Color3 nameColour, Color3 valueColour) {
+float PetRightLayer::setPetAccount(float top, const AbilityLine& line, const RowLook& look) {
     const auto addAfter = [this](const Node* before, std::string_view text, Color3 colour) {
         const Rect box = before->boundingBox();
         return addText(abilityRows, text, kRowFontSize, {box.maxX() + 10, box.centre().y},
                        {.anchor = kAnchorLeft, .colour = colour});
     };
     const Node* name =
-        addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = nameColour});
-    addPanel(abilityRows, "petshop_ui_ability_row.png", {242, name->getHeight()}, 6,
+        addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = look.nameColour});
+    addPanel(abilityRows, look.slipFrame, {242, name->getHeight()}, 6,
              {150, name->boundingBox().centre().y}, -1);
-    const Node* value = addAfter(name, line.value, valueColour);
+    const Node* value = addAfter(name, line.value, look.valueColour);
     addAfter(value, line.difference, line.isWorse ? kRed : kAzure);
     return top - name->getHeight() - kRowGap;
 }

@@ -19,13 +19,21 @@ public:
     void changePet(int code);
 
 private:
+    struct RowLook {
+        Color3 nameColour;
+        Color3 valueColour;
+        std::string_view slipFrame;
+    };
+
     /// Adds a row whose upper edge is at `top`, and returns where the next one starts.
-    float setPetAccount(float top, const AbilityLine& line, Color3 nameColour, Color3 valueColour);
+    float setPetAccount(float top, const AbilityLine& line, const RowLook& look);
 
     StrokeText* nameLabel = nullptr;
     StrokeText* levelLabel = nullptr;
     StrokeText* gradeLabel = nullptr;
+    Sprite* gradeTag = nullptr;
     Node* abilityRows = nullptr;
+    Node* portrait = nullptr; ///< stands where the losses would
 };
 
 } // namespace jolvak

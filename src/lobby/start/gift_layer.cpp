@@ -44,7 +44,9 @@ void GiftLayer::addProducts(Rect area) {
     const auto select = [this, packs](int index) { selectItem(index, toInt(packs[index]->strBillCode)); };
     ClippedGrid* strip = passTouchesTo(addChild(ClippedGrid::create(layout, select)));
     for (const VeltraCashItemDTO* pack : packs) {
+        const int position = strip->cellCount();
         BtnSprite* cell = strip->addCell(currencyFrame(item::Gold));
+        addPackPicture(cell, item::Gold, position, static_cast<int>(packs.size()));
         addAmount(cell, pack->nIndex);
         addPriceTag(cell, priceTagFrame(0), pack->nPrice);
     }

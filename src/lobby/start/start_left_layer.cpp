@@ -6,6 +6,7 @@
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "ui/captioned_button.h"
+#include "social/list_box.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 
@@ -40,7 +41,9 @@ void StartLeftLayer::createRanking() {
     buttons.add(coupleTabButton, {}, {.whileHidden = true})->setVisible(false);
 
     const Vec2 listPlace = framePlace + Vec2(0, -40);
-    clipRect = addPanel(this, "ui_hud_box_07.png", kList, 25, listPlace)->boundingBox();
+    Node* well = addPanel(this, "ui_hud_box_07.png", kList, 25, listPlace);
+    addWellScenery(well);
+    clipRect = well->boundingBox();
     addPanel(this, "ui_hud_box_06.png", {kList.width, kList.height + 10}, 35, listPlace, 1);
 }
 

@@ -26,8 +26,11 @@ bool ReviewEventPopUpLayer::init() {
 
 void ReviewEventPopUpLayer::addTexts(Node* panel) {
     constexpr Size kBox{407, 260};
-    addText(panel, "이 벤 트", 45, panel->getContentSize().at(0.5f, 0.88f));
     Node* box = addPanel(panel, "ui_hud_box_07.png", kBox, 20, {panel->getWidth() / 2, kBox.height / 2 + 19});
+    addPicture(box, "ui_dialog_clouds.png", kBox.centre());
+    const Vec2 title = panel->getContentSize().at(0.5f, 0.88f);
+    addPicture(panel, "ui_dialog_ribbon.png", title + Vec2(0, -2));
+    addText(panel, "이 벤 트", 45, title);
 
     StrokeText* heading = addText(box, "평가 이벤트", 30, kBox.at(0.5f, 1));
     heading->moveBy({0, -0.7f * heading->getHeight()});

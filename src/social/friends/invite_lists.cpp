@@ -47,6 +47,7 @@ void InViteGameFriendLayer::addArray(int count) {
 void InviteBar::setUp(OnInvite invite, std::function<void()> action, ButtonOptions options) {
     onInvite = std::move(invite);
     bar = addPanel(this, "ui_message_bar_01.png", kBar, 35, {});
+    addPicture(bar, "pop_ui_invite_flag.png", kBar.at(0, 0.5f))->setAnchorPoint(kAnchorLeft);
     nameLabel = addText(bar, "", kBar.height / 4, {140, kBar.height / 2}, {.anchor = kAnchorLeft});
     inviteButton = addChildAt(BtnSprite::create(kInviteFrame), kBar.at(0.4f, 0));
     buttons.add(inviteButton, std::move(action), std::move(options));

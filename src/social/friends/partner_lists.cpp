@@ -46,6 +46,8 @@ bool PartnerBar::init(PartnerList* owner) {
 
     list = owner;
     BtnScale9Sprite* bar = addChild(BtnScale9Sprite::create("ui_message_bar_01.png", kBar, kInsets, kInsets));
+    addPicture(bar, "pop_ui_partner_flag.png", {0, kMiddle})->setAnchorPoint(kAnchorLeft);
+    addPicture(bar, "pop_ui_partner_thread.png", {kBar.width, kMiddle})->setAnchorPoint(kAnchorRight);
     addProfilePicture(bar, 1, {80, kMiddle});
     text = addText(bar, "", kBar.height / 4, {140, kMiddle}, {.anchor = kAnchorLeft});
     addPicture(bar, heroRankFrame(item::FirstHero), {800, kMiddle});

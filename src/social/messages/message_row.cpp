@@ -18,6 +18,8 @@ Correspondent Correspondent::other(const RaceBody& body) {
 
 void MessageRow::addBar(std::string_view firstText, float dateHeight, float textHeight) {
     bar = addPanel(this, "ui_message_bar_01.png", kSize, 35, {});
+    addPicture(bar, "pop_ui_message_flag.png", kSize.at(0, 0.5f))->setAnchorPoint(kAnchorLeft);
+    addPicture(bar, "pop_ui_message_clouds.png", kSize.at(0.5f, 0.5f));
     showPicture(1);
     dateLabel = addText(bar, "2013 /09/31 23:23", 20, linePlace(dateHeight), {.anchor = kAnchorLeft});
     textLabel = addText(bar, firstText, 20, linePlace(textHeight), {.anchor = kAnchorLeft});

@@ -2,6 +2,8 @@
 
 #include "ui/layout.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +101,12 @@ void ClippedGrid::ccTouchesEnded(const Touch& touch) {
         buttons.release(touch);
     else
         cancelTouch();
+}
+
+void addPackPicture(Node* cell, int currency, int position, int packCount) {
+    constexpr int kPackSizes = 6;
+    const int size = kPackSizes - (packCount - 1 - position) * kPackSizes / packCount;
+    addPicture(cell, fmt::format("shop_ui_pack_{}_{}.png", currency, size), cell->getContentSize().centre());
 }
 
 void addAmount(Node* cell, int amount) {

@@ -70,6 +70,8 @@ private:
     float dragDistance = 0; ///< upwards, since the touch began
 };
 
+/// Covers a currency's cell with a heap that grows with the pack's position in its list.
+void addPackPicture(Node* cell, int currency, int position, int packCount);
 /// Writes "+amount" on the foot of a cell.
 void addAmount(Node* cell, int amount);
 /// Hangs a price tag under a cell.
