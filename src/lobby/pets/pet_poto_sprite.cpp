@@ -1,10 +1,10 @@
 #include "lobby/pets/pet_poto_sprite.h"
 
 #include "engine/log.h"
+#include "lobby/pets/pet_colours.h"
 #include "lobby/pets/pet_rules.h"
 #include "state/inventory.h"
 #include "ui/frame_names.h"
-#include "lobby/pets/pet_colours.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>

@@ -82,8 +82,7 @@ float PetRightLayer::setPetAccount(float top, const AbilityLine& line, const Row
     };
     const Node* name =
         addText(abilityRows, line.name, kRowFontSize, {36, top}, {.anchor = {0, 1}, .colour = look.nameColour});
-    addPanel(abilityRows, look.slipFrame, {242, name->getHeight()}, 6,
-             {150, name->boundingBox().centre().y}, -1);
+    addPanel(abilityRows, look.slipFrame, {242, name->getHeight()}, 6, {150, name->boundingBox().centre().y}, -1);
     const Node* value = addAfter(name, line.value, look.valueColour);
     addAfter(value, line.difference, line.isWorse ? kRed : kAzure);
     return top - name->getHeight() - kRowGap;

@@ -2,11 +2,11 @@
 
 #include "lobby/start/gift_layer.h"
 #include "lobby/start/start_main_layer.h"
+#include "social/list_box.h"
 #include "social/ranking/ranking_lists.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "ui/captioned_button.h"
-#include "social/list_box.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 

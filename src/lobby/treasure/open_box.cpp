@@ -41,6 +41,7 @@ bool openBOX::init() {
 void openBOX::addCard(Card& card, std::string_view title, float side) {
     const Vec2 place = panelCentre() + Vec2(185 * side, (kCard.height - kPanel.height) / 2 + 100);
     addPanel(this, "ui_hud_box_07.png", kCard, 36, place);
+    card.radiance = addPicture(this, "ui_well_radiance.png", place + Vec2(0, 15));
     card.picture = addChildAt(Sprite::create(), place + Vec2(0, 15));
     card.emptyMark = addPicture(this, "empty_1.png", winCentre() + Vec2(184 * side, 40));
     addPicture(this, "ui_treasure_title.png", place + Vec2(0, 126));
@@ -57,6 +58,7 @@ void openBOX::addCard(Card& card, std::string_view title, float side) {
 void openBOX::changeTheBoxType(Card& card, BoxType kind) {
     const bool isEmpty = kind == BoxType::None;
     card.kind = kind;
+    card.radiance->setVisible(!isEmpty);
     card.picture->setDisplayFrame(treasureFrame(isEmpty ? BoxType::Silver : kind));
     card.picture->setOpacity(isEmpty ? 50 : engine::kOpaque);
     card.emptyMark->setVisible(isEmpty);

@@ -25,6 +25,7 @@ public:
 private:
     struct Card {
         BoxType kind = BoxType::None;
+        Sprite* radiance = nullptr;
         Sprite* picture = nullptr;
         Sprite* emptyMark = nullptr;
         StrokeText* description = nullptr;

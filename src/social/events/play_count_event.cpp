@@ -32,6 +32,7 @@ const Reward* rewardFor(int playCount) {
 void addBox(Node* panel, const Reward& reward) {
     const Vec2 middle = kPanelSize.centre();
     addPanel(panel, "ui_hud_box_07.png", {310, 270}, 36, middle);
+    addPicture(panel, "ui_well_radiance.png", middle + Vec2(0, 15));
     addPicture(panel, treasureFrame(reward.box), middle + Vec2(0, 15));
     addText(panel, fmt::format("获得{}箱子", reward.metal), 22, middle - Vec2(0, 110));
     panel->addChildAt(StrokeText::create("点击关闭按键时道具自动消失", font::kText, 19, 1, Color3{255, 0, 0}),
