@@ -10,6 +10,7 @@ namespace baker {
 namespace {
 
 constexpr int kLongestSide = 2048;
+constexpr int kBreadthStep = 16;
 /// Edge pixels are repeated this far, so that filtering never reads a neighbour.
 constexpr int kExtrusion = 1;
 
@@ -35,22 +36,29 @@ bool packInto(int width, int heuristic, std::vector<stbrp_rect>& places) {
     return stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) != 0;
 }
 
-/// The packer fills rows, highest pictures first; columns with the widest first may fit where rows do not.
-bool packInRowsOrColumns(int breadth, int heuristic, std::vector<stbrp_rect>& places) {
-    const auto transpose = [&places] {
-        for (stbrp_rect& place : places) {
-            std::swap(place.x, place.y);
-            std::swap(place.w, place.h);
-        }
-    };
-    if (packInto(breadth, heuristic, places))
-        return true;
-    transpose();
-    const bool fits = packInto(breadth, heuristic, places);
-    transpose();
-    return fits;
+void transpose(std::vector<stbrp_rect>& places) {
+    for (stbrp_rect& place : places) {
+        std::swap(place.x, place.y);
+        std::swap(place.w, place.h);
+    }
 }
 
+Rect extentOf(const std::vector<stbrp_rect>& places) {
+    Rect extent{0, 0, 1, 1};
+    for (const stbrp_rect& place : places) {
+        extent.width = std::max(extent.width, place.x + place.w);
+        extent.height = std::max(extent.height, place.y + place.h);
+    }
+    return extent;
+}
+
+int areaOf(const std::vector<stbrp_rect>& places) {
+    const Rect extent = extentOf(places);
+    return extent.width * extent.height;
+}
+
+/// The packer fills rows, highest pictures first. Every gap costs texture memory, so this tries many breadths, and
+/// columns as well as rows, and keeps the smallest sheet.
 std::vector<stbrp_rect> pack(const std::vector<Image>& tiles) {
     std::vector<stbrp_rect> places;
     double area = 0;
@@ -58,10 +66,21 @@ std::vector<stbrp_rect> pack(const std::vector<Image>& tiles) {
         places.push_back({.w = tile.width + 2 * kExtrusion, .h = tile.height + 2 * kExtrusion});
         area += places.back().w * places.back().h;
     }
-    for (int width = 64; width <= kLongestSide; width *= 2)
-        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
-            if ((width >= std::sqrt(area) || width == kLongestSide) && packInRowsOrColumns(width, heuristic, places))
-                return places;
+    std::vector<stbrp_rect> best;
+    for (const bool inColumns : {false, true}) {
+        for (int breadth = kBreadthStep; breadth <= kLongestSide; breadth += kBreadthStep)
+            for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+                std::vector<stbrp_rect> trial = places;
+                if (!packInto(breadth, heuristic, trial) || (!best.empty() && areaOf(trial) >= areaOf(best)))
+                    continue;
+                if (inColumns)
+                    transpose(trial);
+                best = std::move(trial);
+            }
+        transpose(places);
+    }
+    if (best.size() == places.size())
+        return best;
     fail("the frames do not fit into {0} x {0}; they cover {1:.0f}% of that", kLongestSide,
          100 * area / (kLongestSide * kLongestSide));
 }
@@ -85,12 +104,8 @@ std::string rectText(Rect rect, Pair scale = {1, 1}) {
 }
 
 Image paint(const std::vector<Image>& tiles, const std::vector<stbrp_rect>& places) {
-    int width = 1, height = 1;
-    for (const stbrp_rect& place : places) {
-        width = std::max(width, place.x + place.w);
-        height = std::max(height, place.y + place.h);
-    }
-    Image texture(width, height);
+    const Rect extent = extentOf(places);
+    Image texture(extent.width, extent.height);
     for (size_t i = 0; i < tiles.size(); ++i)
         texture.paste(tiles[i], places[i].x + kExtrusion, places[i].y + kExtrusion, kExtrusion);
     return texture;
