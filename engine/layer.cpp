@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-void coverWindow(Node& node) {
+void fitWindow(Node& node) {
     node.setContentSize(winSize());
     node.setAnchorPoint({0.5f, 0.5f});
 }
@@ -16,12 +16,12 @@ void coverWindow(Node& node) {
 
 Scene::Scene() {
     placeByCorner();
-    coverWindow(*this);
+    fitWindow(*this);
 }
 
 Layer::Layer() {
     placeByCorner();
-    coverWindow(*this);
+    fitWindow(*this);
 }
 
 Layer::~Layer() {

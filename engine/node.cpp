@@ -67,6 +67,7 @@ void Node::attach(Node* child, std::optional<int> z, std::optional<int> childTag
     child->zOrder = z.value_or(child->zOrder);
     child->tag = childTag.value_or(child->tag);
     child->parent = this;
+    mayHaveCover = mayHaveCover || child->coversWindow;
     insertInOrder(child);
     if (running)
         child->onEnter();
@@ -208,6 +209,10 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
     inherited.tint.a = cascadesOpacity ? own.tint.a : parentState.tint.a;
 
     auto child = children.begin();
+    for (auto cover = child; mayHaveCover && cover != children.end(); ++cover) {
+        if ((*cover)->coversWindow && (*cover)->visible)
+            child = cover;
+    }
     for (; child != children.end() && (*child)->zOrder < 0; ++child)
         (*child)->visit(renderer, inherited);
     if (own.tint.a > 0)

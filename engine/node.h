@@ -167,6 +167,8 @@ protected:
 
     /// The position then names the lower left corner; the anchor is only the centre of scaling and rotation.
     void placeByCorner() { placedByCorner = true; }
+    /// Promises, before it has a parent, to be opaque all over the window. The siblings behind it are then not drawn.
+    void coverWindow() { coversWindow = true; }
 
 private:
     template <class Member>
@@ -189,6 +191,8 @@ private:
     std::uint8_t opacity = kOpaque;
     bool visible = true;
     bool placedByCorner = false;
+    bool coversWindow = false;
+    bool mayHaveCover = false;
     bool cascadesColor = false;
     bool cascadesOpacity = false;
     bool running = false;

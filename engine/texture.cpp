@@ -15,42 +15,30 @@
 namespace engine {
 namespace {
 
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kBytesPerPixel = 4;
 constexpr int kMaxSide = 4096;
+/// A texture drawn within so many frames is in use.
+constexpr int kFramesInUse = 30;
 
-std::int64_t bytesOnDevice = 0;
-
-Surface decodePixels(const std::string& bytes) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide)
-        return nullptr;
-    Surface pixels(SDL_ConvertSurfaceFormat(loaded.get(), kPixelFormat, 0));
-    if (pixels) {
-        SDL_PremultiplyAlpha(pixels->w, pixels->h, kPixelFormat, pixels->pixels, pixels->pitch, kPixelFormat,
-                             pixels->pixels, pixels->pitch);
-    }
-    return pixels;
-}
+/// In the order of their arrival. Never destroyed, as textures in static caches outlive other statics.
+std::vector<Texture*>& texturesOnDevice = *new std::vector<Texture*>;
 
 /// What a worker makes of a file. Without a device the pixels are not needed, and a PNG's header gives its size.
 struct Decoded {
-    std::string bytes;
     int width = 0;
     int height = 0;
-    Surface pixels;
+    PackedPixels pixels;
 
-    static Decoded from(std::string bytes, bool wantsPixels) {
+    static Decoded from(const std::string& bytes, bool wantsPixels) {
         constexpr std::size_t kPngSizeOffset = 16;
         Uint32 size[2];
         if (!wantsPixels && bytes.starts_with("\x89PNG") && bytes.size() >= kPngSizeOffset + sizeof size) {
             std::memcpy(size, bytes.data() + kPngSizeOffset, sizeof size);
-            return {std::move(bytes), static_cast<int>(SDL_SwapBE32(size[0])), static_cast<int>(SDL_SwapBE32(size[1]))};
+            return {static_cast<int>(SDL_SwapBE32(size[0])), static_cast<int>(SDL_SwapBE32(size[1]))};
         }
-        Surface pixels = decodePixels(bytes);
-        if (!pixels)
+        const Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+        if (!picture || picture->w > kMaxSide || picture->h > kMaxSide)
             return {};
-        return {std::move(bytes), pixels->w, pixels->h, std::move(pixels)};
+        return {picture->w, picture->h, PackedPixels(*picture)};
     }
 
     static Decoded fromFile(const std::string& path, bool wantsPixels) {
@@ -63,14 +51,7 @@ struct Decoded {
         return decoded;
     }
 
-    Ref<Texture> toTexture() {
-        if (width == 0)
-            return nullptr;
-        Ref<Texture> texture = makeRef<Texture>(std::move(bytes), width, height);
-        if (pixels && Renderer::current())
-            texture->upload(*Renderer::current(), pixels.get());
-        return texture;
-    }
+    Ref<Texture> toTexture() { return width == 0 ? nullptr : makeRef<Texture>(std::move(pixels), width, height); }
 };
 
 std::string pathOf(std::string_view file) {
@@ -79,54 +60,83 @@ std::string pathOf(std::string_view file) {
 
 } // namespace
 
-Ref<Texture> Texture::decode(std::string bytes) {
-    return Decoded::from(std::move(bytes), true).toTexture();
+Ref<Texture> Texture::decode(const std::string& bytes) {
+    return Decoded::from(bytes, true).toTexture();
 }
 
 Ref<Texture> Texture::target(int width, int height) {
-    return makeRef<Texture>(std::string(), width, height);
+    return makeRef<Texture>(PackedPixels(), width, height);
 }
 
-Texture::Texture(std::string bytes, int width, int height)
-    : encoded(std::move(bytes)), pixelWidth(width), pixelHeight(height) {}
+Texture::Texture(PackedPixels content, int width, int height)
+    : pixels(std::move(content)), pixelWidth(width), pixelHeight(height) {}
 
 Texture::~Texture() {
     leaveDevice();
 }
 
+std::int64_t Texture::bytes() const {
+    return std::int64_t{pixelWidth} * pixelHeight * PackedPixels::kBytesPerPixel;
+}
+
 std::int64_t Texture::deviceBytes() {
-    return bytesOnDevice;
+    std::int64_t sum = 0;
+    for (const Texture* texture : texturesOnDevice)
+        sum += texture->bytes();
+    return sum;
 }
 
 SDL_Texture* Texture::onDevice(Renderer& renderer) {
-    if (deviceId != renderer.deviceId())
-        upload(renderer, encoded.empty() ? nullptr : decodePixels(encoded).get());
+    lastDrawn = renderer.frameNumber();
+    if (deviceId != renderer.deviceId()) {
+        leaveDevice();
+        makeRoom(renderer.frameNumber());
+        enterDevice(renderer);
+    }
     return handle;
 }
 
-void Texture::upload(Renderer& renderer, SDL_Surface* pixels) {
-    leaveDevice();
+void Texture::warmUp() {
+    if (Renderer::current() && !handle && deviceBytes() + bytes() <= kDeviceBudget)
+        enterDevice(*Renderer::current());
+}
+
+void Texture::makeRoom(std::int64_t frame) const {
+    while (deviceBytes() + bytes() > kDeviceBudget) {
+        // Of those never drawn, the one asked for last. What was drawn into a target exists nowhere else.
+        Texture* idlest = nullptr;
+        for (Texture* texture : texturesOnDevice) {
+            if (!texture->pixels.empty() && (!idlest || texture->lastDrawn <= idlest->lastDrawn))
+                idlest = texture;
+        }
+        if (!idlest || idlest->lastDrawn > frame - kFramesInUse)
+            return;
+        idlest->leaveDevice();
+    }
+}
+
+void Texture::enterDevice(Renderer& renderer) {
     deviceId = renderer.deviceId();
-    const int access = encoded.empty() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    handle = SDL_CreateTexture(renderer.device(), kPixelFormat, access, pixelWidth, pixelHeight);
+    const int access = pixels.empty() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    handle = SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, access, pixelWidth, pixelHeight);
     if (!handle) {
         log::error("Cannot make a texture of {} x {}: {}", pixelWidth, pixelHeight, SDL_GetError());
         return;
     }
-    bytesOnDevice += std::int64_t{pixelWidth} * pixelHeight * kBytesPerPixel;
+    texturesOnDevice.push_back(this);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    if (pixels)
-        SDL_UpdateTexture(handle, nullptr, pixels->pixels, pixels->pitch);
+    pixels.unpackInto(handle);
 }
 
 void Texture::leaveDevice() {
     if (!handle)
         return;
-    bytesOnDevice -= std::int64_t{pixelWidth} * pixelHeight * kBytesPerPixel;
+    std::erase(texturesOnDevice, this);
     // A device that is gone took its textures with it.
     if (Renderer::current() && Renderer::current()->owns(deviceId))
         SDL_DestroyTexture(handle);
     handle = nullptr;
+    deviceId = 0;
 }
 
 struct TextureCache::State {
@@ -163,6 +173,16 @@ struct TextureCache::State {
         return cached(path);
     }
 
+    Texture* load(std::string_view file) {
+        const std::string path = pathOf(file);
+        Texture* texture = cached(path);
+        if (!texture)
+            texture = keep(path, Decoded::fromFile(path, Renderer::current() != nullptr));
+        if (!texture)
+            log::missing("picture", file);
+        return texture;
+    }
+
     std::map<std::string, Ref<Texture>> byPath;
     std::deque<Load> loads;
 };
@@ -177,12 +197,9 @@ TextureCache& textureCache() {
 }
 
 Texture* TextureCache::addImage(std::string_view file) {
-    const std::string path = pathOf(file);
-    Texture* texture = state->cached(path);
-    if (!texture)
-        texture = state->keep(path, Decoded::fromFile(path, Renderer::current() != nullptr));
-    if (!texture)
-        log::missing("picture", file);
+    Texture* texture = state->load(file);
+    if (texture)
+        texture->warmUp();
     return texture;
 }
 
@@ -192,7 +209,7 @@ void TextureCache::addImageAsync(std::string_view file, Ref<Object> target, std:
 }
 
 void TextureCache::deliverLoads() {
-    // One a frame, so that uploads do not stall a loading screen.
+    // One a frame, so that a loading screen shows every step.
     if (state->loads.empty() ||
         state->loads.front().result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
@@ -200,7 +217,7 @@ void TextureCache::deliverLoads() {
     state->loads.pop_front();
     state->keep(pathOf(load.name), load.result.get());
     state->startLoads();
-    load.callBack(addImage(load.name));
+    load.callBack(state->load(load.name));
 }
 
 void TextureCache::waitForLoads() {

@@ -2,47 +2,56 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/internal/packed_pixels.h"
 #include "engine/ref.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
 class Renderer;
 
-/// Keeps its encoded bytes, so it can be put on the graphics device again after the device was lost.
+/// Keeps its pixels packed, and goes onto the graphics device when it is drawn. A scene may thus hold more pictures
+/// than the device's budget: those not drawn for the longest make room.
 class Texture : public Object {
 public:
+    /// Exceeded only when all that is on the device is in use.
+    static constexpr std::int64_t kDeviceBudget = 96 << 20;
+
     /// From the bytes of a PNG or JPEG file; null when they are not a picture.
-    static Ref<Texture> decode(std::string bytes);
+    static Ref<Texture> decode(const std::string& bytes);
     /// An empty texture that can be drawn into.
     static Ref<Texture> target(int width, int height);
 
-    Texture(std::string bytes, int width, int height);
+    Texture(PackedPixels content, int width, int height);
     ~Texture() override;
 
     Size getSize() const { return {pixelWidth, pixelHeight}; }
     /// What all textures on the graphics device take, in bytes.
     static std::int64_t deviceBytes();
 
+    /// Counts as drawing it.
     SDL_Texture* onDevice(Renderer& renderer);
-    void upload(Renderer& renderer, SDL_Surface* pixels);
+    /// Goes onto the device ahead of its first use, if the budget has room to spare.
+    void warmUp();
 
 private:
+    std::int64_t bytes() const;
+    void makeRoom(std::int64_t frame) const;
+    void enterDevice(Renderer& renderer);
     void leaveDevice();
 
-    std::string encoded;
+    PackedPixels pixels;
     int pixelWidth = 0;
     int pixelHeight = 0;
     SDL_Texture* handle = nullptr;
     int deviceId = 0;
+    std::optional<std::int64_t> lastDrawn;
 };
 
 class TextureCache {
@@ -50,9 +59,10 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Null, and logged, when the file is missing.
+    /// Null, and logged, when the file is missing. Warms it up, so a scene asks first for what it needs most.
     Texture* addImage(std::string_view file);
-    /// Decodes on a worker thread. Always calls back, once, in a later frame, and keeps `target` alive until then.
+    /// Decodes on a worker thread, and leaves the device alone. Always calls back, once, in a later frame, and keeps
+    /// `target` alive until then.
     void addImageAsync(std::string_view file, Ref<Object> target, std::function<void(Texture*)> callBack);
 
     /// Sprites keep the textures that they show.

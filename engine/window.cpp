@@ -11,6 +11,7 @@
 #include "engine/notification_centre.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,13 @@ struct Video {
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+/// Left to itself, malloc learns to keep freed blocks of a picture's size, in the arena of each thread that had one.
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
 
 bool isHeadless(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
@@ -186,6 +194,7 @@ struct Window::State {
 };
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    returnLargeBlocksWhenFreed();
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

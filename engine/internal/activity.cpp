@@ -62,21 +62,13 @@ void Activity::unscheduleAll() {
     sweep();
 }
 
-void Activity::tickAll(float dt) {
-    std::erase(runningActivities, nullptr);
-    for (std::size_t i = 0; i < runningActivities.size(); ++i)
-        runningActivities[i]->slot = i;
-
-    runPass(&Activity::stepActions, dt);
-    runPass(&Activity::stepTimers, dt);
-}
-
-void Activity::runPass(void (Activity::*step)(float), float dt) {
+template <class Entries>
+void Activity::runPass(Entries Activity::*entries, void (Activity::*step)(float), float dt) {
     ++currentPass;
     // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list
     for (std::size_t i = 0; i < runningActivities.size(); ++i) {
         Activity* activity = runningActivities[i];
-        if (!activity)
+        if (!activity || (activity->*entries).empty())
             continue;
         const Ref<Node> keepAlive = &activity->node;
         activity->stepping = true;
@@ -84,6 +76,15 @@ void Activity::runPass(void (Activity::*step)(float), float dt) {
         activity->stepping = false;
         activity->sweep();
     }
+}
+
+void Activity::tickAll(float dt) {
+    if (std::erase(runningActivities, nullptr) > 0) {
+        for (std::size_t i = 0; i < runningActivities.size(); ++i)
+            runningActivities[i]->slot = i;
+    }
+    runPass(&Activity::actions, &Activity::stepActions, dt);
+    runPass(&Activity::timers, &Activity::stepTimers, dt);
 }
 
 void Activity::stepActions(float dt) {

@@ -44,7 +44,8 @@ private:
         bool stopped = false;
     };
 
-    static void runPass(void (Activity::*step)(float), float dt);
+    template <class Entries>
+    static void runPass(Entries Activity::*entries, void (Activity::*step)(float), float dt);
     void stepActions(float dt);
     void stepTimers(float dt);
     void sweep();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,6 +35,11 @@ SDL_Rect wholePixels(const Rect& box) {
     return {left, top, round(box.maxX()) - left, round(box.maxY()) - top};
 }
 
+Rect around(const Rect& a, const Rect& b) {
+    const Vec2 corner{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
+    return {corner, {std::max(a.maxX(), b.maxX()) - corner.x, std::max(a.maxY(), b.maxY()) - corner.y}};
+}
+
 } // namespace
 
 Renderer::ClipScope::ClipScope(Renderer& target, const Rect& pixels) : renderer(target), outer(target.clip) {
@@ -58,6 +65,7 @@ void Renderer::loseDevice() {
 }
 
 void Renderer::beginFrame(const Affine& toPixels, Size design) {
+    ++frames;
     view = toPixels;
     counts = {};
     setClip(view.bounds({{}, design}));
@@ -67,7 +75,6 @@ void Renderer::beginFrame(const Affine& toPixels, Size design) {
 
 void Renderer::endFrame() {
     flush();
-    batch.texture = nullptr;
 }
 
 void Renderer::clearTarget(SDL_Texture* target, std::uint8_t alpha) {
@@ -80,7 +87,6 @@ void Renderer::clearTarget(SDL_Texture* target, std::uint8_t alpha) {
 void Renderer::setClip(const Rect& pixels) {
     flush();
     clip = pixels;
-    batch.clip = wholePixels(pixels);
 }
 
 void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend) {
@@ -96,11 +102,7 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
         color.a = 0;
         blend = Blend::Normal;
     }
-    if (batch.texture != texture || batch.blend != blend) {
-        flush();
-        batch.texture = texture;
-        batch.blend = blend;
-    }
+    Batch& batch = batchFor(texture, blend, shown);
 
     const Size whole = texture ? texture->getSize() : Size{1, 1};
     const float left = texels.minX() / whole.width;
@@ -121,15 +123,37 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
                               std::abs((m.a * m.d - m.b * m.c) * box.size.width * box.size.height));
 }
 
+Renderer::Batch& Renderer::batchFor(Texture* texture, Blend blend, const Rect& pixels) {
+    // A quad may be drawn ahead of what it does not touch. So a list of boxes and captions takes two calls in all.
+    for (std::size_t i = openCount; i-- > 0;) {
+        Batch& batch = batches[i];
+        if (batch.texture == texture && batch.blend == blend) {
+            batch.bounds = around(batch.bounds, pixels);
+            return batch;
+        }
+        if (!batch.bounds.intersection(pixels).isEmpty())
+            break;
+    }
+    if (openCount == batches.size())
+        flush();
+    Batch& batch = batches[openCount++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = wholePixels(clip);
+    batch.bounds = pixels;
+    return batch;
+}
+
 void Renderer::flush() {
-    if (batch.vertices.empty())
-        return;
-    ++counts.drawCalls;
-    if (diversion && !offscreen)
-        diversion(batch);
-    else
-        submit(batch);
-    batch.vertices.clear();
+    for (Batch& batch : std::span(batches).first(std::exchange(openCount, 0))) {
+        ++counts.drawCalls;
+        if (diversion && !offscreen)
+            diversion(batch);
+        else
+            submit(batch);
+        batch.vertices.clear();
+        batch.texture = nullptr;
+    }
 }
 
 void Renderer::submit(const Batch& quads) {

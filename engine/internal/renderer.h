@@ -7,6 +7,8 @@
 
 #include <SDL_render.h>
 
+#include <array>
+
 namespace engine {
 
 inline std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
@@ -19,12 +21,13 @@ inline Color4 modulate(Color4 tint, Color3 color, std::uint8_t opacity) {
 
 class Renderer {
 public:
-    /// Consecutive quads of one texture, blend mode and clip.
+    /// Quads of one texture, blend mode and clip.
     struct Batch {
         Ref<Texture> texture;
         Blend blend = Blend::Normal;
         SDL_Rect clip{};
         std::vector<SDL_Vertex> vertices;
+        Rect bounds;
     };
 
     struct Statistics {
@@ -60,6 +63,7 @@ public:
 
     void beginFrame(const Affine& toPixels, Size design);
     void endFrame();
+    std::int64_t frameNumber() const { return frames; }
     const Affine& designToPixels() const { return view; }
     float pixelsPerPoint() const { return view.a; }
     bool shows(const Rect& pixels) const { return !pixels.intersection(clip).isEmpty(); }
@@ -76,7 +80,10 @@ public:
     void submit(const Batch& quads);
 
 private:
+    static constexpr std::size_t kMaxOpenBatches = 32;
+
     void setClip(const Rect& pixels);
+    Batch& batchFor(Texture* texture, Blend blend, const Rect& pixels);
     void flush();
     void clearTarget(SDL_Texture* target, std::uint8_t alpha);
 
@@ -85,10 +92,13 @@ private:
     int id;
     std::unique_ptr<Atlas> pages;
     Ref<Texture> scratch;
+    std::int64_t frames = 0;
     bool offscreen = false;
     Affine view;
     Rect clip;
-    Batch batch;
+    /// The first `openCount` wait to be drawn, in order; the rest only keep their memory.
+    std::array<Batch, kMaxOpenBatches> batches;
+    std::size_t openCount = 0;
     std::vector<int> indices;
     Statistics counts;
     std::function<void(const Batch&)> diversion;

@@ -9,10 +9,11 @@
 namespace jolvak {
 namespace {
 
-constexpr const char* kCommonSheets[] = {
-    "GamePopup",  "GameTutorial", "GameHUD",    "GameHeight",   "Dosa",     "BackCoin",     "HeroCommon",
-    "BackCommon", "Plates",       "Background", "FX_Common",    "FX_Jump",  "FX_Fever",     "FX_ItemFever",
-    "FX_Red",     "FX_RedBatch",  "FX_Blue",    "FX_BlueBatch", "FX_Green", "FX_GreenBatch"};
+// The graphics device has no room for all of them, and takes them in this order: the rest wait until they are drawn.
+constexpr const char* kClimbSheets[] = {"GameHUD", "GameHeight", "Dosa",      "BackCoin", "HeroCommon", "BackCommon",
+                                        "Plates",  "Background", "FX_Common", "FX_Jump",  "GamePopup"};
+constexpr const char* kOccasionalSheets[] = {"FX_Fever",     "FX_ItemFever", "FX_Red",        "FX_RedBatch", "FX_Blue",
+                                             "FX_BlueBatch", "FX_Green",     "FX_GreenBatch", "GameTutorial"};
 
 } // namespace
 
@@ -25,14 +26,17 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
         if (std::ranges::count(sheets, file) == 0)
             sheets.push_back(std::move(file));
     };
-    for (const CharacterNumber hero : {kTutorialHero, lineup.heroNumber, lineup.relayHeroNumber}) {
+    const auto addHero = [&](CharacterNumber hero) {
         if (hero != 0)
             add(fmt::format("Hero{:02}", hero));
-    }
+    };
+    addHero(lineup.heroNumber);
     if (lineup.petNumber > 0)
         add("Pet");
-    for (const char* name : kCommonSheets)
-        add(name);
+    std::ranges::for_each(kClimbSheets, add);
+    std::ranges::for_each(kOccasionalSheets, add);
+    addHero(lineup.relayHeroNumber);
+    addHero(kTutorialHero);
     return sheets;
 }
 

@@ -118,6 +118,42 @@ TEST_F(Drawing, AProgressBarShowsItsShareFromTheMidpointOn) {
     EXPECT_EQ(at(90, 74), kBlue);
 }
 
+TEST_F(Drawing, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
+    for (int row = 0; row < 4; ++row) {
+        stage.add(patch(kBlue, {0, 25 * row, 100, 20}));
+        stage.add(Label::create("■", kFont, 10))->setPosition({50, 25 * row + 10});
+    }
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(at(50, 10), kWhite);
+
+    stage.add(patch(kRed, {40, 0, 20, 20}));
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(at(50, 10), kRed);
+}
+
+TEST_F(Drawing, IdleTexturesMakeRoomAndComeBackAsTheyWere) {
+    const auto show = [&](const std::string& file) {
+        stage.scene().removeAllChildren();
+        stage.add(Sprite::create(file));
+        return at(30, 30);
+    };
+    const Color3 before = show("loading_01.png");
+    std::int64_t drawn = 0;
+    for (const char* sheet : {"Background", "Menus", "GameTutorial", "Shops", "GamePopup", "Pet", "Events", "Hero04",
+                              "Hero05", "StoryTelling", "Plates", "NewMainUi"}) {
+        const std::string file = std::string(sheet) + ".png";
+        show(file);
+        const Size size = textureCache().addImage(file)->getSize();
+        drawn += static_cast<std::int64_t>(size.width * size.height) * 4;
+        EXPECT_LE(Texture::deviceBytes(), Texture::kDeviceBudget);
+        for (int frame = 0; frame < 10; ++frame)
+            at(0, 0);
+    }
+    ASSERT_GT(drawn, Texture::kDeviceBudget);
+    EXPECT_NE(before, kBlack);
+    EXPECT_EQ(show("loading_01.png"), before);
+}
+
 TEST(EngineScreens, Sampler) {
     rig::Stage stage;
     stage.loadSheets({"Title", "FX_Common"});

@@ -29,6 +29,7 @@ std::string_view startFrame(StartType mode) {
 
 bool coupleRacePopUpLayer::init() {
     addLobbyBackground(this);
+    coverWindow();
     topBar = addChild(TopBar::create(buttons));
     buttons.add(topBar->addBackButton("main_ui_btn_back_2.png"), [this] { destoryCoupleRacePopUp(); });
 

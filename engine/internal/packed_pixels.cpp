@@ -1,0 +1,47 @@
+#include "engine/internal/packed_pixels.h"
+
+#include "engine/internal/sdl.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kBandRows = 32;
+
+} // namespace
+
+PackedPixels::PackedPixels(SDL_Surface& picture) : width(picture.w) {
+    const Surface band(SDL_CreateRGBSurfaceWithFormat(0, width, kBandRows, 0, kFormat));
+    if (!band)
+        return;
+    const int pitch = band->pitch;
+    std::vector<char> packed(LZ4_compressBound(pitch * kBandRows));
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    for (int top = 0; top < picture.h; top += kBandRows) {
+        const SDL_Rect rows{0, top, width, std::min(kBandRows, picture.h - top)};
+        SDL_FillRect(band.get(), nullptr, 0); // a blit skips the pixels of a colour key
+        SDL_BlitSurface(&picture, &rows, band.get(), nullptr);
+        SDL_PremultiplyAlpha(width, rows.h, kFormat, band->pixels, pitch, kFormat, band->pixels, pitch);
+        const int size = LZ4_compress_default(static_cast<const char*>(band->pixels), packed.data(), pitch * rows.h,
+                                              static_cast<int>(packed.size()));
+        bands.emplace_back(packed.data(), size);
+    }
+}
+
+void PackedPixels::unpackInto(SDL_Texture* texture) const {
+    const int pitch = width * kBytesPerPixel;
+    std::vector<char> pixels(static_cast<std::size_t>(pitch) * kBandRows);
+    SDL_Rect rows{0, 0, width, 0};
+    for (const std::string& band : bands) {
+        rows.h =
+            LZ4_decompress_safe(band.data(), pixels.data(), static_cast<int>(band.size()), pitch * kBandRows) / pitch;
+        SDL_UpdateTexture(texture, &rows, pixels.data(), pitch);
+        rows.y += rows.h;
+    }
+}
+
+} // namespace engine
