@@ -1,12 +1,11 @@
 // The engine's own cost of a frame: update, walk and batching, without rasterising.
 #include "bench/allocations.h"
+#include "bench/report.h"
 #include "engine/internal/renderer.h"
 #include "engine/sprite.h"
 #include "tests/support/stage.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace {
 
@@ -29,11 +28,11 @@ void movingSprites(benchmark::State& state) {
     frame();
 
     const std::int64_t allocationsBefore = bench::allocationsSoFar();
-    const std::clock_t start = std::clock();
+    const double start = bench::threadCpuMillis();
     for ([[maybe_unused]] auto _ : state)
         frame();
     const auto frames = static_cast<double>(state.iterations());
-    const double millis = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / frames;
+    const double millis = (bench::threadCpuMillis() - start) / frames;
     const std::int64_t allocations = bench::allocationsSoFar() - allocationsBefore;
 
     const double perThousand = millis * 1000 / count;

@@ -114,7 +114,7 @@ void Stage::step(float dt) {
         throw std::runtime_error("a request is still unanswered; see setWaitsForReplies");
     textureCache().waitForLoads();
     advanceClock(dt);
-    director().runFrame(dt);
+    runFrame(dt);
 }
 
 void Stage::run(float seconds) {

@@ -97,6 +97,8 @@ public:
 protected:
     /// As at the start of a process: no scene, and the settings read from the data folder.
     void restartEngine();
+    /// The benchmarks draw and time it.
+    virtual void runFrame(float dt) { engine::director().runFrame(dt); }
 
 private:
     DataFolder folder;

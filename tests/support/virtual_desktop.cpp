@@ -1,4 +1,4 @@
-#include "tests/desktop/virtual_desktop.h"
+#include "tests/support/virtual_desktop.h"
 
 #include "engine/files.h"
 

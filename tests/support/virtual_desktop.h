@@ -20,6 +20,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t pid() const { return id; }
     /// Nothing while it runs.
     std::optional<int> exitCode();
     /// Whether anything that it started is still running.

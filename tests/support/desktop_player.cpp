@@ -1,0 +1,156 @@
+#include "tests/support/desktop_player.h"
+
+#include "engine/files.h"
+
+#include <fmt/core.h>
+
+#include <thread>
+
+namespace rig {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Rect;
+using engine::Vec2;
+
+// Places in the window, from its top left.
+constexpr Vec2 kStart{568, 510};
+constexpr Vec2 kOnlyButton{568, 528};
+constexpr Vec2 kNameField{568, 293};
+constexpr Vec2 kCreateName{728, 405};
+constexpr Vec2 kYes{675, 528};
+constexpr Vec2 kMainButton{860, 590}; // "ready" on the start page, "start" in the run set-up
+constexpr Vec2 kShield{555, 185};
+constexpr Vec2 kBuy{860, 425};
+constexpr Vec2 kDeclineOffers{456, 570};
+constexpr Vec2 kAcceptResult{568, 600};
+constexpr Rect kMainButtonFace{703, 582, 10, 12};
+
+constexpr auto kPatience = 240s;
+
+} // namespace
+
+void DesktopPlayer::launch(const std::string& environment) {
+    game.reset();
+    std::filesystem::remove(logFile);
+    game.emplace(
+        fmt::format("exec env DISPLAY={} SDL_AUDIODRIVER=dummy {} '{}/play' --data-dir '{}' --verbose >'{}' 2>&1",
+                    desktop.display(), environment, JOLVAK_SOURCE_DIR, data.path().string(), logFile.string()));
+}
+
+void DesktopPlayer::reachTitle() {
+    until("the title", [&] { return logged("startLogin"); });
+}
+
+void DesktopPlayer::until(const std::string& what, const std::function<bool()>& shows,
+                          const std::function<void()>& act) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!shows()) {
+        if ((game->exitCode() && !shows()) || std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(fmt::format("waited in vain for {}; the log:\n{}", what, log()));
+        if (act)
+            act();
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+void DesktopPlayer::click(Vec2 place, std::chrono::milliseconds pause) const {
+    desktop.click(place);
+    std::this_thread::sleep_for(pause);
+}
+
+void DesktopPlayer::pressBack() const {
+    desktop.pressKey("Escape");
+    std::this_thread::sleep_for(700ms);
+}
+
+std::string DesktopPlayer::log() const {
+    return engine::files::read(logFile).value_or("");
+}
+
+bool DesktopPlayer::logged(std::string_view text) const {
+    return log().find(text) != std::string::npos;
+}
+
+bool DesktopPlayer::answered(std::string_view path) const {
+    return logged(fmt::format("server: \"{}\" 200", path));
+}
+
+// The main button is red on the start page, jade in the run set-up, and dark under any pop-up.
+bool DesktopPlayer::showsStartPage() const {
+    const engine::Color3 face = desktop.averageColour(kMainButtonFace);
+    return face.r > 180 && face.g < 150;
+}
+
+bool DesktopPlayer::showsSetUp() const {
+    const engine::Color3 face = desktop.averageColour(kMainButtonFace);
+    return face.g > 120 && face.r < face.g;
+}
+
+void DesktopPlayer::chooseName() {
+    until(
+        "the name field", [&] { return logged("nickNameLayer"); }, [&] { click(kStart); });
+    until(
+        "the login", [&] { return logged("changeScene"); },
+        [&] {
+            click(kNameField);
+            desktop.type("Hopper");
+            click(kCreateName);
+            click(kOnlyButton);
+        });
+}
+
+void DesktopPlayer::reachStartPage() {
+    until("the lobby", [&] { return showsStartPage(); });
+    std::this_thread::sleep_for(1s); // its panels slide in
+}
+
+void DesktopPlayer::buyShield() {
+    click(kMainButton);
+    until("the run set-up", [&] { return showsSetUp(); });
+    until(
+        "the question", [&] { return !showsSetUp(); },
+        [&] {
+            click(kShield);
+            click(kBuy, 1500ms);
+        });
+    until(
+        "the purchase", [&] { return answered("Shop/PurchaseGameItem"); }, [&] { click(kYes); });
+    until(
+        "the set-up again", [&] { return showsSetUp(); }, [&] { click(kOnlyButton); });
+}
+
+void DesktopPlayer::playRun() {
+    until(
+        "the start", [&] { return answered("Game/GameStart2"); }, [&] { click(kMainButton); });
+    until(
+        "the result", [&] { return answered("Game/GameEnd"); },
+        [&] {
+            click(kDeclineOffers, 400ms);
+            click(kAcceptResult, 400ms);
+        });
+    const auto isBackInLobby = [&] { return log().rfind("Scene: lobby") > log().rfind("Scene: run"); };
+    until("the way back", isBackInLobby);
+    std::this_thread::sleep_for(1s);
+    until(
+        "the rewards to be dismissed", [&] { return showsStartPage(); }, [&] { click(kOnlyButton); });
+    reachStartPage();
+}
+
+void DesktopPlayer::logIn() {
+    until(
+        "the login", [&] { return logged("changeScene"); },
+        [&] {
+            click(kStart);
+            click(kOnlyButton);
+        });
+}
+
+void DesktopPlayer::quit() {
+    until(
+        "the question", [&] { return !showsStartPage(); }, [&] { pressBack(); });
+    until(
+        "the end", [&] { return game->exitCode().has_value(); }, [&] { click(kYes); });
+}
+
+} // namespace rig

@@ -1,0 +1,46 @@
+// A player of the game as ./play starts it: in a real window, with the mouse and the keyboard.
+#pragma once
+
+#include "tests/support/data_folder.h"
+#include "tests/support/virtual_desktop.h"
+
+#include <chrono>
+#include <functional>
+
+namespace rig {
+
+/// It follows the game by its log and its pixels. Each step throws when the game does not get there.
+class DesktopPlayer {
+public:
+    /// `environment` is a shell's "NAME=value ...".
+    void launch(const std::string& environment = {});
+    void reachTitle();
+    void chooseName();
+    /// For a player who has a name.
+    void logIn();
+    void reachStartPage();
+    void buyShield();
+    /// The same two taps turn the story's pages, jump, decline the offers and accept the result.
+    void playRun();
+    void quit();
+
+    std::string log() const;
+    bool logged(std::string_view text) const;
+
+    DataFolder data;
+    VirtualDesktop desktop{1136, 640, data.path()};
+    std::optional<Process> game;
+
+private:
+    /// Repeats what the player does until its effect shows. The machine may be slow, so each act is safe to repeat.
+    void until(const std::string& what, const std::function<bool()>& shows, const std::function<void()>& act = {});
+    void click(engine::Vec2 place, std::chrono::milliseconds pause = std::chrono::milliseconds(700)) const;
+    void pressBack() const;
+    bool answered(std::string_view path) const;
+    bool showsStartPage() const;
+    bool showsSetUp() const;
+
+    std::filesystem::path logFile = data.path() / "play.log";
+};
+
+} // namespace rig
