@@ -30,10 +30,11 @@ std::string_view readyFrame(CharmKind kind) {
 } // namespace
 
 void addLobbyBackground(Node* screen) {
-    screen->addChild(LayerColor::create(Color4{50, 50, 50, 255}));
+    Layer* grey = screen->addChild(LayerColor::create(Color4{50, 50, 50, 255}));
     // The map is as wide as the widest screen; a narrower one shows its middle.
     auto* map = screen->addChild(engine::TileMap::create("main_ui_bgsprite.tmx"));
     map->setPosition(winCentre() - map->getContentSize().centre());
+    grey->setVisible(map->getWidth() < grey->getWidth() || map->getHeight() < grey->getHeight());
 }
 
 bool LobbyFrame::init() {
