@@ -276,6 +276,7 @@ std::vector<std::string> frameNames(const std::string& pattern, int first, int l
 
 std::vector<std::string> frameNames(const std::string& pattern, const std::vector<int>& numbers) {
     std::vector<std::string> names;
+    names.reserve(numbers.size());
     for (const int number : numbers)
         names.push_back(fmt::format(fmt::runtime(pattern), number));
     return names;
