@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
 
 namespace bench {
@@ -29,17 +28,6 @@ double secondsToFirstFrame() {
     return (wallMillis() - start) / 1000;
 }
 
-pid_t javaStartedBy(pid_t script) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        pid_t id = 0;
-        std::string name;
-        std::ifstream(entry.path() / "stat") >> id >> name;
-        if (name == "(java)" && getpgid(id) == script)
-            return id;
-    }
-    throw std::runtime_error("./play has started no java");
-}
-
 } // namespace
 
 void measureProcess() {
@@ -52,16 +40,18 @@ void measureProcess() {
     rig::DesktopPlayer player;
     player.launch();
     player.reachTitle();
-    const pid_t java = javaStartedBy(player.game->pid());
-    const double atTitle = statusMegabytes(java, "VmRSS");
+    const std::optional<pid_t> java = player.javaProcess();
+    if (!java)
+        throw std::runtime_error("./play has started no java");
+    const double atTitle = statusMegabytes(*java, "VmRSS");
     player.chooseName();
     player.reachStartPage();
-    const double inLobby = statusMegabytes(java, "VmRSS");
+    const double inLobby = statusMegabytes(*java, "VmRSS");
     player.buyShield();
     player.playRun();
-    printRow("resident memory, peak of a first session", statusMegabytes(java, "VmHWM"), 350, "MB",
+    printRow("resident memory, peak of a first session", statusMegabytes(*java, "VmHWM"), 350, "MB",
              fmt::format("title {:.0f}, lobby {:.0f}, lobby after the run {:.0f}", atTitle, inLobby,
-                         statusMegabytes(java, "VmRSS")));
+                         statusMegabytes(*java, "VmRSS")));
 }
 
 } // namespace bench

@@ -3,7 +3,10 @@
 #include "engine/files.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace rig {
@@ -27,6 +30,7 @@ constexpr Vec2 kAcceptResult{568, 600};
 constexpr Rect kMainButtonFace{703, 582, 10, 12};
 
 constexpr auto kPatience = 240s;
+constexpr auto kDumpTime = 2s;
 
 } // namespace
 
@@ -46,8 +50,12 @@ void DesktopPlayer::until(const std::string& what, const std::function<bool()>& 
                           const std::function<void()>& act) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!shows()) {
-        if ((game->exitCode() && !shows()) || std::chrono::steady_clock::now() > deadline)
+        if ((game->exitCode() && !shows()) || std::chrono::steady_clock::now() > deadline) {
+            // A JVM that is stuck says where, in the log, when it is asked.
+            if (const std::optional<pid_t> java = javaProcess(); java && kill(*java, SIGQUIT) == 0)
+                std::this_thread::sleep_for(kDumpTime);
             throw std::runtime_error(fmt::format("waited in vain for {}; the log:\n{}", what, log()));
+        }
         if (act)
             act();
         std::this_thread::sleep_for(100ms);
@@ -70,6 +78,19 @@ std::string DesktopPlayer::log() const {
 
 bool DesktopPlayer::logged(std::string_view text) const {
     return log().find(text) != std::string::npos;
+}
+
+std::optional<pid_t> DesktopPlayer::javaProcess() const {
+    if (!game)
+        return {};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        pid_t id = 0;
+        std::string name;
+        std::ifstream(entry.path() / "stat") >> id >> name;
+        if (name == "(java)" && getpgid(id) == game->pid())
+            return id;
+    }
+    return {};
 }
 
 bool DesktopPlayer::answered(std::string_view path) const {

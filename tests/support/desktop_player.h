@@ -26,6 +26,8 @@ public:
 
     std::string log() const;
     bool logged(std::string_view text) const;
+    /// The host's JVM, which ./play starts in its process group; none before it has started.
+    std::optional<pid_t> javaProcess() const;
 
     DataFolder data;
     VirtualDesktop desktop{1136, 640, data.path()};
