@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxSide = 4096;
 /// A texture drawn within so many frames is in use.
 constexpr int kFramesInUse = 30;
+/// What a step of preparing uploads: a few milliseconds' work.
+constexpr int kBandsPerStep = 16;
 
 /// In the order of their arrival. Never destroyed, as textures in static caches outlive other statics.
 std::vector<Texture*>& texturesOnDevice = *new std::vector<Texture*>;
@@ -93,12 +95,29 @@ SDL_Texture* Texture::onDevice(Renderer& renderer) {
         makeRoom(renderer.frameNumber());
         enterDevice(renderer);
     }
+    uploadBands(pixels.bandCount()); // what preparing has left
     return handle;
 }
 
 void Texture::warmUp() {
     if (Renderer::current() && !handle && deviceBytes() + bytes() <= kDeviceBudget)
         enterDevice(*Renderer::current());
+}
+
+bool Texture::prepare() {
+    Renderer* renderer = Renderer::current();
+    if (!renderer)
+        return true;
+    lastDrawn = renderer->frameNumber();
+    if (deviceId == renderer->deviceId()) {
+        uploadBands(bandsOnDevice + kBandsPerStep);
+        return bandsOnDevice == pixels.bandCount();
+    }
+    leaveDevice();
+    makeRoom(renderer->frameNumber());
+    if (deviceBytes() + bytes() <= kDeviceBudget)
+        create(*renderer);
+    return false;
 }
 
 void Texture::makeRoom(std::int64_t frame) const {
@@ -115,17 +134,30 @@ void Texture::makeRoom(std::int64_t frame) const {
     }
 }
 
-void Texture::enterDevice(Renderer& renderer) {
+bool Texture::create(Renderer& renderer) {
     deviceId = renderer.deviceId();
     const int access = pixels.empty() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle = SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, access, pixelWidth, pixelHeight);
     if (!handle) {
         log::error("Cannot make a texture of {} x {}: {}", pixelWidth, pixelHeight, SDL_GetError());
-        return;
+        return false;
     }
     texturesOnDevice.push_back(this);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    pixels.unpackInto(handle);
+    return true;
+}
+
+void Texture::enterDevice(Renderer& renderer) {
+    if (create(renderer))
+        uploadBands(pixels.bandCount());
+}
+
+void Texture::uploadBands(int end) {
+    end = std::min(end, pixels.bandCount());
+    if (!handle || bandsOnDevice >= end)
+        return;
+    pixels.unpackBands(handle, bandsOnDevice, end);
+    bandsOnDevice = end;
 }
 
 void Texture::leaveDevice() {
@@ -137,6 +169,7 @@ void Texture::leaveDevice() {
         SDL_DestroyTexture(handle);
     handle = nullptr;
     deviceId = 0;
+    bandsOnDevice = 0;
 }
 
 struct TextureCache::State {
@@ -201,6 +234,11 @@ Texture* TextureCache::addImage(std::string_view file) {
     if (texture)
         texture->warmUp();
     return texture;
+}
+
+bool TextureCache::prepare(std::string_view file) {
+    Texture* texture = state->cached(pathOf(file));
+    return !texture || texture->prepare();
 }
 
 void TextureCache::addImageAsync(std::string_view file, Ref<Object> target, std::function<void(Texture*)> callBack) {

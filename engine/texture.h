@@ -39,11 +39,16 @@ public:
     SDL_Texture* onDevice(Renderer& renderer);
     /// Goes onto the device ahead of its first use, if the budget has room to spare.
     void warmUp();
+    /// Goes onto the device a step a frame, ahead of a use that is near, so that no frame pays for all of it. Call
+    /// it every frame until it is true: meanwhile it counts as in use. It takes no room from what is in use.
+    bool prepare();
 
 private:
     std::int64_t bytes() const;
     void makeRoom(std::int64_t frame) const;
+    bool create(Renderer& renderer);
     void enterDevice(Renderer& renderer);
+    void uploadBands(int end);
     void leaveDevice();
 
     PackedPixels pixels;
@@ -51,6 +56,7 @@ private:
     int pixelHeight = 0;
     SDL_Texture* handle = nullptr;
     int deviceId = 0;
+    int bandsOnDevice = 0;
     std::optional<std::int64_t> lastDrawn;
 };
 
@@ -64,6 +70,9 @@ public:
     /// Decodes on a worker thread, and leaves the device alone. Always calls back, once, in a later frame, and keeps
     /// `target` alive until then.
     void addImageAsync(std::string_view file, Ref<Object> target, std::function<void(Texture*)> callBack);
+
+    /// Prepares what is loaded from the file (see `Texture::prepare`); true when it is on the device or not loaded.
+    bool prepare(std::string_view file);
 
     /// Sprites keep the textures that they show.
     void removeUnusedTextures();

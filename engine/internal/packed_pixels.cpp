@@ -32,13 +32,14 @@ PackedPixels::PackedPixels(SDL_Surface& picture) : width(picture.w) {
     }
 }
 
-void PackedPixels::unpackInto(SDL_Texture* texture) const {
+void PackedPixels::unpackBands(SDL_Texture* texture, int first, int end) const {
     const int pitch = width * kBytesPerPixel;
     std::vector<char> pixels(static_cast<std::size_t>(pitch) * kBandRows);
-    SDL_Rect rows{0, 0, width, 0};
-    for (const std::string& band : bands) {
-        rows.h =
-            LZ4_decompress_safe(band.data(), pixels.data(), static_cast<int>(band.size()), pitch * kBandRows) / pitch;
+    SDL_Rect rows{0, first * kBandRows, width, 0};
+    for (int band = first; band < std::min(end, bandCount()); ++band) {
+        const std::string& packed = bands[band];
+        rows.h = LZ4_decompress_safe(packed.data(), pixels.data(), static_cast<int>(packed.size()), pitch * kBandRows) /
+                 pitch;
         SDL_UpdateTexture(texture, &rows, pixels.data(), pitch);
         rows.y += rows.h;
     }

@@ -18,8 +18,10 @@ public:
     explicit PackedPixels(SDL_Surface& picture);
 
     bool empty() const { return bands.empty(); }
-    /// The texture is ARGB8888, and of the picture's size.
-    void unpackInto(SDL_Texture* texture) const;
+    int bandCount() const { return static_cast<int>(bands.size()); }
+    /// The bands from `first` up to `end`, so that an upload can be spread over frames. The texture is ARGB8888, and
+    /// of the picture's size.
+    void unpackBands(SDL_Texture* texture, int first, int end) const;
 
 private:
     int width = 0;

@@ -52,9 +52,15 @@ void GameCommandLayer::MainSchedule(float dt) {
     case GameState::Relay: run->relay.update(dt); break;
     case GameState::OfferShop: run->offers.update(); break;
     case GameState::LastChance: run->slot.update(dt); break;
-    case GameState::Ending: run->pursuer.closeIn(); break;
+    case GameState::Ending: endRun(); break;
     case GameState::Result: run->result.update(dt); break;
     }
+}
+
+void GameCommandLayer::endRun() {
+    run->pursuer.closeIn();
+    // The result board follows the catch.
+    prepareClimbSheets(run->stage.party);
 }
 
 void GameCommandLayer::updatePause(float dt) {
@@ -65,6 +71,8 @@ void GameCommandLayer::updatePause(float dt) {
 }
 
 void GameCommandLayer::play(float dt) {
+    // The pause can open at any moment.
+    prepareSheet(kPopUpSheet);
     if (TimedMode* mode = activeMode()) {
         run->pursuer.rest();
         mode->update(dt);

@@ -40,6 +40,7 @@ public:
 
 private:
     void initFrameCashe() const;
+    void endRun();
     void updatePause(float dt);
     void play(float dt);
 

@@ -36,6 +36,8 @@ public:
 
     CharacterNumber heroNumber() const { return lineup.heroNumber; }
     bool hasRelayHero() const { return lineup.relayHeroNumber != 0; }
+    CharacterNumber relayHeroNumber() const { return lineup.relayHeroNumber; }
+    bool hasPet() const { return lineup.petNumber > 0; }
     bool isTrialRun() const { return lineup.isTrialRun; }
     const HeroValues& hero() const { return values; }
     /// Has the kind of run and the pet's abilities.

@@ -1,5 +1,6 @@
 #include "run/run_sheets.h"
 
+#include "engine/texture.h"
 #include "run/run_party.h"
 
 #include <fmt/core.h>
@@ -11,7 +12,7 @@ namespace {
 
 // The graphics device has no room for all of them, and takes them in this order: the rest wait until they are drawn.
 constexpr const char* kClimbSheets[] = {"GameHUD", "GameHeight", "Dosa",      "BackCoin", "HeroCommon", "BackCommon",
-                                        "Plates",  "Background", "FX_Common", "FX_Jump",  "GamePopup"};
+                                        "Plates",  "Background", "FX_Common", "FX_Jump",  kPopUpSheet};
 constexpr const char* kOccasionalSheets[] = {"FX_Fever",     "FX_ItemFever", "FX_Red",        "FX_RedBatch", "FX_Blue",
                                              "FX_BlueBatch", "FX_Green",     "FX_GreenBatch", "GameTutorial"};
 
@@ -28,7 +29,7 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
     };
     const auto addHero = [&](CharacterNumber hero) {
         if (hero != 0)
-            add(fmt::format("Hero{:02}", hero));
+            add(heroSheet(hero));
     };
     addHero(lineup.heroNumber);
     if (lineup.petNumber > 0)
@@ -38,6 +39,29 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
     addHero(lineup.relayHeroNumber);
     addHero(kTutorialHero);
     return sheets;
+}
+
+std::string heroSheet(CharacterNumber hero) {
+    return fmt::format("Hero{:02}", hero);
+}
+
+void prepareSheets(std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (!name.empty())
+            prepareSheet(name);
+    }
+}
+
+void prepareClimbSheets(const RunParty& party) {
+    prepareSheet(heroSheet(party.heroNumber()));
+    if (party.hasPet())
+        prepareSheet("Pet");
+    for (const std::string_view name : kClimbSheets)
+        prepareSheet(name);
+}
+
+void prepareSheet(std::string_view name) {
+    engine::textureCache().prepare(fmt::format("Images/{}.png", name));
 }
 
 } // namespace jolvak

@@ -154,6 +154,48 @@ TEST_F(Drawing, IdleTexturesMakeRoomAndComeBackAsTheyWere) {
     EXPECT_EQ(show("loading_01.png"), before);
 }
 
+TEST_F(Drawing, APreparedTextureArrivesInStepsAndTakesNoRoomFromWhatIsInUse) {
+    // Red above, blue below, in more bands than one step uploads.
+    const auto row = [](std::string_view pixel) {
+        std::string line;
+        for (int i = 0; i < 100; ++i)
+            line += pixel;
+        return line;
+    };
+    std::string picture = "P6 100 1024 255\n";
+    for (int y = 0; y < 1024; ++y)
+        picture += row(y < 512 ? std::string_view("\xff\0\0", 3) : std::string_view("\0\0\xff", 3));
+    const Ref<Texture> tall = Texture::decode(picture);
+    const std::int64_t before = Texture::deviceBytes();
+    EXPECT_FALSE(tall->prepare());
+    EXPECT_EQ(Texture::deviceBytes(), before + 100 * 1024 * 4);
+    EXPECT_FALSE(tall->prepare());
+
+    // Drawn half way, it is whole.
+    Sprite* sprite = stage.add(Sprite::create());
+    sprite->initWithTexture(tall);
+    sprite->setPosition({50, 50});
+    sprite->setScale(0.09f);
+    EXPECT_EQ(at(50, 80), kRed);
+    EXPECT_EQ(at(50, 20), kBlue);
+    EXPECT_TRUE(tall->prepare());
+
+    std::vector<std::string> shown;
+    float x = 5;
+    for (const char* sheet : {"Background", "Menus", "GameTutorial", "Shops", "GamePopup", "Pet", "Events", "Hero04"}) {
+        shown.push_back(std::string(sheet) + ".png");
+        Sprite* part = stage.add(Sprite::create(shown.back()));
+        part->setScale(0.02f);
+        part->setPosition({x += 10, 50});
+    }
+    at(0, 0);
+    const std::int64_t inUse = Texture::deviceBytes();
+    Texture* waiting = textureCache().addImage("Hero05.png");
+    ASSERT_GT(inUse + waiting->getSize().width * waiting->getSize().height * 4, Texture::kDeviceBudget);
+    EXPECT_FALSE(waiting->prepare());
+    EXPECT_LE(Texture::deviceBytes(), inUse);
+}
+
 TEST(EngineScreens, Sampler) {
     rig::Stage stage;
     stage.loadSheets({"Title", "FX_Common"});

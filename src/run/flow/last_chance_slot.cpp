@@ -4,9 +4,12 @@
 #include "run/climb/hero_motion.h"
 #include "run/flow/run_flow.h"
 #include "run/rules/landing_rules.h"
+#include "run/run_sheets.h"
 #include "run/stage/run_stage.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "ui/sound_play.h"
+
+#include <array>
 
 namespace jolvak {
 namespace {
@@ -18,16 +21,35 @@ constexpr float kCreepSpeed = 32;
 constexpr float kBraking = 160;
 constexpr float kClickInterval = 0.15f;
 
-/// By prize: each is worth what a plate of this kind is.
-constexpr PlateOption kPrizePlates[] = {PlateOption::RedMode, PlateOption::BlueMode, PlateOption::GreenMode,
-                                        PlateOption::Life20,  PlateOption::Life10,   PlateOption::Life5};
+struct Prize {
+    /// Each prize is worth what a plate of this kind is.
+    PlateOption plate;
+    /// Those of the mode that it starts.
+    std::array<std::string_view, 2> effectSheets;
+};
+
+/// By prize.
+constexpr Prize kPrizes[] = {
+    {PlateOption::RedMode, {"FX_Red", "FX_RedBatch"}},
+    {PlateOption::BlueMode, {"FX_Blue", "FX_BlueBatch"}},
+    {PlateOption::GreenMode, {"FX_Green", "FX_GreenBatch"}},
+    {PlateOption::Life20, {}},
+    {PlateOption::Life10, {}},
+    {PlateOption::Life5, {}},
+};
 
 } // namespace
 
 LastChanceSlot::LastChanceSlot(RunStage& stage, RunFlow& runFlow, HeroMotion& heroMotion)
-    : layers(stage.layers), track(stage.track), flow(runFlow), motion(heroMotion) {}
+    : layers(stage.layers), party(stage.party), track(stage.track), flow(runFlow), motion(heroMotion) {}
 
 void LastChanceSlot::update(float dt) {
+    // The reel turns long enough to hide the time that the prize's effects, and what it covers, take to reach the
+    // device.
+    if (lastChanceStep != Step::Idle) {
+        prepareClimbSheets(party);
+        prepareSheets(kPrizes[static_cast<int>(lastChanceItem)].effectSheets);
+    }
     switch (lastChanceStep) {
     case Step::Idle: start(); break;
     case Step::Spin:
@@ -79,7 +101,7 @@ void LastChanceSlot::stopOnPrize() {
 }
 
 void LastChanceSlot::award() {
-    const PlateOption option = kPrizePlates[static_cast<int>(lastChanceItem)];
+    const PlateOption option = kPrizes[static_cast<int>(lastChanceItem)].plate;
     if (isSuperPlate(option)) {
         track.enchant(option);
         motion.jumpOn();

@@ -10,6 +10,7 @@ namespace jolvak {
 class HeroMotion;
 class PlateTrack;
 class RunFlow;
+class RunParty;
 class RunStage;
 
 class LastChanceSlot {
@@ -33,6 +34,7 @@ private:
     float prizeOffset() const;
 
     const RunLayers& layers;
+    const RunParty& party;
     PlateTrack& track;
     RunFlow& flow;
     HeroMotion& motion;

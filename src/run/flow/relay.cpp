@@ -2,6 +2,7 @@
 
 #include "run/climb/hero_motion.h"
 #include "run/flow/run_flow.h"
+#include "run/run_sheets.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hud/game_hud_layer.h"
@@ -41,6 +42,8 @@ void Relay::start() {
 }
 
 void Relay::rise(float dt) {
+    // The rise hides the time that the relay hero's pictures take to reach the device.
+    prepareSheet(heroSheet(stage.party.relayHeroNumber()));
     const float dy = std::min(kRiseSpeed * dt, riseLeft);
     riseLeft -= dy;
     stage.body.liftTo(stage.body.height() + dy);
