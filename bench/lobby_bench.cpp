@@ -123,6 +123,7 @@ void measureLobby() {
         return frames;
     });
     rows.print(kDrawCallTarget);
+    rows.printEventful(kDrawCallTarget);
 }
 
 } // namespace bench

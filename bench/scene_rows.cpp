@@ -16,6 +16,16 @@ std::vector<double> each(const std::vector<Frame>& frames, const std::function<d
     return figures;
 }
 
+constexpr double kWindowPixels = MeasuredGame::kWindow.width * MeasuredGame::kWindow.height;
+
+double drawCalls(const Frame& frame) {
+    return frame.drawn.drawCalls;
+}
+
+double windows(const Frame& frame) {
+    return frame.drawn.pixels / kWindowPixels;
+}
+
 void printGreatest(std::string_view figure, const std::vector<double>& samples, double target, std::string_view unit) {
     printRow(figure, percentile(samples, 1), target, unit, fmt::format("median {:.3g}", percentile(samples, 0.5)));
 }
@@ -57,11 +67,8 @@ void SceneRows::print(int drawCallTarget) const {
     printRow("whole frame against its quads, median", percentile(overhead, 0.5), 1.1, "times",
              fmt::format("whole frame {:.1f} ms", percentile(each(rasterised, &Frame::wallMillis), 0.5)));
 
-    constexpr double kWindowPixels = MeasuredGame::kWindow.width * MeasuredGame::kWindow.height;
-    printGreatest("draw calls per frame, most", each(plain, [](const Frame& frame) { return frame.drawn.drawCalls; }),
-                  drawCallTarget, "");
-    printGreatest("pixels per frame, most",
-                  each(plain, [](const Frame& frame) { return frame.drawn.pixels / kWindowPixels; }), 5, "windows");
+    printGreatest("draw calls per frame, most", each(plain, drawCalls), drawCallTarget, "");
+    printGreatest("pixels per frame, most", each(plain, windows), 5, "windows");
 
     const auto& [name, slowest] =
         *std::ranges::max_element(eventful, {}, [](const auto& entry) { return entry.second.cpuMillis; });
@@ -72,6 +79,17 @@ void SceneRows::print(int drawCallTarget) const {
     for (const auto& entry : eventful)
         textures.push_back(entry.second.textureMegabytes);
     printGreatest("decoded textures, most", textures, 96, "MB");
+}
+
+void SceneRows::printEventful(int drawCallTarget) const {
+    const auto printWorst = [&](std::string_view figure, double (*value)(const Frame&), double target,
+                                std::string_view unit) {
+        const auto& [name, worst] =
+            *std::ranges::max_element(eventful, {}, [&](const auto& entry) { return value(entry.second); });
+        printRow(figure, value(worst), target, unit, name);
+    };
+    printWorst("draw calls, pop-ups and replies, most", drawCalls, drawCallTarget, "");
+    printWorst("pixels, pop-ups and replies, most", windows, 5, "windows");
 }
 
 } // namespace bench

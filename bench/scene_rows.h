@@ -16,6 +16,8 @@ public:
     void measureEvent(const std::string& name, const std::function<void()>& open, const std::function<void()>& follow);
 
     void print(int drawCallTarget) const;
+    /// The draw calls and pixels of the frames that follow each pop-up and reply, which `print` leaves out.
+    void printEventful(int drawCallTarget) const;
 
 private:
     MeasuredGame& game;

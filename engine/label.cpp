@@ -63,21 +63,25 @@ void Label::layOut() {
                text};
 }
 
-void Label::rasterise(Renderer& renderer) {
-    slot.reset();
-    slot = renderer.atlas().allocate(renderer, textBox.size);
-    const Size pixels = slot->texels().size;
-    Coverage coverage{static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+Coverage Label::render(float pixelsPerPoint) const {
+    const auto pixels = [&](float points) { return static_cast<int>(std::ceil(points * pixelsPerPoint)); };
+    Coverage coverage{pixels(textBox.size.width), pixels(textBox.size.height)};
     coverage.alpha.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
-
-    const float scale = renderer.pixelsPerPoint();
+    if (!font)
+        return coverage;
     float baseline = Font::kBaseline * size;
     for (const TextLine& line : lines) {
         const float indent = (textBox.size.width - line.width) * shareBefore(hAlign);
-        font->drawLine(coverage, line, indent * scale, baseline * scale, size * scale);
+        font->drawLine(coverage, line, indent * pixelsPerPoint, baseline * pixelsPerPoint, size * pixelsPerPoint);
         baseline += Font::kLineHeight * size;
     }
-    slot->fill(renderer, coverage.alpha);
+    return coverage;
+}
+
+void Label::rasterise(Renderer& renderer) {
+    slot.reset();
+    slot = renderer.atlas().allocate(renderer, textBox.size);
+    slot->fill(renderer, render(renderer.pixelsPerPoint()).alpha);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

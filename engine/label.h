@@ -8,6 +8,7 @@ namespace engine {
 
 class AtlasSlot;
 class Font;
+struct Coverage;
 struct TextLine;
 
 enum class HAlign { Left = 0, Centre = 1, Right = 2 };
@@ -28,6 +29,10 @@ public:
     void setString(std::string_view text);
     void setHorizontalAlignment(HAlign horizontal);
     void setVerticalAlignment(VAlign vertical);
+
+    /// The text's pixels at `pixelsPerPoint`, and the box of the label's space that they fill.
+    Coverage render(float pixelsPerPoint) const;
+    const Rect& getTextBox() const { return textBox; }
 
     Blend getBlend() const { return blend; }
     void setBlend(Blend mode) { blend = mode; }

@@ -99,11 +99,17 @@ Rect AtlasSlot::texels() const {
 
 void AtlasSlot::fill(Renderer& renderer, const std::vector<std::uint8_t>& coverage) const {
     constexpr std::uint32_t kEachChannel = 0x01010101;
+    std::vector<std::uint32_t> colours(coverage.size());
+    std::ranges::transform(coverage, colours.begin(), [](std::uint8_t alpha) { return alpha * kEachChannel; });
+    fill(renderer, colours);
+}
+
+void AtlasSlot::fill(Renderer& renderer, const std::vector<std::uint32_t>& colours) const {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(place.w) * place.h);
-    auto alpha = coverage.begin();
+    auto colour = colours.begin();
     for (int y = kBorder; y < place.h - kBorder; ++y) {
         for (int x = kBorder; x < place.w - kBorder; ++x)
-            pixels[y * place.w + x] = *alpha++ * kEachChannel;
+            pixels[y * place.w + x] = *colour++;
     }
     SDL_UpdateTexture(texture()->onDevice(renderer), &place, pixels.data(),
                       place.w * static_cast<int>(sizeof pixels[0]));

@@ -29,6 +29,8 @@ public:
 
     /// White, with one byte of alpha for each of `texels()`.
     void fill(Renderer& renderer, const std::vector<std::uint8_t>& coverage) const;
+    /// One premultiplied ARGB pixel for each of `texels()`, top row first.
+    void fill(Renderer& renderer, const std::vector<std::uint32_t>& colours) const;
     void draw(Renderer& renderer, DrawState state, Blend blend, Vec2 topLeft) const;
 
 private:

@@ -1,51 +1,12 @@
 #include "ui/stroke_text.h"
 
-#include "engine/render_texture.h"
+#include "engine/label_outline.h"
 #include "state/util/text.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace jolvak {
-namespace {
-
-constexpr int kStamps = 24;
-
-/// Stamps the label itself round a circle, which spares rasterising a second copy of the text.
-void stampOutline(engine::Canvas& canvas, Label& label, float width, Color3 colour, std::uint8_t opacity) {
-    const Vec2 position = label.getPosition();
-    const Color3 textColour = label.getColor();
-    const std::uint8_t textOpacity = label.getOpacity();
-    const bool visible = label.isVisible();
-    const engine::Blend blend = label.getBlend();
-
-    label.setColor(colour);
-    label.setOpacity(opacity);
-    label.setVisible(true);
-    label.setBlend(engine::Blend::Additive);
-    const Vec2 anchor = label.getAnchorPoint();
-    const Vec2 base = label.getContentSize().at(anchor.x, anchor.y) + Vec2(width, width);
-    for (int stamp = 0; stamp < kStamps; ++stamp) {
-        const double angle = 2 * std::numbers::pi * stamp / kStamps;
-        label.setPosition(base + Vec2(std::sin(angle), std::cos(angle)) * width);
-        canvas.draw(label);
-    }
-
-    label.setPosition(position);
-    label.setColor(textColour);
-    label.setOpacity(textOpacity);
-    label.setVisible(visible);
-    label.setBlend(blend);
-}
-
-} // namespace
 
 Node* createStroke(Label* label, int width, Color3 colour, std::uint8_t opacity) {
-    const auto margin = static_cast<float>(width);
-    const Size size(label->getWidth() + 2 * margin, label->getHeight() + 2 * margin);
-    auto* picture = engine::RenderTexture::create(size, [=, text = Ref<Label>(label)](engine::Canvas& canvas) {
-        stampOutline(canvas, *text, margin, colour, opacity);
-    });
+    auto* picture = engine::LabelOutline::create(label, static_cast<float>(width), colour, opacity);
     const Vec2 anchor = label->getAnchorPoint();
     picture->setPosition(label->getPosition() + label->getContentSize().at(0.5f - anchor.x, 0.5f - anchor.y));
     return picture;

@@ -1,4 +1,5 @@
 #include "engine/internal/renderer.h"
+#include "engine/label_outline.h"
 #include "engine/particle_system.h"
 #include "engine/progress_bar.h"
 #include "engine/render_texture.h"
@@ -6,6 +7,8 @@
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -92,6 +95,50 @@ TEST_F(Drawing, BlackDrawnAdditivelyIntoATextureBuildsUpAndIsPaintedOnlyWhenNeed
     Renderer::current()->loseDevice();
     EXPECT_EQ(at(25, 75), kBlack);
     EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(Drawing, AnOutlineMatchesTheLabelStampedRoundACircleByTheDevice) {
+    constexpr float kWidth = 2;
+    constexpr Color3 kInk{200, 60, 30};
+    constexpr std::uint8_t kInkOpacity = 180;
+    constexpr Vec2 kMine{25, 50};
+    constexpr Vec2 kDevices{75, 50};
+    stage.add(patch({90, 120, 150}, {0, 0, 100, 100}));
+    const Ref<Label> text = Label::create("山Ag", kFont, 12);
+    stage.add(LabelOutline::create(text.get(), kWidth, kInk, kInkOpacity))->setPosition(kMine);
+
+    // The same stamps, drawn additively by the device.
+    text->setColor(kInk);
+    text->setOpacity(kInkOpacity);
+    text->setBlend(Blend::Additive);
+    const Size size{text->getWidth() + 2 * kWidth, text->getHeight() + 2 * kWidth};
+    const auto paint = [&](Canvas& canvas) {
+        for (int k = 0; k < LabelOutline::kStamps; ++k) {
+            const double angle = 2 * std::numbers::pi * k / LabelOutline::kStamps;
+            text->setPosition(text->getContentSize().centre() + Vec2(kWidth, kWidth) +
+                              Vec2(std::sin(angle), std::cos(angle)) * kWidth);
+            canvas.draw(*text);
+        }
+    };
+    stage.add(RenderTexture::create(size, paint))->setPosition(kDevices);
+
+    constexpr int kLeeway = 1;
+    int inked = 0;
+    for (const float up : {-3.0f, 0.0f, 2.5f}) {
+        for (float across = -size.width / 2; across < size.width / 2; across += 0.5f) {
+            const auto pixel = [&](Vec2 centre) {
+                return stage.pixelAt(100 + static_cast<int>(2 * (centre.x + across)),
+                                     199 - static_cast<int>(2 * (centre.y + up)));
+            };
+            const Color3 mine = pixel(kMine);
+            const Color3 devices = pixel(kDevices);
+            EXPECT_NEAR(mine.r, devices.r, kLeeway) << across << ", " << up;
+            EXPECT_NEAR(mine.g, devices.g, kLeeway) << across << ", " << up;
+            EXPECT_NEAR(mine.b, devices.b, kLeeway) << across << ", " << up;
+            inked += mine.r > 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 10);
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone) {
