@@ -21,36 +21,60 @@ std::array<float, 4> numbersIn(std::string_view text) {
     return numbers;
 }
 
+/// A box given with y from the top of a picture `height` high.
+Rect upright(std::string_view text, float height) {
+    const auto box = numbersIn(text);
+    return {box[0], height - box[1] - box[3], box[2], box[3]};
+}
+
 /// The place is in texels and the rest in points, so a frame may have more than one texel per point.
 Ref<SpriteFrame> readFrame(std::string name, pugi::xml_node entry, Texture* sheet) {
     const auto place = numbersIn(plist::value(entry, "frame").child_value());
-    const auto trim = numbersIn(plist::value(entry, "sourceColorRect").child_value());
     const auto size = numbersIn(plist::value(entry, "sourceSize").child_value());
+    std::vector<Rect> pieces;
+    for (const pugi::xml_node piece : plist::value(entry, "pieces").children("string"))
+        pieces.push_back(upright(piece.child_value(), size[1]));
     return makeRef<SpriteFrame>(std::move(name), sheet, Rect(place[0], place[1], place[2], place[3]),
-                                Rect(trim[0], size[1] - trim[1] - trim[3], trim[2], trim[3]), Size(size[0], size[1]));
+                                upright(plist::value(entry, "sourceColorRect").child_value(), size[1]),
+                                Size(size[0], size[1]), std::move(pieces));
 }
 
 } // namespace
 
-SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed)
-    : name(std::move(frameName)), texture(std::move(sheet)), texels(place), trimmed(trimmedPart), size(untrimmed) {}
+SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed,
+                         std::vector<Rect> inkedParts)
+    : name(std::move(frameName)), texture(std::move(sheet)), texels(place), trimmed(trimmedPart), size(untrimmed),
+      pieces(std::move(inkedParts)) {}
 
 SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> whole)
     : SpriteFrame(std::move(frameName), whole, {{}, whole->getSize()}, {{}, whole->getSize()}, whole->getSize()) {}
 
 void SpriteFrame::draw(Renderer& renderer, const DrawState& state, Blend blend) const {
-    renderer.drawQuad(texture, texels, trimmed, state, blend);
+    if (pieces.empty())
+        renderer.drawQuad(texture, texels, trimmed, state, blend);
+    else
+        drawPart(renderer, state, blend, trimmed, trimmed);
 }
 
 void SpriteFrame::drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part,
                            const Rect& box) const {
-    const Rect kept = part.intersection(trimmed);
+    if (pieces.empty()) {
+        drawKept(renderer, state, blend, part.intersection(trimmed), part, box);
+        return;
+    }
+    for (const Rect& piece : pieces)
+        drawKept(renderer, state, blend, part.intersection(piece), part, box);
+}
+
+void SpriteFrame::drawKept(Renderer& renderer, const DrawState& state, Blend blend, const Rect& kept, const Rect& part,
+                           const Rect& box) const {
     if (kept.isEmpty())
         return;
-    const float density = texels.size.width / trimmed.size.width;
-    const Rect source(texels.minX() + (kept.minX() - trimmed.minX()) * density,
-                      texels.minY() + (trimmed.maxY() - kept.maxY()) * density, kept.size.width * density,
-                      kept.size.height * density);
+    // Each side of the texels is rounded on its own, so the two directions may differ slightly in density.
+    const Vec2 density{texels.size.width / trimmed.size.width, texels.size.height / trimmed.size.height};
+    const Rect source(texels.minX() + (kept.minX() - trimmed.minX()) * density.x,
+                      texels.minY() + (trimmed.maxY() - kept.maxY()) * density.y, kept.size.width * density.x,
+                      kept.size.height * density.y);
     const Vec2 stretch{box.size.width / part.size.width, box.size.height / part.size.height};
     const Rect target(box.minX() + (kept.minX() - part.minX()) * stretch.x,
                       box.minY() + (kept.minY() - part.minY()) * stretch.y, kept.size.width * stretch.x,

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +19,9 @@ enum class Blend {
 
 class SpriteFrame : public Object {
 public:
-    SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed);
+    /// `inkedParts`, if any, lie within the trimmed part and hold all its ink; the rest of it is never drawn.
+    SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed,
+                std::vector<Rect> inkedParts = {});
     /// The whole of a texture.
     SpriteFrame(std::string frameName, Ref<Texture> whole);
 
@@ -33,11 +36,15 @@ public:
     void drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part, const Rect& box) const;
 
 private:
+    void drawKept(Renderer& renderer, const DrawState& state, Blend blend, const Rect& kept, const Rect& part,
+                  const Rect& box) const;
+
     std::string name;
     Ref<Texture> texture;
     Rect texels;  ///< y from the texture's top
     Rect trimmed; ///< where the texels lie in the untrimmed picture
     Size size;
+    std::vector<Rect> pieces; ///< in the untrimmed picture
 };
 
 class SpriteFrameCache {

@@ -1,5 +1,7 @@
 #include "art/baker/sheet.h"
 
+#include "art/baker/pieces.h"
+
 #include <pugixml.hpp>
 #include <stb_rect_pack.h>
 
@@ -103,6 +105,17 @@ std::string rectText(Rect rect, Pair scale = {1, 1}) {
                        pairText(rect.width * scale.x, rect.height * scale.y));
 }
 
+/// Like the trimmed box, within the untrimmed picture.
+void addPieces(pugi::xml_node frame, const std::vector<Rect>& pieces, Rect area, Pair scale) {
+    if (pieces.empty())
+        return;
+    pugi::xml_node list = addMember(frame, "pieces", "array");
+    for (const Rect& piece : pieces) {
+        const Rect placed{area.x + piece.x, area.y + piece.y, piece.width, piece.height};
+        list.append_child("string").text() = rectText(placed, scale).c_str();
+    }
+}
+
 Image paint(const std::vector<Image>& tiles, const std::vector<stbrp_rect>& places) {
     const Rect extent = extentOf(places);
     Image texture(extent.width, extent.height);
@@ -125,6 +138,8 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
     }
     const std::vector<stbrp_rect> places = pack(tiles);
     paint(tiles, places).writePng(png);
+    std::vector<std::vector<Rect>> tilePieces;
+    std::ranges::transform(tiles, std::back_inserter(tilePieces), piecesOf);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("plist");
@@ -138,9 +153,10 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
                   rectText({places[tile].x + kExtrusion, places[tile].y + kExtrusion, area.width, area.height}));
         // The place in the texture is in pixels, the rest in points.
         const Pair size = pictures[i].size;
-        addString(frame, "sourceColorRect",
-                  rectText(area, {size.x / pictures[i].image.width, size.y / pictures[i].image.height}));
+        const Pair scale{size.x / pictures[i].image.width, size.y / pictures[i].image.height};
+        addString(frame, "sourceColorRect", rectText(area, scale));
         addString(frame, "sourceSize", pairText(size.x, size.y));
+        addPieces(frame, tilePieces[tile], area, scale);
     }
     addString(addMember(root, "metadata", "dict"), "textureFileName", png.filename());
     if (!document.save_file(plist.c_str()))

@@ -25,6 +25,7 @@ constexpr std::string_view kDrawings = R"svg(<svg xmlns="http://www.w3.org/2000/
     <path d="M16 16H20V20H16z" fill="url(../../kit/parts.svg#paint)"/>
   </svg>
   <g id="bar"><rect x="50" y="50" width="20" height="10"/></g>
+  <svg id="pair" width="300" height="200"><rect x="10" y="10" width="40" height="40"/><rect x="250" y="150" width="40" height="40"/></svg>
 </svg>)svg";
 
 constexpr std::string_view kParts = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
@@ -157,6 +158,33 @@ TEST_F(ArtBaker, StretchesFitsAndExtrudes) {
     EXPECT_EQ(pixel("wide", 41, 21), kGreen);
     EXPECT_EQ(field("fitted", "sourceSize"), "{64,34}");
     EXPECT_EQ(field("small", "sourceColorRect"), "{{9,14},{22,12}}");
+}
+
+TEST_F(ArtBaker, SplitsALargeSparsePictureIntoPiecesThatHoldAllItsInk) {
+    ASSERT_TRUE(bakeFrames(
+        R"({"name": "pair", "src": "a.svg#pair"}, {"name": "solid", "src": "a.svg#box", "size": [200, 200]})"))
+        << report;
+    EXPECT_EQ(field("solid", "pieces"), "");
+
+    std::vector<SDL_Rect> pieces;
+    const std::string path = "//key[.='pair']/following-sibling::*[1]/key[.='pieces']/following-sibling::*[1]/string";
+    for (const pugi::xpath_node& piece : plist.select_nodes(path.c_str())) {
+        SDL_Rect box{};
+        std::sscanf(piece.node().child_value(), "{{%d,%d},{%d,%d}}", &box.x, &box.y, &box.w, &box.h);
+        pieces.push_back(box);
+    }
+    ASSERT_GE(pieces.size(), 2U);
+    const auto isInAPiece = [&](int x, int y) {
+        const SDL_Point point{x, y};
+        return std::ranges::count_if(pieces, [&](const SDL_Rect& box) { return SDL_PointInRect(&point, &box); });
+    };
+    double area = 0;
+    for (const SDL_Rect& box : pieces)
+        area += box.w * box.h;
+    EXPECT_LT(area, 0.2 * 300 * 200);
+    for (const auto& [x, y] : {std::pair{9, 9}, {50, 50}, {249, 149}, {290, 190}, {30, 30}})
+        EXPECT_EQ(isInAPiece(x, y), 1) << "each inked pixel, and a clear one around it, is drawn once";
+    EXPECT_EQ(isInAPiece(150, 100), 0);
 }
 
 TEST_F(ArtBaker, SaysWhatIsWrongAndWhere) {

@@ -151,6 +151,22 @@ TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone
     EXPECT_EQ(drawCalls(), 2);
 }
 
+TEST_F(Drawing, AFrameInPiecesDrawsThemAloneInOneCall) {
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    const Rect whole{0, 0, 100, 100};
+    Sprite* sprite = stage.add(Sprite::create());
+    sprite->setDisplayFrame(makeRef<SpriteFrame>("pieces", redSquare()->getTexture(), whole, whole, whole.size,
+                                                 std::vector<Rect>{{0, 0, 30, 30}, {60, 60, 40, 40}}));
+    sprite->setPosition(winCentre());
+    EXPECT_EQ(at(10, 10), kRed);
+    EXPECT_EQ(at(80, 80), kRed);
+    EXPECT_EQ(at(45, 45), kBlue);
+    EXPECT_EQ(at(10, 80), kBlue);
+    constexpr double kPixelsPerPoint = 4;
+    EXPECT_EQ(Renderer::current()->statistics().pixels, kPixelsPerPoint * (100 * 100 + 30 * 30 + 40 * 40));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
 TEST_F(Drawing, AProgressBarShowsItsShareFromTheMidpointOn) {
     stage.add(patch(kBlue, {0, 0, 100, 100}));
     ProgressBar* bar = stage.add(ProgressBar::create(redSquare()));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 namespace jolvak {
@@ -14,6 +15,10 @@ struct LayerLook {
 };
 
 constexpr int kTiledLayers = 4;
+constexpr int kGround = 1;
+
+/// The rows of each floor's ground that are opaque all across, in the untrimmed picture's units from its bottom.
+constexpr std::array<Band, 4> kSolidGroundByFloor{{{0, 120}, {46, 183}, {15, 145}, {0, 129}}};
 
 constexpr std::array<std::array<LayerLook, 6>, 4> kLooksByFloor{{
     {{{2, 65}, {2, 20}, {2, 0}, {2, 65}, {2.9, 80}, {3.3, 80}}},
@@ -42,7 +47,39 @@ bool BackLayerSprite::initLayer(int number, int stageSet, int floor) {
     }
     setScale(look.scale);
     setAnchorPoint({0.5, look.depth / getHeight()});
+    if (number == kGround)
+        solid = kSolidGroundByFloor.at(floor - 1);
     return true;
+}
+
+Rect BackLayerSprite::pictureBox() const {
+    const engine::SpriteFrame* frame = getDisplayFrame();
+    return nodeToParent().bounds({{}, frame ? frame->getOriginalSize() : Size{}});
+}
+
+std::optional<Band> BackLayerSprite::solidRows() const {
+    if (!solid || !isVisible() || getOpacity() != engine::kOpaque || !getDisplayFrame())
+        return std::nullopt;
+    const engine::Affine toParent = nodeToParent();
+    return Band{toParent.apply({0, solid->low}).y, toParent.apply({0, solid->high}).y};
+}
+
+void BackLayerSprite::draw(engine::Renderer& renderer, const engine::DrawState& state) {
+    const engine::SpriteFrame* frame = getDisplayFrame();
+    const engine::Affine toParent = nodeToParent();
+    // Scenery is never turned, so a band of the parent is a band of the picture.
+    if (!frame || (shown.low == -Band::kEndless && shown.high == Band::kEndless) || toParent.b != 0 ||
+        toParent.c != 0 || toParent.d <= 0) {
+        Sprite::draw(renderer, state);
+        return;
+    }
+    const Size size = frame->getOriginalSize();
+    const float low = std::max((shown.low - toParent.ty) / toParent.d, 0.0f);
+    const float high = std::min((shown.high - toParent.ty) / toParent.d, size.height);
+    if (high > low) {
+        const Rect part(0, low, size.width, high - low);
+        frame->drawPart(renderer, state, getBlend(), part, part);
+    }
 }
 
 } // namespace jolvak

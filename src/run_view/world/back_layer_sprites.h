@@ -4,12 +4,39 @@
 #include "engine/sprite.h"
 #include "state/engine_names.h"
 
+#include <limits>
+#include <optional>
+
 namespace jolvak {
+
+/// A span of the parent's y.
+struct Band {
+    static constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+    float low = -kEndless;
+    float high = kEndless;
+};
 
 /// Layers 1 to 4 are tiles, which reach from their x to the left by their content width. Layers 5 and 6 are centred.
 class BackLayerSprite : public Sprite {
+public:
+    /// Where the picture lies in the parent, for it is not its content size.
+    Rect pictureBox() const;
+    /// Of the ground: the rows that hide all behind them across the picture's width, while it is opaque.
+    std::optional<Band> solidRows() const;
+    /// Draws only what lies within `band`, when the rest is known to be hidden. All of it by default.
+    void showOnly(Band band) { shown = band; }
+    void showAll() { shown = {}; }
+    Band shownBand() const { return shown; }
+
 protected:
     bool initLayer(int number, int stageSet, int floor);
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
+private:
+    Band shown;
+    /// In the picture's units, of the ground alone.
+    std::optional<Band> solid;
 };
 
 template <int Number>

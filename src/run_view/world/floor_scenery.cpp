@@ -15,12 +15,14 @@ constexpr float kTileOverlap = 1;
 constexpr float kFadeTime = 0.3f;
 /// Any lower, and the sky's upper edge would come into the widest view.
 constexpr float kLowestSky = -330;
+/// How far what is hidden still reaches under what hides it, against rounding at the cut.
+constexpr float kHiddenOverlap = 4;
 
 template <class Tile>
 FloorScenery::TileRow addRow(Node& batch, int stageSet, int floor, Vec2 origin, int z) {
     FloorScenery::TileRow row{};
     float place = 0;
-    for (Sprite*& tile : row) {
+    for (BackLayerSprite*& tile : row) {
         tile = Tile::create(stageSet, floor);
         const float width = tile->getWidth();
         batch.addChildAt(tile, origin + Vec2{(width - kTileOverlap) * place++ - width, 0}, z);
@@ -108,6 +110,51 @@ void FloorScenery::fadeOutDistance() {
     for (std::size_t layer = 1; layer < tiles.size(); ++layer)
         for (Sprite* tile : tiles[layer])
             tile->runAction(vanish);
+}
+
+std::optional<FloorScenery::GroundCover> FloorScenery::groundCover(float windowBottom) const {
+    std::array<Rect, std::tuple_size_v<TileRow>> boxes{};
+    std::optional<GroundCover> cover;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::optional<Band> rows = tiles[0][i]->solidRows();
+        if (!rows || rows->low > windowBottom)
+            return std::nullopt;
+        boxes[i] = tiles[0][i]->pictureBox();
+        cover = GroundCover{0, 0, cover ? std::min(cover->top, rows->high) : rows->high};
+    }
+    std::ranges::sort(boxes, {}, &Rect::minX);
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        if (boxes[i].minX() > boxes[i - 1].maxX())
+            return std::nullopt;
+    }
+    cover->left = boxes.front().minX();
+    cover->right = std::ranges::max(boxes, {}, &Rect::maxX).maxX();
+    return cover;
+}
+
+void FloorScenery::hideBehind(const std::optional<GroundCover>& cover) {
+    const auto hide = [&](BackLayerSprite& sprite) {
+        const Rect box = sprite.pictureBox();
+        if (cover && box.minX() >= cover->left && box.maxX() <= cover->right)
+            sprite.showOnly({cover->top - kHiddenOverlap, Band::kEndless});
+        else
+            sprite.showAll();
+    };
+    hide(*layer6);
+    hide(*layer5);
+    for (std::size_t layer = 1; layer < tiles.size(); ++layer)
+        for (BackLayerSprite* tile : tiles[layer])
+            hide(*tile);
+}
+
+void FloorScenery::hideSkyBehind(const FloorScenery& front) {
+    const BackLayerSprite& sky = *front.layer6;
+    const Rect hiding = sky.pictureBox();
+    const Rect hidden = layer6->pictureBox();
+    if (sky.isVisible() && sky.getOpacity() == engine::kOpaque && hiding.minX() <= hidden.minX() &&
+        hiding.maxX() >= hidden.maxX()) {
+        layer6->showOnly({layer6->shownBand().low, hiding.minY() + kHiddenOverlap});
+    }
 }
 
 void FloorScenery::remove() {

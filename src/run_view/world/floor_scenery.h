@@ -1,16 +1,26 @@
 // The scenery of one floor: two skies, and four rows of tiles that scroll more slowly the farther away they are.
 #pragma once
 
+#include "run_view/world/back_layer_sprites.h"
 #include "state/engine_names.h"
 
 #include <array>
+#include <optional>
 
 namespace jolvak {
 
 /// Moves sprites that a batch owns.
 class FloorScenery {
 public:
-    using TileRow = std::array<Sprite*, 3>;
+    using TileRow = std::array<BackLayerSprite*, 3>;
+
+    /// In the batch's coordinates, what the ground hides of all that is drawn before it: everything below `top`
+    /// between `left` and `right`, as far down as the window goes.
+    struct GroundCover {
+        float left = 0;
+        float right = 0;
+        float top = 0;
+    };
 
     FloorScenery() = default;
     /// Adds the sprites to `batch`. `tileOrigin` is where each row's second tile ends; its y is the ground line.
@@ -32,8 +42,15 @@ public:
     void fadeOutDistance();
     void remove();
 
-    Sprite* layer6 = nullptr;
-    Sprite* layer5 = nullptr;
+    /// None while the ground fades, or does not reach below `windowBottom`.
+    std::optional<GroundCover> groundCover(float windowBottom) const;
+    /// Leaves out of the skies and the distant rows what lies behind `cover`; with none, they show whole.
+    void hideBehind(const std::optional<GroundCover>& cover);
+    /// Leaves out of this sky what the opaque sky of `front`, drawn after it, hides.
+    void hideSkyBehind(const FloorScenery& front);
+
+    BackLayerSprite* layer6 = nullptr;
+    BackLayerSprite* layer5 = nullptr;
     /// Layers 1 to 4.
     std::array<TileRow, 4> tiles{};
 

@@ -119,6 +119,26 @@ void GameBackLayer::leavePursuerBehind(float dx) {
         pursuer->moveBy({dx, 0});
 }
 
+void GameBackLayer::draw(engine::Renderer&, const engine::DrawState&) {
+    // It comes before the scenery, which is thus drawn as it stands in this frame.
+    hideCoveredScenery();
+}
+
+void GameBackLayer::hideCoveredScenery() {
+    // Both floors' grounds are drawn after all their distant rows.
+    const float windowBottom = backBatch->convertToNodeSpace({0, 0}).y;
+    std::optional<FloorScenery::GroundCover> cover = scenery.groundCover(windowBottom);
+    if (nextScenery) {
+        const std::optional<FloorScenery::GroundCover> nextCover = nextScenery->groundCover(windowBottom);
+        if (nextCover && (!cover || nextCover->top > cover->top))
+            cover = nextCover;
+        nextScenery->hideBehind(cover);
+    }
+    scenery.hideBehind(cover);
+    if (nextScenery)
+        scenery.hideSkyBehind(*nextScenery);
+}
+
 void GameBackLayer::correctionVirtical() {
     scenery.groundTiles();
 }

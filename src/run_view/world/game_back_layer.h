@@ -70,11 +70,15 @@ public:
     Sprite* endingHeroFigure = nullptr;
     Sprite* dimScreen = nullptr;
 
+protected:
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
 private:
     void initBatchNodes();
     void initSprites();
     void removePassedPlates();
     void leavePursuerBehind(float dx);
+    void hideCoveredScenery();
 
     int stageSet = 1;
     SpriteBatchNode* backBatch = nullptr;

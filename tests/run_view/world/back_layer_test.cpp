@@ -3,9 +3,13 @@
 #include "run_view/world/plate_sprite.h"
 #include "tests/support/world_stage.h"
 
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace jolvak {
 namespace {
@@ -156,6 +160,82 @@ TEST(WorldBackLayer, AFloorChangeEndsWithOnlyTheNewFloorOnItsGround) {
     EXPECT_EQ(back.getScenery().layer5->getFrameName(), "s1_2_layer_05.png");
     EXPECT_THAT(tileHeights(back.getScenery()), testing::Each(0));
     EXPECT_TRUE(std::ranges::all_of(back.getScenery().tiles, spansWindow));
+}
+
+/// The rows of `frame` in the baked sheet, counted from the top of its untrimmed picture, whose pixels are all opaque.
+std::vector<bool> opaqueRows(std::string_view frame) {
+    pugi::xml_document plist;
+    plist.load_file(JOLVAK_RESOURCE_DIR "/Images/Background.plist");
+    const auto field = [&](std::string_view key) {
+        const std::string path = fmt::format("//key[.='{}']/following-sibling::*[1]/key[.='{}']", frame, key);
+        return plist.select_node(path.c_str()).node().next_sibling().child_value();
+    };
+    SDL_Rect place{}, trim{};
+    int height = 0;
+    std::sscanf(field("frame"), "{{%d,%d},{%d,%d}}", &place.x, &place.y, &place.w, &place.h);
+    std::sscanf(field("sourceColorRect"), "{{%d,%d}", &trim.x, &trim.y);
+    std::sscanf(field("sourceSize"), "{%*d,%d}", &height);
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface file(IMG_Load(JOLVAK_RESOURCE_DIR "/Images/Background.png"), SDL_FreeSurface);
+    const Surface sheet(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    std::vector<bool> rows(height, false);
+    for (int row = 0; row < place.h; ++row) {
+        const auto* pixels = static_cast<const std::uint32_t*>(sheet->pixels) + (place.y + row) * sheet->w + place.x;
+        rows[trim.y + row] =
+            std::all_of(pixels, pixels + place.w, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    }
+    return rows;
+}
+
+TEST(WorldBackLayer, WhatTheGroundCallsSolidIsOpaqueInEachFloorsPicture) {
+    rig::WorldStage world;
+    for (int floor = 1; floor <= 4; ++floor) {
+        world.startOn(floor);
+        const BackLayerSprite& ground = *world.back->getScenery().tiles[0][0];
+        const std::optional<Band> solid = ground.solidRows();
+        ASSERT_TRUE(solid) << floor;
+        const engine::Affine toPicture = ground.nodeToParent().inverse();
+        const float height = ground.getDisplayFrame()->getOriginalSize().height;
+        const int top = static_cast<int>(std::lround(height - toPicture.apply({0, solid->high}).y));
+        const int bottom = static_cast<int>(std::lround(height - toPicture.apply({0, solid->low}).y));
+        const std::vector<bool> rows = opaqueRows(ground.getFrameName());
+        ASSERT_LT(top, bottom) << floor;
+        EXPECT_TRUE(std::all_of(rows.begin() + top, rows.begin() + bottom, std::identity())) << floor;
+    }
+}
+
+TEST(WorldBackLayer, WhatAnOpaqueGroundOrSkyHidesIsNotDrawn) {
+    rig::WorldStage world({.window = kWidestWindow, .pixels = true});
+    GameBackLayer& back = *world.back;
+    const FloorScenery& scenery = back.getScenery();
+    // Reading a pixel draws a frame.
+    const auto draw = [&] { world.pixelAt(0, 0); };
+    draw();
+    const float groundTop = scenery.tiles[0][0]->solidRows()->high;
+    EXPECT_GT(groundTop, 0);
+    for (const BackLayerSprite* sprite : {scenery.layer6, scenery.layer5, scenery.tiles[2][0]}) {
+        EXPECT_LT(sprite->shownBand().low, groundTop);
+        EXPECT_GT(sprite->shownBand().low, groundTop - 10);
+    }
+    EXPECT_EQ(scenery.tiles[0][0]->shownBand().low, -Band::kEndless) << "the ground itself shows whole";
+
+    back.scrollVirtical(-1000);
+    draw();
+    EXPECT_LT(scenery.layer6->shownBand().low, 0) << "the ground has gone below the window";
+
+    // The next floor fades in over the old sky, which then shows only below it.
+    back.addFloor(2, 300);
+    const auto nextSky = static_cast<const BackLayerSprite*>(world.findPicture("s1_2_layer_06.png"));
+    world.step();
+    draw();
+    EXPECT_EQ(back.getScenery().layer6->shownBand().high, Band::kEndless);
+    for (int frame = 0; frame < 30; ++frame) {
+        back.changeFloorVirtical(-5);
+        world.step();
+    }
+    draw();
+    ASSERT_EQ(nextSky->getOpacity(), engine::kOpaque);
+    EXPECT_NEAR(back.getScenery().layer6->shownBand().high, nextSky->pictureBox().minY(), 10);
 }
 
 } // namespace
