@@ -5,6 +5,7 @@
 #include "engine/internal/renderer.h"
 #include "engine/log.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -47,15 +48,29 @@ void SpriteFrame::drawPart(Renderer& renderer, const DrawState& state, Blend ble
     const Rect kept = part.intersection(trimmed);
     if (kept.isEmpty())
         return;
-    const float density = texels.size.width / trimmed.size.width;
-    const Rect source(texels.minX() + (kept.minX() - trimmed.minX()) * density,
-                      texels.minY() + (trimmed.maxY() - kept.maxY()) * density, kept.size.width * density,
-                      kept.size.height * density);
+    const Rect source = texelsOf(kept);
     const Vec2 stretch{box.size.width / part.size.width, box.size.height / part.size.height};
     const Rect target(box.minX() + (kept.minX() - part.minX()) * stretch.x,
                       box.minY() + (kept.minY() - part.minY()) * stretch.y, kept.size.width * stretch.x,
                       kept.size.height * stretch.y);
     renderer.drawQuad(texture, source, target, state, blend);
+}
+
+bool SpriteFrame::isClear(const Rect& part) const {
+    const auto known = std::ranges::find(clearParts, part, &std::pair<Rect, bool>::first);
+    if (known != clearParts.end())
+        return known->second;
+    const Rect kept = part.intersection(trimmed);
+    const bool clear = kept.isEmpty() || (texture && texture->isClear(texelsOf(kept)));
+    clearParts.emplace_back(part, clear);
+    return clear;
+}
+
+Rect SpriteFrame::texelsOf(const Rect& kept) const {
+    const float density = texels.size.width / trimmed.size.width;
+    return {texels.minX() + (kept.minX() - trimmed.minX()) * density,
+            texels.minY() + (trimmed.maxY() - kept.maxY()) * density, kept.size.width * density,
+            kept.size.height * density};
 }
 
 SpriteFrameCache& frameCache() {

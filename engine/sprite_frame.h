@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -31,13 +33,20 @@ public:
     void draw(Renderer& renderer, const DrawState& state, Blend blend) const;
     /// Stretches `part` of the untrimmed picture over `box`.
     void drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part, const Rect& box) const;
+    /// Whether `part` of the untrimmed picture is wholly transparent, so that drawing it can be left out.
+    bool isClear(const Rect& part) const;
 
 private:
+    /// Where `kept`, a part of the trimmed picture, lies in the texture.
+    Rect texelsOf(const Rect& kept) const;
+
     std::string name;
     Ref<Texture> texture;
     Rect texels;  ///< y from the texture's top
     Rect trimmed; ///< where the texels lie in the untrimmed picture
     Size size;
+    /// The answers of `isClear`, which unpacks pixels: a frame is asked about the same few parts again and again.
+    mutable std::vector<std::pair<Rect, bool>> clearParts;
 };
 
 class SpriteFrameCache {

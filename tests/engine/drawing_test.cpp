@@ -178,6 +178,26 @@ TEST_F(Drawing, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
     EXPECT_EQ(at(50, 10), kRed);
 }
 
+TEST_F(Drawing, ANineSliceLeavesOutOnlyAMiddleThatIsWhollyTransparent) {
+    stage.loadSheets({"SystemPopUp"});
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    Scale9Sprite* panel =
+        stage.add(Scale9Sprite::createWithSpriteFrameName("ui_hud_box_05.png", {90, 90}, {20, 20, 20, 20}));
+    panel->setPosition(winCentre());
+    const auto quads = [&] {
+        at(0, 0);
+        return Renderer::current()->statistics().quads;
+    };
+    EXPECT_EQ(quads(), 1 + 8);
+    EXPECT_EQ(at(50, 50), kBlue);
+    EXPECT_EQ(at(21, 50), kBlue);
+    EXPECT_NE(at(6, 50), kBlue);
+
+    panel->setSpriteFrame("ui_hud_box_07.png");
+    EXPECT_EQ(quads(), 1 + 9);
+    EXPECT_NE(at(50, 50), kBlue);
+}
+
 TEST_F(Drawing, IdleTexturesMakeRoomAndComeBackAsTheyWere) {
     const auto show = [&](const std::string& file) {
         stage.scene().removeAllChildren();
