@@ -71,10 +71,14 @@ void Scale9Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Cuts fromY = cut(picture.height, ends.bottom, ends.top, 1);
     const Cuts toX = stretched(fromX, getWidth());
     const Cuts toY = stretched(fromY, getHeight());
+    // A frame drawn round a window into what lies behind it draws its large middle in vain.
+    const bool hollow = frame->isClear(slice(fromX, fromY, 1, 1));
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column)
-            frame->drawPart(renderer, state, Blend::Normal, slice(fromX, fromY, column, row),
-                            slice(toX, toY, column, row));
+        for (int column = 0; column < 3; ++column) {
+            if (row != 1 || column != 1 || !hollow)
+                frame->drawPart(renderer, state, Blend::Normal, slice(fromX, fromY, column, row),
+                                slice(toX, toY, column, row));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/internal/renderer.h"
 #include "engine/log.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -70,16 +71,30 @@ void SpriteFrame::drawKept(Renderer& renderer, const DrawState& state, Blend ble
                            const Rect& box) const {
     if (kept.isEmpty())
         return;
-    // Each side of the texels is rounded on its own, so the two directions may differ slightly in density.
-    const Vec2 density{texels.size.width / trimmed.size.width, texels.size.height / trimmed.size.height};
-    const Rect source(texels.minX() + (kept.minX() - trimmed.minX()) * density.x,
-                      texels.minY() + (trimmed.maxY() - kept.maxY()) * density.y, kept.size.width * density.x,
-                      kept.size.height * density.y);
+    const Rect source = texelsOf(kept);
     const Vec2 stretch{box.size.width / part.size.width, box.size.height / part.size.height};
     const Rect target(box.minX() + (kept.minX() - part.minX()) * stretch.x,
                       box.minY() + (kept.minY() - part.minY()) * stretch.y, kept.size.width * stretch.x,
                       kept.size.height * stretch.y);
     renderer.drawQuad(texture, source, target, state, blend);
+}
+
+bool SpriteFrame::isClear(const Rect& part) const {
+    const auto known = std::ranges::find(clearParts, part, &std::pair<Rect, bool>::first);
+    if (known != clearParts.end())
+        return known->second;
+    const Rect kept = part.intersection(trimmed);
+    const bool clear = kept.isEmpty() || (texture && texture->isClear(texelsOf(kept)));
+    clearParts.emplace_back(part, clear);
+    return clear;
+}
+
+Rect SpriteFrame::texelsOf(const Rect& kept) const {
+    // Each side of the texels is rounded on its own, so the two directions may differ slightly in density.
+    const Vec2 density{texels.size.width / trimmed.size.width, texels.size.height / trimmed.size.height};
+    return {texels.minX() + (kept.minX() - trimmed.minX()) * density.x,
+            texels.minY() + (trimmed.maxY() - kept.maxY()) * density.y, kept.size.width * density.x,
+            kept.size.height * density.y};
 }
 
 SpriteFrameCache& frameCache() {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,10 +35,14 @@ public:
     void draw(Renderer& renderer, const DrawState& state, Blend blend) const;
     /// Stretches `part` of the untrimmed picture over `box`.
     void drawPart(Renderer& renderer, const DrawState& state, Blend blend, const Rect& part, const Rect& box) const;
+    /// Whether `part` of the untrimmed picture is wholly transparent, so that drawing it can be left out.
+    bool isClear(const Rect& part) const;
 
 private:
     void drawKept(Renderer& renderer, const DrawState& state, Blend blend, const Rect& kept, const Rect& part,
                   const Rect& box) const;
+    /// Where `kept`, a part of the trimmed picture, lies in the texture.
+    Rect texelsOf(const Rect& kept) const;
 
     std::string name;
     Ref<Texture> texture;
@@ -45,6 +50,8 @@ private:
     Rect trimmed; ///< where the texels lie in the untrimmed picture
     Size size;
     std::vector<Rect> pieces; ///< in the untrimmed picture
+    /// The answers of `isClear`, which unpacks pixels: a frame is asked about the same few parts again and again.
+    mutable std::vector<std::pair<Rect, bool>> clearParts;
 };
 
 class SpriteFrameCache {

@@ -8,6 +8,7 @@
 #include <SDL_endian.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -102,6 +103,17 @@ SDL_Texture* Texture::onDevice(Renderer& renderer) {
 void Texture::warmUp() {
     if (Renderer::current() && !handle && deviceBytes() + bytes() <= kDeviceBudget)
         enterDevice(*Renderer::current());
+}
+
+bool Texture::isClear(const Rect& texels) const {
+    if (pixels.empty())
+        return false;
+    // A filtered quad blends in the texels that border what it shows.
+    const int left = std::max(0, static_cast<int>(std::floor(texels.minX())) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(texels.minY())) - 1);
+    const int right = std::min(pixelWidth, static_cast<int>(std::ceil(texels.maxX())) + 1);
+    const int bottom = std::min(pixelHeight, static_cast<int>(std::ceil(texels.maxY())) + 1);
+    return left >= right || top >= bottom || pixels.isClear({left, top, right - left, bottom - top});
 }
 
 bool Texture::prepare() {

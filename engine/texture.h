@@ -42,6 +42,9 @@ public:
     /// Goes onto the device a step a frame, ahead of a use that is near, so that no frame pays for all of it. Call
     /// it every frame until it is true: meanwhile it counts as in use. It takes no room from what is in use.
     bool prepare();
+    /// Whether `texels` (y from the top) and the texels that border them are wholly transparent, so that a quad that
+    /// shows them draws nothing. False when the pixels are not kept.
+    bool isClear(const Rect& texels) const;
 
 private:
     std::int64_t bytes() const;

@@ -45,4 +45,24 @@ void PackedPixels::unpackBands(SDL_Texture* texture, int first, int end) const {
     }
 }
 
+bool PackedPixels::isClear(const SDL_Rect& area) const {
+    const int pitch = width * kBytesPerPixel;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * kBandRows);
+    const int end = std::min(bandCount(), (area.y + area.h + kBandRows - 1) / kBandRows);
+    for (int band = area.y / kBandRows; band < end; ++band) {
+        const std::string& packed = bands[band];
+        const int rows = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
+                                             static_cast<int>(packed.size()), pitch * kBandRows) /
+                         pitch;
+        const int top = band * kBandRows;
+        for (int y = std::max(area.y, top); y < std::min(area.y + area.h, top + rows); ++y) {
+            const Uint32* row = pixels.data() + static_cast<std::size_t>(y - top) * width;
+            // Premultiplied, so a transparent pixel is all zero.
+            if (std::any_of(row + area.x, row + area.x + area.w, [](Uint32 pixel) { return pixel != 0; }))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -22,6 +23,8 @@ public:
     /// The bands from `first` up to `end`, so that an upload can be spread over frames. The texture is ARGB8888, and
     /// of the picture's size.
     void unpackBands(SDL_Texture* texture, int first, int end) const;
+    /// Whether every pixel of `area`, which lies within the picture, is wholly transparent.
+    bool isClear(const SDL_Rect& area) const;
 
 private:
     int width = 0;

@@ -194,6 +194,31 @@ TEST_F(Drawing, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
     EXPECT_EQ(at(50, 10), kRed);
 }
 
+TEST_F(Drawing, ANineSliceLeavesOutOnlyAMiddleThatIsWhollyTransparent) {
+    // The panel is 90 x 90 with a rim of 20: its middle is 50 x 50 of the design area.
+    constexpr double kRimArea = 90 * 90 - 50 * 50;
+    stage.loadSheets({"SystemPopUp"});
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    const auto pixelsDrawn = [&] {
+        at(0, 0);
+        return Renderer::current()->statistics().pixels;
+    };
+    const double behind = pixelsDrawn();
+    const double pixelsPerArea = behind / (100 * 100);
+
+    Scale9Sprite* panel =
+        stage.add(Scale9Sprite::createWithSpriteFrameName("ui_hud_box_05.png", {90, 90}, {20, 20, 20, 20}));
+    panel->setPosition(winCentre());
+    EXPECT_LE(pixelsDrawn() - behind, kRimArea * pixelsPerArea);
+    EXPECT_EQ(at(50, 50), kBlue);
+    EXPECT_EQ(at(21, 50), kBlue);
+    EXPECT_NE(at(6, 50), kBlue);
+
+    panel->setSpriteFrame("ui_hud_box_07.png");
+    EXPECT_GT(pixelsDrawn() - behind, kRimArea * pixelsPerArea);
+    EXPECT_NE(at(50, 50), kBlue);
+}
+
 TEST_F(Drawing, IdleTexturesMakeRoomAndComeBackAsTheyWere) {
     const auto show = [&](const std::string& file) {
         stage.scene().removeAllChildren();
