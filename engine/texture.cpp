@@ -225,10 +225,19 @@ struct TextureCache::State {
             texture = keep(path, Decoded::fromFile(path, Renderer::current() != nullptr));
         if (!texture)
             log::missing("picture", file);
+        else if (const auto known = pathByName.find(file); known == pathByName.end() || known->second != path)
+            pathByName.insert_or_assign(std::string(file), path);
         return texture;
     }
 
+    /// What is loaded under the name, found without asking the file system, as preparing does so every frame.
+    Texture* loaded(std::string_view file) const {
+        const auto known = pathByName.find(file);
+        return known == pathByName.end() ? nullptr : cached(known->second);
+    }
+
     std::map<std::string, Ref<Texture>> byPath;
+    std::map<std::string, std::string, std::less<>> pathByName;
     std::deque<Load> loads;
 };
 
@@ -249,7 +258,7 @@ Texture* TextureCache::addImage(std::string_view file) {
 }
 
 bool TextureCache::prepare(std::string_view file) {
-    Texture* texture = state->cached(pathOf(file));
+    Texture* texture = state->loaded(file);
     return !texture || texture->prepare();
 }
 
@@ -285,6 +294,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     state->byPath.clear();
+    state->pathByName.clear();
 }
 
 } // namespace engine

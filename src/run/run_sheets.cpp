@@ -3,9 +3,10 @@
 #include "engine/texture.h"
 #include "run/run_party.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace jolvak {
 namespace {
@@ -61,7 +62,10 @@ void prepareClimbSheets(const RunParty& party) {
 }
 
 void prepareSheet(std::string_view name) {
-    engine::textureCache().prepare(fmt::format("Images/{}.png", name));
+    // Called for many sheets every frame: the buffer keeps a short name off the heap.
+    fmt::memory_buffer file;
+    fmt::format_to(std::back_inserter(file), "Images/{}.png", name);
+    engine::textureCache().prepare({file.data(), file.size()});
 }
 
 } // namespace jolvak
