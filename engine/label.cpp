@@ -64,8 +64,9 @@ void Label::layOut() {
 }
 
 Coverage Label::render(float pixelsPerPoint) const {
-    const auto pixels = [&](float points) { return static_cast<int>(std::ceil(points * pixelsPerPoint)); };
-    Coverage coverage{pixels(textBox.size.width), pixels(textBox.size.height)};
+    // Of the size of the slot that the label paints into.
+    Coverage coverage{Atlas::texelsFor(textBox.size.width, pixelsPerPoint),
+                      Atlas::texelsFor(textBox.size.height, pixelsPerPoint)};
     coverage.alpha.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
     if (!font)
         return coverage;

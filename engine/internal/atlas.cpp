@@ -63,10 +63,14 @@ struct AtlasPage {
     std::vector<Shelf> shelves;
 };
 
+int Atlas::texelsFor(float points, float pixelsPerPoint) {
+    return static_cast<int>(std::ceil(points * pixelsPerPoint));
+}
+
 std::unique_ptr<AtlasSlot> Atlas::allocate(const Renderer& renderer, Size points) {
     const float scale = renderer.pixelsPerPoint();
-    const int w = static_cast<int>(std::ceil(points.width * scale)) + 2 * kBorder;
-    const int h = static_cast<int>(std::ceil(points.height * scale)) + 2 * kBorder;
+    const int w = texelsFor(points.width, scale) + 2 * kBorder;
+    const int h = texelsFor(points.height, scale) + 2 * kBorder;
     while (pages.size() > 1 && pages.back()->shelves.empty())
         pages.pop_back();
 

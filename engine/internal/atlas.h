@@ -42,6 +42,9 @@ private:
 
 class Atlas {
 public:
+    /// The texels that a slot gives to so many points: what is painted for it must be of this size.
+    static int texelsFor(float points, float pixelsPerPoint);
+
     std::unique_ptr<AtlasSlot> allocate(const Renderer& renderer, Size points);
 
 private:
