@@ -114,22 +114,20 @@ void FloorScenery::fadeOutDistance() {
 
 std::optional<FloorScenery::GroundCover> FloorScenery::groundCover(float windowBottom) const {
     std::array<Rect, std::tuple_size_v<TileRow>> boxes{};
-    std::optional<GroundCover> cover;
+    float top = Band::kEndless;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::optional<Band> rows = tiles[0][i]->solidRows();
         if (!rows || rows->low > windowBottom)
             return std::nullopt;
         boxes[i] = tiles[0][i]->pictureBox();
-        cover = GroundCover{0, 0, cover ? std::min(cover->top, rows->high) : rows->high};
+        top = std::min(top, rows->high);
     }
     std::ranges::sort(boxes, {}, &Rect::minX);
     for (std::size_t i = 1; i < boxes.size(); ++i) {
         if (boxes[i].minX() > boxes[i - 1].maxX())
             return std::nullopt;
     }
-    cover->left = boxes.front().minX();
-    cover->right = std::ranges::max(boxes, {}, &Rect::maxX).maxX();
-    return cover;
+    return GroundCover{boxes.front().minX(), std::ranges::max(boxes, {}, &Rect::maxX).maxX(), top};
 }
 
 void FloorScenery::hideBehind(const std::optional<GroundCover>& cover) {
