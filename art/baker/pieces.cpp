@@ -18,17 +18,18 @@ constexpr double kLeastSaving = 0.15;
 class InkTable {
 public:
     explicit InkTable(const Image& image)
-        : width(image.width + 1), sums(static_cast<size_t>(width) * (image.height + 1)) {
+        : imageWidth(image.width), imageHeight(image.height), width(image.width + 1),
+          sums(static_cast<size_t>(width) * (image.height + 1)) {
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 at(x + 1, y + 1) = (image.at(x, y) >> 24 != 0 ? 1 : 0) + at(x, y + 1) + at(x + 1, y) - at(x, y);
     }
 
     /// Whether no pixel of `box`, clamped to the picture, has ink.
-    bool isClear(Rect box, const Image& image) const {
+    bool isClear(Rect box) const {
         const int left = std::max(box.x, 0), top = std::max(box.y, 0);
-        const int right = std::min(box.x + box.width, image.width);
-        const int bottom = std::min(box.y + box.height, image.height);
+        const int right = std::min(box.x + box.width, imageWidth);
+        const int bottom = std::min(box.y + box.height, imageHeight);
         return right <= left || bottom <= top ||
                at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
     }
@@ -37,6 +38,9 @@ private:
     int& at(int x, int y) { return sums[static_cast<size_t>(y) * width + x]; }
     int at(int x, int y) const { return sums[static_cast<size_t>(y) * width + x]; }
 
+    int imageWidth;
+    int imageHeight;
+    /// Of the table, which has a row and a column of zeros before the picture's.
     int width;
     std::vector<int> sums;
 };
@@ -51,7 +55,7 @@ std::vector<Rect> runsOfCells(const Image& tile, const InkTable& ink, int side) 
         std::vector<Rect> row;
         for (int left = 0; left < tile.width; left += side) {
             const int width = std::min(side, tile.width - left);
-            if (ink.isClear({left - 1, top - 1, width + 2, height + 2}, tile))
+            if (ink.isClear({left - 1, top - 1, width + 2, height + 2}))
                 continue;
             if (!row.empty() && row.back().x + row.back().width == left)
                 row.back().width += width;
