@@ -35,24 +35,32 @@ Ref<SpriteFrame> readFrame(std::string name, pugi::xml_node entry, Texture* shee
     std::vector<Rect> pieces;
     for (const pugi::xml_node piece : plist::value(entry, "pieces").children("string"))
         pieces.push_back(upright(piece.child_value(), size[1]));
+    const pugi::xml_node opaque = plist::value(entry, "opaqueRect");
     return makeRef<SpriteFrame>(std::move(name), sheet, Rect(place[0], place[1], place[2], place[3]),
                                 upright(plist::value(entry, "sourceColorRect").child_value(), size[1]),
-                                Size(size[0], size[1]), std::move(pieces));
+                                Size(size[0], size[1]), std::move(pieces),
+                                opaque ? upright(opaque.child_value(), size[1]) : Rect{});
 }
 
 } // namespace
 
 SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed,
-                         std::vector<Rect> inkedParts)
+                         std::vector<Rect> inkedParts, Rect opaquePart)
     : name(std::move(frameName)), texture(std::move(sheet)), texels(place), trimmed(trimmedPart), size(untrimmed),
-      pieces(std::move(inkedParts)) {}
+      pieces(std::move(inkedParts)) {
+    // Bilinear filtering reads up to a texel beyond a point.
+    const Size texel{trimmed.size.width / texels.size.width, trimmed.size.height / texels.size.height};
+    if (opaquePart.size.width > 2 * texel.width && opaquePart.size.height > 2 * texel.height)
+        solid = {opaquePart.origin + Vec2{texel.width, texel.height},
+                 {opaquePart.size.width - 2 * texel.width, opaquePart.size.height - 2 * texel.height}};
+}
 
 SpriteFrame::SpriteFrame(std::string frameName, Ref<Texture> whole)
     : SpriteFrame(std::move(frameName), whole, {{}, whole->getSize()}, {{}, whole->getSize()}, whole->getSize()) {}
 
 void SpriteFrame::draw(Renderer& renderer, const DrawState& state, Blend blend) const {
     if (pieces.empty())
-        renderer.drawQuad(texture, texels, trimmed, state, blend);
+        renderer.drawQuad(texture, texels, trimmed, state, blend, solid);
     else
         drawPart(renderer, state, blend, trimmed, trimmed);
 }
@@ -71,12 +79,13 @@ void SpriteFrame::drawKept(Renderer& renderer, const DrawState& state, Blend ble
                            const Rect& box) const {
     if (kept.isEmpty())
         return;
-    const Rect source = texelsOf(kept);
     const Vec2 stretch{box.size.width / part.size.width, box.size.height / part.size.height};
-    const Rect target(box.minX() + (kept.minX() - part.minX()) * stretch.x,
-                      box.minY() + (kept.minY() - part.minY()) * stretch.y, kept.size.width * stretch.x,
-                      kept.size.height * stretch.y);
-    renderer.drawQuad(texture, source, target, state, blend);
+    const auto placed = [&](const Rect& inPart) {
+        return Rect(box.minX() + (inPart.minX() - part.minX()) * stretch.x,
+                    box.minY() + (inPart.minY() - part.minY()) * stretch.y, inPart.size.width * stretch.x,
+                    inPart.size.height * stretch.y);
+    };
+    renderer.drawQuad(texture, texelsOf(kept), placed(kept), state, blend, placed(solid.intersection(kept)));
 }
 
 bool SpriteFrame::isClear(const Rect& part) const {

@@ -21,8 +21,9 @@ enum class Blend {
 class SpriteFrame : public Object {
 public:
     /// `inkedParts`, if any, lie within the trimmed part and hold all its ink; the rest of it is never drawn.
+    /// `opaquePart` lies within it too, and is wholly opaque.
     SpriteFrame(std::string frameName, Ref<Texture> sheet, Rect place, Rect trimmedPart, Size untrimmed,
-                std::vector<Rect> inkedParts = {});
+                std::vector<Rect> inkedParts = {}, Rect opaquePart = {});
     /// The whole of a texture.
     SpriteFrame(std::string frameName, Ref<Texture> whole);
 
@@ -50,6 +51,8 @@ private:
     Rect trimmed; ///< where the texels lie in the untrimmed picture
     Size size;
     std::vector<Rect> pieces; ///< in the untrimmed picture
+    /// Where filtering reads only opaque texels, in the untrimmed picture: it hides what is drawn behind it.
+    Rect solid;
     /// The answers of `isClear`, which unpacks pixels: a frame is asked about the same few parts again and again.
     mutable std::vector<std::pair<Rect, bool>> clearParts;
 };

@@ -1,5 +1,6 @@
 #include "art/baker/sheet.h"
 
+#include "art/baker/opaque_box.h"
 #include "art/baker/pieces.h"
 
 #include <pugixml.hpp>
@@ -106,14 +107,16 @@ std::string rectText(Rect rect, Pair scale = {1, 1}) {
 }
 
 /// Like the trimmed box, within the untrimmed picture.
+std::string placedText(Rect box, Rect area, Pair scale) {
+    return rectText({area.x + box.x, area.y + box.y, box.width, box.height}, scale);
+}
+
 void addPieces(pugi::xml_node frame, const std::vector<Rect>& pieces, Rect area, Pair scale) {
     if (pieces.empty())
         return;
     pugi::xml_node list = addMember(frame, "pieces", "array");
-    for (const Rect& piece : pieces) {
-        const Rect placed{area.x + piece.x, area.y + piece.y, piece.width, piece.height};
-        list.append_child("string").text() = rectText(placed, scale).c_str();
-    }
+    for (const Rect& piece : pieces)
+        list.append_child("string").text() = placedText(piece, area, scale).c_str();
 }
 
 Image paint(const std::vector<Image>& tiles, const std::vector<stbrp_rect>& places) {
@@ -140,6 +143,8 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
     paint(tiles, places).writePng(png);
     std::vector<std::vector<Rect>> tilePieces;
     std::ranges::transform(tiles, std::back_inserter(tilePieces), piecesOf);
+    std::vector<Rect> opaqueBoxes;
+    std::ranges::transform(tiles, std::back_inserter(opaqueBoxes), opaqueBoxOf);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("plist");
@@ -157,6 +162,8 @@ void writeSheet(const std::vector<Picture>& pictures, const fs::path& png, const
         addString(frame, "sourceColorRect", rectText(area, scale));
         addString(frame, "sourceSize", pairText(size.x, size.y));
         addPieces(frame, tilePieces[tile], area, scale);
+        if (opaqueBoxes[tile].width > 0)
+            addString(frame, "opaqueRect", placedText(opaqueBoxes[tile], area, scale));
     }
     addString(addMember(root, "metadata", "dict"), "textureFileName", png.filename());
     if (!document.save_file(plist.c_str()))

@@ -40,6 +40,31 @@ Rect around(const Rect& a, const Rect& b) {
     return {corner, {std::max(a.maxX(), b.maxX()) - corner.x, std::max(a.maxY(), b.maxY()) - corner.y}};
 }
 
+Rect around(std::span<const SDL_Vertex> corners) {
+    Vec2 low{corners.front().position.x, corners.front().position.y};
+    Vec2 high = low;
+    for (const SDL_Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+Rect pixelsOf(const SDL_Rect& box) {
+    return {box.x, box.y, box.w, box.h};
+}
+
+/// The pixels whose centres lie within `box`: those that a quad over it fills.
+Rect wholePixelsWithin(const Rect& box) {
+    const float left = std::ceil(box.minX());
+    const float top = std::ceil(box.minY());
+    return {left, top, std::max(0.0f, std::floor(box.maxX()) - left), std::max(0.0f, std::floor(box.maxY()) - top)};
+}
+
+float area(const Rect& box) {
+    return box.size.width * box.size.height;
+}
+
 } // namespace
 
 Renderer::ClipScope::ClipScope(Renderer& target, const Rect& pixels) : renderer(target), outer(target.clip) {
@@ -74,6 +99,7 @@ void Renderer::beginFrame(const Affine& toPixels, Size design) {
 }
 
 void Renderer::endFrame() {
+    drawRecorded();
     flush();
 }
 
@@ -85,14 +111,15 @@ void Renderer::clearTarget(SDL_Texture* target, std::uint8_t alpha) {
 }
 
 void Renderer::setClip(const Rect& pixels) {
-    flush();
     clip = pixels;
 }
 
-void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend) {
+void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend,
+                        const Rect& opaque) {
     const Affine& m = state.transform;
-    const Rect shown = m.bounds(box).intersection(clip);
-    if (shown.isEmpty())
+    const Rect bounds = m.bounds(box);
+    const Rect inClip = bounds.intersection(clip);
+    if (inClip.isEmpty())
         return;
 
     const Color4 tint = state.tint;
@@ -102,7 +129,6 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
         color.a = 0;
         blend = Blend::Normal;
     }
-    Batch& batch = batchFor(texture, blend, shown);
 
     const Size whole = texture ? texture->getSize() : Size{1, 1};
     const float left = texels.minX() / whole.width;
@@ -111,19 +137,76 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
     const float bottom = texels.maxY() / whole.height;
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 pixel = m.apply({x, y});
-        batch.vertices.push_back({{pixel.x, pixel.y}, color, {u, v}});
+        return SDL_Vertex{{pixel.x, pixel.y}, color, {u, v}};
     };
-    corner(box.minX(), box.maxY(), left, top);
-    corner(box.maxX(), box.maxY(), right, top);
-    corner(box.minX(), box.minY(), left, bottom);
-    corner(box.maxX(), box.minY(), right, bottom);
-
-    ++counts.quads;
-    counts.pixels += std::min(shown.size.width * shown.size.height,
-                              std::abs((m.a * m.d - m.b * m.c) * box.size.width * box.size.height));
+    Quad quad{.texture = texture,
+              .blend = blend,
+              .clip = wholePixels(clip),
+              .corners = {corner(box.minX(), box.maxY(), left, top), corner(box.maxX(), box.maxY(), right, top),
+                          corner(box.minX(), box.minY(), left, bottom), corner(box.maxX(), box.minY(), right, bottom)},
+              .upright = m.b == 0 && m.c == 0,
+              .pixels = std::min(area(inClip), std::abs((m.a * m.d - m.b * m.c) * area(box)))};
+    quad.shown = around(quad.corners).intersection(pixelsOf(quad.clip));
+    if (offscreen) {
+        add(quad, quad.corners, quad.shown, quad.pixels);
+        return;
+    }
+    if (quad.upright && color.a == kOpaque && blend == Blend::Normal)
+        quad.cover = wholePixelsWithin(m.bounds(texture ? opaque : box)).intersection(pixelsOf(quad.clip));
+    recorded.push_back(std::move(quad));
 }
 
-Renderer::Batch& Renderer::batchFor(Texture* texture, Blend blend, const Rect& pixels) {
+void Renderer::drawRecorded() {
+    occlusion.clear();
+    seenParts.clear();
+    for (auto quad = recorded.rbegin(); quad != recorded.rend(); ++quad) {
+        const std::span<const Rect> parts = occlusion.visibleParts(quad->shown, quad->upright);
+        quad->firstSeen = seenParts.size();
+        quad->seenCount = parts.size();
+        seenParts.insert(seenParts.end(), parts.begin(), parts.end());
+        occlusion.add(quad->cover);
+    }
+    for (const Quad& quad : recorded) {
+        const std::span<const Rect> parts(seenParts.data() + quad.firstSeen, quad.seenCount);
+        if (parts.size() == 1 && parts.front() == quad.shown) {
+            add(quad, quad.corners, quad.shown, quad.pixels);
+            continue;
+        }
+        for (const Rect& part : parts)
+            drawPart(quad, part);
+    }
+    recorded.clear();
+}
+
+void Renderer::drawPart(const Quad& quad, const Rect& part) {
+    // Upright, so x follows the texels across and y the texels down.
+    const SDL_Vertex& origin = quad.corners[0];
+    const SDL_Vertex& across = quad.corners[1];
+    const SDL_Vertex& down = quad.corners[2];
+    const auto corner = [&](float x, float y) {
+        const float s = (x - origin.position.x) / (across.position.x - origin.position.x);
+        const float t = (y - origin.position.y) / (down.position.y - origin.position.y);
+        return SDL_Vertex{{x, y},
+                          origin.color,
+                          {origin.tex_coord.x + s * (across.tex_coord.x - origin.tex_coord.x),
+                           origin.tex_coord.y + t * (down.tex_coord.y - origin.tex_coord.y)}};
+    };
+    const std::array corners{corner(part.minX(), part.minY()), corner(part.maxX(), part.minY()),
+                             corner(part.minX(), part.maxY()), corner(part.maxX(), part.maxY())};
+    add(quad, corners, part, area(part));
+}
+
+void Renderer::add(const Quad& quad, std::span<const SDL_Vertex, kQuadCorners> corners, const Rect& box,
+                   float pixelCount) {
+    Batch& batch = batchFor(quad.texture, quad.blend, quad.clip, box);
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    ++counts.quads;
+    counts.pixels += pixelCount;
+}
+
+Renderer::Batch& Renderer::batchFor(Texture* texture, Blend blend, const SDL_Rect& batchClip, const Rect& pixels) {
+    if (openCount > 0 && !SDL_RectEquals(&batches[openCount - 1].clip, &batchClip))
+        flush();
     // A quad may be drawn ahead of what it does not touch. So a list of boxes and captions takes two calls in all.
     for (std::size_t i = openCount; i-- > 0;) {
         Batch& batch = batches[i];
@@ -139,7 +222,7 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, Blend blend, const Rect& p
     Batch& batch = batches[openCount++];
     batch.texture = texture;
     batch.blend = blend;
-    batch.clip = wholePixels(clip);
+    batch.clip = batchClip;
     batch.bounds = pixels;
     return batch;
 }
@@ -192,6 +275,7 @@ void Renderer::paintInto(const AtlasSlot& slot, const std::function<void()>& pai
     clearTarget(canvas, 0);
     offscreen = true;
     paint();
+    flush();
     setClip(outerClip);
     offscreen = false;
 

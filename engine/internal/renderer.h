@@ -1,13 +1,16 @@
-// Turns quads into as few draw calls as their order allows. All colours are premultiplied.
+// Turns quads into as few draw calls as their order allows, leaving out what opaque quads hide. All colours are
+// premultiplied.
 #pragma once
 
 #include "engine/internal/atlas.h"
+#include "engine/internal/occlusion.h"
 #include "engine/node.h"
 #include "engine/sprite_frame.h"
 
 #include <SDL_render.h>
 
 #include <array>
+#include <span>
 
 namespace engine {
 
@@ -68,8 +71,11 @@ public:
     float pixelsPerPoint() const { return view.a; }
     bool shows(const Rect& pixels) const { return !pixels.intersection(clip).isEmpty(); }
 
-    /// Stretches `texels` (y from the top) over `box`. With no texture, fills it with the tint.
-    void drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend);
+    /// Stretches `texels` (y from the top) over `box`. With no texture, fills it with the tint. `opaque` is a part of
+    /// `box` where the texture is opaque and that bilinear filtering reads only opaque texels for; with an opaque
+    /// tint, what it covers of earlier quads is not drawn.
+    void drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend,
+                  const Rect& opaque = {});
     /// Replaces the slot's pixels with what `paint` draws. Its pixel (0, 0) is the slot's top left.
     void paintInto(const AtlasSlot& slot, const std::function<void()>& paint);
 
@@ -82,8 +88,33 @@ public:
 private:
     static constexpr std::size_t kMaxOpenBatches = 32;
 
+    /// A quad of the frame, kept until the frame ends so that what later quads hide of it is known.
+    struct Quad {
+        Ref<Texture> texture;
+        Blend blend = Blend::Normal;
+        SDL_Rect clip{};
+        /// Left and right along the top edge of the texels, then along the bottom edge.
+        std::array<SDL_Vertex, 4> corners{};
+        /// Whether its edges run along the pixels' rows and columns.
+        bool upright = false;
+        /// The pixels that it touches within its clip.
+        Rect shown;
+        /// The whole pixels that it paints opaque.
+        Rect cover;
+        /// Counted as drawn where nothing hides it.
+        float pixels = 0;
+        /// Its parts that are seen, in `seenParts`: none when it is hidden, its own `shown` when nothing of it is.
+        std::size_t firstSeen = 0;
+        std::size_t seenCount = 0;
+    };
+
     void setClip(const Rect& pixels);
-    Batch& batchFor(Texture* texture, Blend blend, const Rect& pixels);
+    /// Front to back, leaving out what is hidden, then back to front onto the device.
+    void drawRecorded();
+    void drawPart(const Quad& quad, const Rect& part);
+    /// Adds `corners`, of `quad` or of a part of it, to a batch. `box` is the box of pixels around them.
+    void add(const Quad& quad, std::span<const SDL_Vertex, 4> corners, const Rect& box, float pixelCount);
+    Batch& batchFor(Texture* texture, Blend blend, const SDL_Rect& batchClip, const Rect& pixels);
     void flush();
     void clearTarget(SDL_Texture* target, std::uint8_t alpha);
 
@@ -99,6 +130,9 @@ private:
     /// The first `openCount` wait to be drawn, in order; the rest only keep their memory.
     std::array<Batch, kMaxOpenBatches> batches;
     std::size_t openCount = 0;
+    std::vector<Quad> recorded;
+    std::vector<Rect> seenParts;
+    Occlusion occlusion;
     std::vector<int> indices;
     Statistics counts;
     std::function<void(const Batch&)> diversion;

@@ -25,6 +25,7 @@ constexpr std::string_view kDrawings = R"svg(<svg xmlns="http://www.w3.org/2000/
     <path d="M16 16H20V20H16z" fill="url(../../kit/parts.svg#paint)"/>
   </svg>
   <g id="bar"><rect x="50" y="50" width="20" height="10"/></g>
+  <svg id="step" width="200" height="250"><rect width="200" height="100"/><rect width="100" height="250"/></svg>
   <svg id="pair" width="300" height="200"><rect x="10" y="10" width="40" height="40"/><rect x="250" y="150" width="40" height="40"/></svg>
 </svg>)svg";
 
@@ -160,11 +161,14 @@ TEST_F(ArtBaker, StretchesFitsAndExtrudes) {
     EXPECT_EQ(field("small", "sourceColorRect"), "{{9,14},{22,12}}");
 }
 
-TEST_F(ArtBaker, SplitsALargeSparsePictureIntoPiecesThatHoldAllItsInk) {
-    ASSERT_TRUE(bakeFrames(
-        R"({"name": "pair", "src": "a.svg#pair"}, {"name": "solid", "src": "a.svg#box", "size": [200, 200]})"))
+TEST_F(ArtBaker, SplitsALargeSparsePictureIntoPiecesThatHoldAllItsInkAndFindsWhereOneIsOpaque) {
+    ASSERT_TRUE(bakeFrames(R"({"name": "pair", "src": "a.svg#pair"}, {"name": "step", "src": "a.svg#step"},
+                              {"name": "solid", "src": "a.svg#box", "size": [200, 200]})"))
         << report;
     EXPECT_EQ(field("solid", "pieces"), "");
+    EXPECT_EQ(field("solid", "opaqueRect"), "{{0,0},{200,200}}");
+    EXPECT_EQ(field("step", "opaqueRect"), "{{0,0},{100,250}}");
+    EXPECT_EQ(field("pair", "opaqueRect"), "") << "its opaque boxes are too small to hide much";
 
     std::vector<SDL_Rect> pieces;
     const std::string path = "//key[.='pair']/following-sibling::*[1]/key[.='pieces']/following-sibling::*[1]/string";

@@ -1,3 +1,4 @@
+#include "engine/internal/occlusion.h"
 #include "engine/internal/renderer.h"
 #include "engine/label_outline.h"
 #include "engine/particle_system.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kFont = "fonts/Dorun_SemiBold.ttf";
 constexpr Color3 kRed{255, 0, 0};
 constexpr Color3 kBlue{0, 0, 255};
+/// In the design area of the fixture below, which is shown at twice its size.
+constexpr double kPixelsPerPoint = 4;
 
 LayerColor* patch(Color3 color, Rect box, std::uint8_t opacity = kOpaque) {
     LayerColor* layer = LayerColor::create(Color4{color.r, color.g, color.b, opacity}, box.size);
@@ -162,7 +165,6 @@ TEST_F(Drawing, AFrameInPiecesDrawsThemAloneInOneCall) {
     EXPECT_EQ(at(80, 80), kRed);
     EXPECT_EQ(at(45, 45), kBlue);
     EXPECT_EQ(at(10, 80), kBlue);
-    constexpr double kPixelsPerPoint = 4;
     EXPECT_EQ(Renderer::current()->statistics().pixels, kPixelsPerPoint * (100 * 100 + 30 * 30 + 40 * 40));
     EXPECT_EQ(drawCalls(), 2);
 }
@@ -215,8 +217,86 @@ TEST_F(Drawing, ANineSliceLeavesOutOnlyAMiddleThatIsWhollyTransparent) {
     EXPECT_NE(at(6, 50), kBlue);
 
     panel->setSpriteFrame("ui_hud_box_07.png");
-    EXPECT_GT(pixelsDrawn() - behind, kRimArea * pixelsPerArea);
     EXPECT_NE(at(50, 50), kBlue);
+}
+
+TEST_F(Drawing, AnOpaqueQuadHidesWhatLiesBehindItAndATranslucentOneDoesNot) {
+    const auto pixelsDrawn = [&] {
+        at(0, 0);
+        return Renderer::current()->statistics().pixels / kPixelsPerPoint;
+    };
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    stage.add(patch(kRed, {40, 40, 10, 10}));
+    LayerColor* front = stage.add(patch(kRed, {25, 25, 50, 50}));
+    EXPECT_EQ(pixelsDrawn(), 100 * 100) << "the small patch is left out, and the blue around the front";
+    for (const auto& [x, y] : {std::pair{24, 50}, {75, 50}, {50, 24}, {50, 75}, {0, 0}, {99, 99}})
+        EXPECT_EQ(at(x, y), kBlue) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{25, 25}, {74, 74}, {50, 50}})
+        EXPECT_EQ(at(x, y), kRed) << x << ", " << y;
+
+    front->setOpacity(200);
+    EXPECT_EQ(pixelsDrawn(), 100 * 100 + 10 * 10 + 50 * 50);
+    front->setOpacity(kOpaque);
+    front->setRotation(10);
+    EXPECT_GT(pixelsDrawn(), 100 * 100 + 50 * 50) << "a turned quad hides nothing";
+    front->setRotation(0);
+    front->setClipRect(Rect(50, 25, 25, 50));
+    EXPECT_EQ(pixelsDrawn(), 100 * 100 + 10 * 10) << "only where it is drawn";
+}
+
+TEST_F(Drawing, ANineSliceWithAnOpaqueMiddleHidesWhatLiesBehindItUnchanged) {
+    stage.loadSheets({"SystemPopUp"});
+    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    Scale9Sprite* panel =
+        stage.add(Scale9Sprite::createWithSpriteFrameName("ui_hud_box_07.png", {90, 90}, {20, 20, 20, 20}));
+    panel->setPosition(winCentre());
+    const auto pixelsDrawn = [&] {
+        at(0, 0);
+        return Renderer::current()->statistics().pixels;
+    };
+    std::vector<Color3> seen;
+    for (int x = 0; x < 100; ++x)
+        seen.push_back(at(x, 50));
+    const double drawn = pixelsDrawn();
+
+    // Behind a translucent panel the same layers are drawn whole.
+    panel->setOpacity(kOpaque - 1);
+    EXPECT_LT(drawn, pixelsDrawn() - 40 * 40 * kPixelsPerPoint);
+    panel->setOpacity(kOpaque);
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(at(x, 50), seen[x]) << x;
+}
+
+TEST(Occlusion, CutsAnUprightBoxIntoWhatNoCoverHides) {
+    const auto area = [](std::span<const Rect> parts) {
+        float sum = 0;
+        for (const Rect& part : parts)
+            sum += part.size.width * part.size.height;
+        return sum;
+    };
+    struct Case {
+        Rect shown;
+        bool upright;
+        std::size_t parts;
+        float area;
+    };
+    Occlusion occlusion;
+    occlusion.add({100, 100, 200, 200});
+    occlusion.add({0, 0, 10, 10}); // too small to count
+    for (const Case& c : std::initializer_list<Case>{
+             {{0, 0, 400, 400}, true, 4, 400 * 400 - 200 * 200}, // around the cover
+             {{0, 150, 400, 50}, true, 2, 200 * 50},             // on either side
+             {{50, 50, 100, 100}, true, 2, 100 * 100 - 50 * 50}, // over one corner
+             {{120, 120, 50, 50}, true, 0, 0},                   // hidden
+             {{120, 120, 50, 50}, false, 0, 0},                  // hidden, though turned
+             {{0, 0, 400, 400}, false, 1, 400 * 400},            // a turned quad is drawn whole or not at all
+             {{295, 100, 10, 200}, true, 1, 10 * 200},           // a cut would spare too little
+             {{0, 0, 8, 8}, true, 1, 8 * 8},
+         }) {
+        const std::span<const Rect> parts = occlusion.visibleParts(c.shown, c.upright);
+        EXPECT_EQ(parts.size(), c.parts) << c.shown.minX() << ", " << c.shown.minY();
+        EXPECT_EQ(area(parts), c.area) << c.shown.minX() << ", " << c.shown.minY();
+    }
 }
 
 TEST_F(Drawing, IdleTexturesMakeRoomAndComeBackAsTheyWere) {
