@@ -34,7 +34,7 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
     };
     addHero(lineup.heroNumber);
     if (lineup.petNumber > 0)
-        add("Pet");
+        add(petSheet(lineup.petNumber));
     std::ranges::for_each(kClimbSheets, add);
     std::ranges::for_each(kOccasionalSheets, add);
     addHero(lineup.relayHeroNumber);
@@ -44,6 +44,10 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
 
 std::string heroSheet(CharacterNumber hero) {
     return fmt::format("Hero{:02}", hero);
+}
+
+std::string petSheet(int petNumber) {
+    return fmt::format("Pet{:02}", petNumber);
 }
 
 void prepareSheets(std::span<const std::string_view> names) {
@@ -56,7 +60,7 @@ void prepareSheets(std::span<const std::string_view> names) {
 void prepareClimbSheets(const RunParty& party) {
     prepareSheet(heroSheet(party.heroNumber()));
     if (party.hasPet())
-        prepareSheet("Pet");
+        prepareSheet(petSheet(party.petNumber()));
     for (const std::string_view name : kClimbSheets)
         prepareSheet(name);
 }

@@ -20,6 +20,8 @@ std::vector<std::string> sheetsOf(const Lineup& lineup);
 
 /// The sheet of a hero's pictures, by name.
 std::string heroSheet(CharacterNumber hero);
+/// The sheet of the pictures that a run shows of a pet.
+std::string petSheet(int petNumber);
 
 /// Brings the pictures of the named sheets onto the graphics device a step a call, while what is on the screen leaves
 /// room, so that the frame that first shows them does not pay for all of it at once. Call it every frame until then.
