@@ -13,7 +13,7 @@ namespace {
 
 // The graphics device has no room for all of them, and takes them in this order: the rest wait until they are drawn.
 constexpr const char* kClimbSheets[] = {"GameHUD", "GameHeight", "Dosa",      "BackCoin", "HeroCommon", "BackCommon",
-                                        "Plates",  "Background", "FX_Common", "FX_Jump",  kPopUpSheet};
+                                        "Plates",  "Background", "FX_Common", "FX_Jump",  kPopUpSheet,  kResultSheet};
 constexpr const char* kOccasionalSheets[] = {"FX_Fever",     "FX_ItemFever", "FX_Red",        "FX_RedBatch", "FX_Blue",
                                              "FX_BlueBatch", "FX_Green",     "FX_GreenBatch", "GameTutorial"};
 
@@ -63,6 +63,12 @@ void prepareClimbSheets(const RunParty& party) {
         prepareSheet(petSheet(party.petNumber()));
     for (const std::string_view name : kClimbSheets)
         prepareSheet(name);
+}
+
+void preparePopUpSheets(const RunParty& party) {
+    prepareSheet(kPopUpSheet);
+    if (party.isTrialRun())
+        prepareSheet(kResultSheet);
 }
 
 void prepareSheet(std::string_view name) {

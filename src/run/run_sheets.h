@@ -15,6 +15,8 @@ class RunParty;
 
 /// The sheet of the pop-ups, which one may open at any moment.
 constexpr const char* kPopUpSheet = "GamePopup";
+/// The sheet of the result board and boasting, which follow the end of a run.
+constexpr const char* kResultSheet = "GameResult";
 
 std::vector<std::string> sheetsOf(const Lineup& lineup);
 
@@ -29,5 +31,7 @@ void prepareSheets(std::span<const std::string_view> names);
 void prepareSheet(std::string_view name);
 /// Those of the climb, with its hero and pet: what a pop-up hides, and what the ending shows.
 void prepareClimbSheets(const RunParty& party);
+/// Those of what may open during play. A trial run shows its result with no catch to hide the wait.
+void preparePopUpSheets(const RunParty& party);
 
 } // namespace jolvak
