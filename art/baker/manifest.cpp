@@ -34,7 +34,8 @@ public:
                         file,
                         {},
                         entry.keys["bleed"].asBool(),
-                        entry.keys.get("density", 1).asDouble()};
+                        entry.keys.get("density", 1).asDouble(),
+                        entry.keys["sheet"].asString()};
             if (frame.name.empty())
                 fail("a frame has no name");
             within(frame.name, [&] { addLayers(entry, frame); });
@@ -59,9 +60,9 @@ private:
 
     Layer layerOf(const Entry& entry) const {
         const Json::Value& keys = entry.keys;
-        checkKeys(keys,
-                  {"name",   "src", "size", "fit",     "shrink", "move",    "rotate", "scale", "flip",  "opacity",
-                   "layers", "set", "text", "recolor", "pose",   "animate", "loop",   "ease",  "bleed", "density"});
+        checkKeys(keys, {"name",  "src",     "size",    "fit",    "shrink", "move",    "rotate",
+                         "scale", "flip",    "opacity", "layers", "set",    "text",    "recolor",
+                         "pose",  "animate", "loop",    "ease",   "bleed",  "density", "sheet"});
         Layer layer{.pose = poseOf(entry), .placement = placementOf(keys)};
         if (const std::vector<std::string> source = split(keys["src"].asString(), '#'); !source.empty()) {
             layer.file = locate(source[0], file, artRoot);

@@ -41,6 +41,7 @@ struct Frame {
     std::vector<Layer> layers; ///< The first gives the frame its size.
     bool bleeds = false;
     double density = 1; ///< Pixels per point.
+    std::string sheet;  ///< Empty for the sheet that the folder names.
 
     std::string where() const { return manifest.string() + ": " + name; }
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 
 namespace baker {
 namespace {
@@ -71,15 +72,21 @@ std::vector<Job> pictureJobs(const fs::path& artRoot) {
     SvgLibrary library(artRoot);
     std::vector<Job> jobs;
     std::map<std::string, fs::path> definedIn;
+    std::set<std::string> sheets;
     if (fs::is_directory(artRoot / "sheets"))
         for (const fs::path& folder : fs::directory_iterator(artRoot / "sheets")) {
-            const std::vector<Frame> frames = readManifests(folder, artRoot);
-            // In the game the sheet that is loaded last would win, and unloading it would take the frame away.
-            for (const Frame& frame : frames)
+            std::map<std::string, std::vector<Frame>> bySheet;
+            for (Frame& frame : readManifests(folder, artRoot)) {
+                // In the game the sheet that is loaded last would win, and unloading it would take the frame away.
                 if (const auto [first, isNew] = definedIn.emplace(frame.name, frame.manifest); !isNew)
                     fmt::print(stderr, "warning: {}: also defined in {}\n", frame.where(), first->second.string());
-            if (!frames.empty())
-                jobs.push_back(sheetJob(folder.filename(), composeAll(frames, library)));
+                bySheet[frame.sheet.empty() ? folder.filename().string() : frame.sheet].push_back(std::move(frame));
+            }
+            for (const auto& [sheet, frames] : bySheet) {
+                if (!sheets.insert(sheet).second)
+                    fail("{}: the sheet {} is made by another folder too", folder.string(), sheet);
+                jobs.push_back(sheetJob(sheet, composeAll(frames, library)));
+            }
         }
     for (const ComposedFrame& frame : composeAll(readManifests(artRoot / "pictures", artRoot), library))
         jobs.push_back({{"Images/" + frame.name}, frame.recipe(), [frame](const auto& outputs) {

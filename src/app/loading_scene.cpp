@@ -35,7 +35,7 @@ constexpr std::string_view kLobbySheets[] = {
 };
 
 constexpr std::string_view kRunSheets[] = {
-    "GamePopup", "GameTutorial", "GameHUD", "GameHeight", "Dosa", "BackCoin", "Pet",
+    "GamePopup", "GameResult", "GameTutorial", "GameHUD", "GameHeight", "Dosa", "BackCoin",
     "HeroCommon", "Hero01", "Hero02", "Hero03", "Hero04", "Hero05",
     "BackCommon", "Plates", "Background",
     "FX_Common", "FX_Jump", "FX_Fever", "FX_ItemFever", "FX_Red", "FX_RedBatch", "FX_Blue", "FX_Green",

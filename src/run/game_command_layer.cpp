@@ -72,7 +72,7 @@ void GameCommandLayer::updatePause(float dt) {
 
 void GameCommandLayer::play(float dt) {
     // The pause can open at any moment.
-    prepareSheet(kPopUpSheet);
+    preparePopUpSheets(run->stage.party);
     if (TimedMode* mode = activeMode()) {
         run->pursuer.rest();
         mode->update(dt);

@@ -38,6 +38,7 @@ public:
     bool hasRelayHero() const { return lineup.relayHeroNumber != 0; }
     CharacterNumber relayHeroNumber() const { return lineup.relayHeroNumber; }
     bool hasPet() const { return lineup.petNumber > 0; }
+    int petNumber() const { return lineup.petNumber; }
     bool isTrialRun() const { return lineup.isTrialRun; }
     const HeroValues& hero() const { return values; }
     /// Has the kind of run and the pet's abilities.

@@ -13,7 +13,7 @@ namespace {
 
 // The graphics device has no room for all of them, and takes them in this order: the rest wait until they are drawn.
 constexpr const char* kClimbSheets[] = {"GameHUD", "GameHeight", "Dosa",      "BackCoin", "HeroCommon", "BackCommon",
-                                        "Plates",  "Background", "FX_Common", "FX_Jump",  kPopUpSheet};
+                                        "Plates",  "Background", "FX_Common", "FX_Jump",  kPopUpSheet,  kResultSheet};
 constexpr const char* kOccasionalSheets[] = {"FX_Fever",     "FX_ItemFever", "FX_Red",        "FX_RedBatch", "FX_Blue",
                                              "FX_BlueBatch", "FX_Green",     "FX_GreenBatch", "GameTutorial"};
 
@@ -34,7 +34,7 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
     };
     addHero(lineup.heroNumber);
     if (lineup.petNumber > 0)
-        add("Pet");
+        add(petSheet(lineup.petNumber));
     std::ranges::for_each(kClimbSheets, add);
     std::ranges::for_each(kOccasionalSheets, add);
     addHero(lineup.relayHeroNumber);
@@ -44,6 +44,10 @@ std::vector<std::string> sheetsOf(const Lineup& lineup) {
 
 std::string heroSheet(CharacterNumber hero) {
     return fmt::format("Hero{:02}", hero);
+}
+
+std::string petSheet(int petNumber) {
+    return fmt::format("Pet{:02}", petNumber);
 }
 
 void prepareSheets(std::span<const std::string_view> names) {
@@ -56,9 +60,15 @@ void prepareSheets(std::span<const std::string_view> names) {
 void prepareClimbSheets(const RunParty& party) {
     prepareSheet(heroSheet(party.heroNumber()));
     if (party.hasPet())
-        prepareSheet("Pet");
+        prepareSheet(petSheet(party.petNumber()));
     for (const std::string_view name : kClimbSheets)
         prepareSheet(name);
+}
+
+void preparePopUpSheets(const RunParty& party) {
+    prepareSheet(kPopUpSheet);
+    if (party.isTrialRun())
+        prepareSheet(kResultSheet);
 }
 
 void prepareSheet(std::string_view name) {

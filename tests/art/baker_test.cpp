@@ -191,6 +191,22 @@ TEST_F(ArtBaker, SplitsALargeSparsePictureIntoPiecesThatHoldAllItsInkAndFindsWhe
     EXPECT_EQ(isInAPiece(150, 100), 0);
 }
 
+TEST_F(ArtBaker, PutsAFrameIntoTheSheetThatItNames) {
+    write("sheets/T/b.json", R"({"frames": [{"name": "t", "src": "../S/a.svg#box", "sheet": "U"}]})");
+    ASSERT_TRUE(bakeFrames(R"({"for": {"n": "1..2"}, "name": "x{n}", "src": "a.svg#box", "sheet": "S{n}"},
+                              {"name": "y", "src": "a.svg#box"})"))
+        << report;
+    EXPECT_THAT(frameNames(), ElementsAre("y"));
+    plist.load_file((out / "Images/S2.plist").c_str());
+    EXPECT_THAT(frameNames(), ElementsAre("x2"));
+    EXPECT_TRUE(fs::exists(out / "Images/U.png"));
+    EXPECT_FALSE(fs::exists(out / "Images/T.png"));
+
+    write("sheets/T/b.json", R"({"frames": [{"name": "t", "src": "../S/a.svg#box", "sheet": "S1"}]})");
+    EXPECT_FALSE(bake());
+    EXPECT_THAT(report, HasSubstr("the sheet S1 is made by another folder too"));
+}
+
 TEST_F(ArtBaker, SaysWhatIsWrongAndWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"name": "x", "src": "b.svg#rig"})", R"(a.json: x: no file "b.svg")"},

@@ -350,7 +350,8 @@ TEST_F(Drawing, APreparedTextureArrivesInStepsAndTakesNoRoomFromWhatIsInUse) {
 
     std::vector<std::string> shown;
     float x = 5;
-    for (const char* sheet : {"Background", "Menus", "GameTutorial", "Shops", "GamePopup", "Pet", "Events", "Hero04"}) {
+    for (const char* sheet :
+         {"Background", "Menus", "GameTutorial", "Shops", "StoryTelling", "Pet", "Events", "Hero04"}) {
         shown.push_back(std::string(sheet) + ".png");
         Sprite* part = stage.add(Sprite::create(shown.back()));
         part->setScale(0.02f);

@@ -6,10 +6,7 @@
 namespace jolvak {
 
 bool Hero_Green_Score::init() {
-    // The glow is the pet draw's, and a run without a pet has not loaded that sheet.
-    engine::frameCache().addSpriteFramesWithFile("Images/Pet.plist");
-
-    backGlow = addPicture(this, "pet_recall_back_01.png", {400, -200});
+    backGlow = addPicture(this, "superchange_hulk_glow.png", {400, -200});
     plusMark = addPicture(this, "superchange_hulk_num_plus.png", {});
     addPicture(this, "superchange_hulk_num_p.png", {510, -220});
     addPicture(this, "superchange_hulk_num_bonus.png", {400, -130});

@@ -14,7 +14,7 @@ constexpr float kReturnSeconds = 0.2f;
 } // namespace
 
 bool PetSprite::init(int petNumber) {
-    const auto frames = engine::frameNames(fmt::format("pet_{:02}_{{:02}}.png", petNumber), 1, 4);
+    const auto frames = engine::frameNames(fmt::format("run_pet_{:02}_{{:02}}.png", petNumber), 1, 4);
     animFlap = act::animate(frames, 0.1f, act::AtEnd::RestoreFrame);
     picture = addChildAt(Sprite::createWithSpriteFrameName(frames.front()), kAtSide);
     picture->setScale(kScale);

@@ -229,7 +229,8 @@ TEST_F(HeroFigure, TheRelayHeroEntersInTheAirWithoutThePet) {
 }
 
 TEST_F(HeroFigure, TheBonusPanelKeepsItsPlusBeforeTheNumberAndNeedsNoPet) {
-    engine::frameCache().removeSpriteFramesFromFile("Images/Pet.plist");
+    for (int pet = 1; pet <= item::Pets.size(); ++pet)
+        engine::frameCache().removeSpriteFramesFromFile(fmt::format("Images/{}.plist", petSheet(pet)));
     auto* panel = stage.add(Hero_Green_Score::create());
     panel->StartHulkNumber();
     const Node* plus = stage.findPicture("superchange_hulk_num_plus.png");
@@ -243,7 +244,7 @@ TEST_F(HeroFigure, TheBonusPanelKeepsItsPlusBeforeTheNumberAndNeedsNoPet) {
     panel->GreendNumberComplete();
     stage.run(0.1f);
     EXPECT_EQ(stage.find<FontGameHulkNumber>()->getScale(), 1);
-    EXPECT_EQ(stage.findPicture("pet_recall_back_01.png")->getRotation(), 0);
+    EXPECT_EQ(stage.findPicture("superchange_hulk_glow.png")->getRotation(), 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // A stage with the sheets that a hero figure needs.
 #pragma once
 
+#include "run/run_sheets.h"
+#include "state/item_codes.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +12,11 @@ namespace rig {
 class HeroStage : public testing::Test {
 protected:
     HeroStage() {
-        stage.loadSheets({"Hero01", "Hero02", "Hero03", "Hero04", "Hero05", "HeroCommon", "Pet", "GameHUD", "FX_Common",
+        stage.loadSheets({"Hero01", "Hero02", "Hero03", "Hero04", "Hero05", "HeroCommon", "GameHUD", "FX_Common",
                           "FX_Jump", "FX_Fever", "FX_ItemFever", "FX_Red", "FX_RedBatch", "FX_Blue", "FX_BlueBatch",
                           "FX_Green", "FX_GreenBatch"});
+        for (int pet = 1; pet <= jolvak::item::Pets.size(); ++pet)
+            stage.loadSheets({jolvak::petSheet(pet)});
     }
 
     /// Expects the condition to become true after that long, give or take a frame.

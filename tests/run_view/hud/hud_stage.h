@@ -19,7 +19,7 @@ protected:
     HudStage() {
         rig::forgetState();
         SoundPlayClass::reset();
-        stage.loadSheets({"GameHUD", "GameHeight", "GamePopup"});
+        stage.loadSheets({"GameHUD", "GameHeight", "GamePopup", "GameResult"});
     }
 
     bool sees(std::string_view frame) const { return stage.findPicture(frame) != nullptr; }
