@@ -46,7 +46,9 @@ void Director::runFrame(float dt, Renderer* renderer) {
         return;
     input().dispatch();
     if (!paused) {
-        Activity::tickAll(std::exchange(skipsTime, false) ? 0 : dt);
+        const float step = std::exchange(skipsTime, false) ? 0 : dt;
+        Activity::tickAll(step);
+        tickTimers(step);
         httpClient().deliverReplies();
         textureCache().deliverLoads();
     }
@@ -55,6 +57,26 @@ void Director::runFrame(float dt, Renderer* renderer) {
     if (renderer)
         drawScene(*renderer);
     drainAutoreleasePool();
+}
+
+void Director::runAfter(float seconds, std::function<void()> callBack) {
+    timers.push_back({seconds, std::move(callBack)});
+}
+
+void Director::tickTimers(float dt) {
+    std::vector<Timer> due;
+    for (auto timer = timers.begin(); timer != timers.end();) {
+        timer->remaining -= dt;
+        if (timer->remaining > 0) {
+            ++timer;
+            continue;
+        }
+        due.push_back(std::move(*timer));
+        timer = timers.erase(timer);
+    }
+    // After the list is settled, since a call-back may add a timer.
+    for (const Timer& timer : due)
+        timer.callBack();
 }
 
 void Director::drawScene(Renderer& renderer, Node* overlay) {

@@ -35,6 +35,10 @@ public:
     void pause() { paused = true; }
     void resume();
 
+    /// Calls back once so many seconds have run, whatever scene runs then. A node's timers end with its scene;
+    /// this is for what must outlive it. `shutDown` forgets it.
+    void runAfter(float seconds, std::function<void()> callBack);
+
     /// Asks the host to close the application after this frame.
     void end() { ending = true; }
     bool isEnding() const { return ending; }
@@ -50,7 +54,13 @@ public:
     void shutDown();
 
 private:
+    struct Timer {
+        float remaining = 0;
+        std::function<void()> callBack;
+    };
+
     void changeScene();
+    void tickTimers(float dt);
 
     Size frameSize{960, 640};
     std::optional<Size> designSize;
@@ -61,6 +71,7 @@ private:
     bool paused = false;
     bool skipsTime = false;
     bool ending = false;
+    std::vector<Timer> timers;
 };
 
 Director& director();

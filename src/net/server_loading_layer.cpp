@@ -22,7 +22,6 @@ namespace log = engine::log;
 constexpr int kNoNetwork = 3;
 constexpr int kTimeoutSeconds = 20;
 constexpr float kRetryPause = 3;
-constexpr int kGoldAttempts = 4;
 
 int getNetWork() {
     return toInt(QXWebView::create()->getNetworkCheck().value_or(""));
@@ -61,7 +60,6 @@ bool ServerLoadingLayer::init() {
 void ServerLoadingLayer::onExit() {
     Layer::onExit();
     stopAllActions();
-    hurryPausedPurchases();
 }
 
 bool ServerLoadingLayer::getLoginCheck() {
@@ -108,8 +106,8 @@ void ServerLoadingLayer::post(const Attempt& attempt) {
     };
     const std::optional<std::string> encrypted = inputAES(requestBody(attempt.type, attempt.members));
     if (!encrypted) {
-        // In a later frame, as the sender expects of any reply.
-        runAfter(0, [onReply] { onReply({}); });
+        // In a later frame, as the sender expects of any reply; and so a purchase is tried again after its scene.
+        engine::director().runAfter(0, [layer = engine::Ref<ServerLoadingLayer>(this), onReply] { onReply({}); });
         return;
     }
 
@@ -147,14 +145,12 @@ void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const en
 
 void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
     if (attempt.type == Request::PurchaseGold && !getLoginCheck()) {
-        if (pendingGoldItemCode == 0) {
+        // What has been paid for is reported until the server has heard of it.
+        if (pendingGoldItemCode == 0)
             doneFlag = true;
-            return;
-        }
-        if (attempt.number < kGoldAttempts) {
+        else
             retryLater(attempt);
-            return;
-        }
+        return;
     }
 
     reportFailure(*this, attempt.type);
@@ -162,25 +158,14 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
         retryLater(attempt);
 }
 
-void ServerLoadingLayer::retryLater(Attempt attempt) {
-    ++attempt.number;
-    paused.push_back(std::move(attempt));
-    if (!isRunning()) {
-        hurryPausedPurchases();
+void ServerLoadingLayer::retryLater(const Attempt& attempt) {
+    if (attempt.type != Request::PurchaseGold) {
+        runAfter(kRetryPause, [this, attempt] { post(attempt); });
         return;
     }
-    runAfter(kRetryPause, [this] {
-        const Attempt oldest = std::move(paused.front());
-        paused.pop_front();
-        post(oldest);
-    });
-}
-
-void ServerLoadingLayer::hurryPausedPurchases() {
-    for (const Attempt& attempt : std::exchange(paused, {})) {
-        if (attempt.type == Request::PurchaseGold)
-            post(attempt);
-    }
+    // Not on the layer's own timers, which end with its scene.
+    engine::director().runAfter(kRetryPause,
+                                [layer = engine::Ref<ServerLoadingLayer>(this), attempt] { layer->post(attempt); });
 }
 
 void ServerLoadingLayer::timeCount() {

@@ -5,7 +5,6 @@
 #include "net/request.h"
 #include "state/engine_names.h"
 
-#include <deque>
 #include <memory>
 
 namespace engine {
@@ -68,20 +67,16 @@ private:
     struct Attempt {
         Request type{};
         std::string members;
-        int number = 1;
     };
 
     void post(const Attempt& attempt);
     void onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response);
     void onExchangeFailed(const Attempt& attempt);
-    void retryLater(Attempt attempt);
-    /// Timers end with the scene, and what has been paid for must still be reported.
-    void hurryPausedPurchases();
+    void retryLater(const Attempt& attempt);
     void setLoadingStringComplete(int requestsBefore);
 
     std::unique_ptr<LegacyFacade> olderFacade;
     WaitingIndicator* indicator = nullptr;
-    std::deque<Attempt> paused; ///< to be sent again, the oldest first
     int requestsSent = 0;
     int repliesDue = 0;
     bool givenUp = false; ///< nothing will set `doneFlag` for the last request

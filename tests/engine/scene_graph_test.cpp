@@ -145,6 +145,24 @@ TEST_F(SceneGraph, ATimedScheduleGetsTheTimeSinceItsLastCallAndTheBackgroundTake
     EXPECT_THAT(calls, ElementsAre(testing::FloatNear(0.5f, 1e-4f), testing::FloatNear(0.5f, 1e-4f)));
 }
 
+TEST_F(SceneGraph, TheDirectorsTimerOutlivesTheSceneThatSetItAndMaySetAnother) {
+    director().runAfter(1, [&] {
+        events.emplace_back("first");
+        director().runAfter(0, [&] { events.emplace_back("second"); });
+    });
+    stage.run(0.9f);
+    director().replaceScene(Scene::create());
+    stage.step();
+    EXPECT_THAT(events, IsEmpty());
+    stage.run(0.2f);
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+
+    director().runAfter(1, [&] { events.emplace_back("never"); });
+    director().shutDown();
+    stage.run(2);
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+}
+
 TEST_F(SceneGraph, AHandlerMayRemoveItsOwnLayerAndTheNext) {
     addProbe("a")->setTouchEnabled(true);
     addProbe("b")->setTouchEnabled(true);

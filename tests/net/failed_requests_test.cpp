@@ -26,7 +26,8 @@ const Sending kLobbyAndRunRequests[] = {
     {Request::PurchasePet, R"("petCode":2001)"},
     {Request::UpgradePet, R"("petCode":2002)"},
     {Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")"},
-    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Toast, {}, Ending::Silent},
+    // With no purchase held; one that is held is tried again without end.
+    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Silent},
     {Request::PurchaseCoin, R"("itemCode":201)"},
     {Request::PurchasePlayPoint, R"("itemCode":401)"},
     {Request::GameStart, R"("chaCode":1001,"petCode":0)"},
@@ -100,7 +101,6 @@ TEST_P(FailedRequests, OfTheScreensLeaveThemUsable) {
     EXPECT_CALL(*lobby, releaseGameStart).Times(2);
     EXPECT_CALL(*lobby, sceneGame).Times(0);
     layer->rankRefreshFlag = true;
-    layer->pendingGoldItemCode = 301;
     for (const Sending& sending : kLobbyAndRunRequests)
         expectHarmlessEnd(sending, endingOf(sending));
     EXPECT_FALSE(layer->rankRefreshFlag);

@@ -203,7 +203,7 @@ TEST_F(ServerLayer, RankingRefreshEndsAtTheLobbyWithARowThatExists) {
     EXPECT_THAT(backend.requests("User/UserItemList"), IsEmpty());
 }
 
-TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptAFewTimes) {
+TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptUntilTheServerHasHeardOfIt) {
     logIn({{item::Gold, 0}});
     layer->pendingGoldItemCode = 301;
     backend.fail("Shop/PurchaseGold", Fault::LostReply, 2);
@@ -215,22 +215,29 @@ TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptAFewTimes) {
 
     backend.forgetRequests();
     backend.fail("Shop/PurchaseGold", Fault::Http500);
-    send(Request::PurchaseGold, kGoldReceipt);
-    EXPECT_TRUE(showsToast());
-    run(10);
-    EXPECT_EQ(backend.requests().size(), 4U);
+    layer->sendAndWait(Request::PurchaseGold, R"("itemCode":301,"purchaseId":"second receipt")");
+    run(30);
+    EXPECT_FALSE(showsToast());
+    EXPECT_GE(backend.requests().size(), 8U) << "a few seconds apart, without end";
+    backend.mend();
+    run(4);
+    EXPECT_EQ(count(item::Gold), 40);
 }
 
 TEST_F(ServerLayer, PaidGoldIsNotLostWhenTheSceneEndsBetweenTwoAttempts) {
     logIn({{item::Gold, 0}});
     layer->pendingGoldItemCode = 301;
-    backend.fail("Shop/PurchaseGold", Fault::Http500, 1);
+    constexpr int kFailures = 5;
+    backend.fail("Shop/PurchaseGold", Fault::Http500, kFailures);
     layer->sendAndWait(Request::PurchaseGold, kGoldReceipt);
     run(1);
     layer = nullptr;
-    show(Scene::create());
-    run(5);
+    for (int scene = 0; scene < 4; ++scene) {
+        show(Scene::create());
+        run(4);
+    }
     EXPECT_EQ(count(item::Gold), 20);
+    EXPECT_EQ(backend.requests().size(), kFailures + 1U) << "a few seconds apart";
 }
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {
