@@ -53,6 +53,7 @@ struct Rect {
     constexpr float maxY() const { return origin.y + size.height; }
     constexpr Vec2 centre() const { return origin + size.centre(); }
     constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+    constexpr float area() const { return size.width * size.height; }
 
     /// Edges count as inside.
     constexpr bool contains(Vec2 point) const {

@@ -5,9 +5,8 @@
 namespace engine {
 namespace {
 
-float area(const Rect& box) {
-    return box.size.width * box.size.height;
-}
+/// What `addAround` may put in the place of one part.
+constexpr std::size_t kMostBands = 4;
 
 bool inside(const Rect& inner, const Rect& outer) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
@@ -36,7 +35,9 @@ std::span<const Rect> Occlusion::visibleParts(const Rect& shown, bool cut) {
         for (std::size_t i = 0; i < parts.size();) {
             const Rect part = parts[i];
             const bool hidden = inside(part, cover);
-            if (!hidden && (!cut || area(part.intersection(cover)) < kLeastCut || parts.size() + 3 > kMostParts)) {
+            const bool worthCutting =
+                cut && part.intersection(cover).area() >= kLeastCut && parts.size() - 1 + kMostBands <= kMostParts;
+            if (!hidden && !worthCutting) {
                 ++i;
                 continue;
             }
@@ -50,14 +51,14 @@ std::span<const Rect> Occlusion::visibleParts(const Rect& shown, bool cut) {
 }
 
 void Occlusion::add(const Rect& cover) {
-    if (area(cover) < kLeastCover)
+    if (cover.area() < kLeastCover)
         return;
     if (covers.size() < kMostCovers) {
         covers.push_back(cover);
         return;
     }
-    Rect& smallest = *std::ranges::min_element(covers, {}, area);
-    if (area(smallest) < area(cover))
+    Rect& smallest = *std::ranges::min_element(covers, {}, &Rect::area);
+    if (smallest.area() < cover.area())
         smallest = cover;
 }
 

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int kQuadCorners = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 
 Renderer* currentRenderer = nullptr;
@@ -54,15 +53,11 @@ Rect pixelsOf(const SDL_Rect& box) {
     return {box.x, box.y, box.w, box.h};
 }
 
-/// The pixels whose centres lie within `box`: those that a quad over it fills.
+/// The pixels that lie wholly within `box`: a quad over it fills them all, whatever the rounding at its edges.
 Rect wholePixelsWithin(const Rect& box) {
     const float left = std::ceil(box.minX());
     const float top = std::ceil(box.minY());
     return {left, top, std::max(0.0f, std::floor(box.maxX()) - left), std::max(0.0f, std::floor(box.maxY()) - top)};
-}
-
-float area(const Rect& box) {
-    return box.size.width * box.size.height;
 }
 
 } // namespace
@@ -145,7 +140,7 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
               .corners = {corner(box.minX(), box.maxY(), left, top), corner(box.maxX(), box.maxY(), right, top),
                           corner(box.minX(), box.minY(), left, bottom), corner(box.maxX(), box.minY(), right, bottom)},
               .upright = m.b == 0 && m.c == 0,
-              .pixels = std::min(area(inClip), std::abs((m.a * m.d - m.b * m.c) * area(box)))};
+              .pixels = std::min(inClip.area(), std::abs((m.a * m.d - m.b * m.c) * box.area()))};
     quad.shown = around(quad.corners).intersection(pixelsOf(quad.clip));
     if (offscreen) {
         add(quad, quad.corners, quad.shown, quad.pixels);
@@ -193,7 +188,7 @@ void Renderer::drawPart(const Quad& quad, const Rect& part) {
     };
     const std::array corners{corner(part.minX(), part.minY()), corner(part.maxX(), part.minY()),
                              corner(part.minX(), part.maxY()), corner(part.maxX(), part.maxY())};
-    add(quad, corners, part, area(part));
+    add(quad, corners, part, part.area());
 }
 
 void Renderer::add(const Quad& quad, std::span<const SDL_Vertex, kQuadCorners> corners, const Rect& box,

@@ -87,6 +87,7 @@ public:
 
 private:
     static constexpr std::size_t kMaxOpenBatches = 32;
+    static constexpr int kQuadCorners = 4;
 
     /// A quad of the frame, kept until the frame ends so that what later quads hide of it is known.
     struct Quad {
@@ -94,7 +95,7 @@ private:
         Blend blend = Blend::Normal;
         SDL_Rect clip{};
         /// Left and right along the top edge of the texels, then along the bottom edge.
-        std::array<SDL_Vertex, 4> corners{};
+        std::array<SDL_Vertex, kQuadCorners> corners{};
         /// Whether its edges run along the pixels' rows and columns.
         bool upright = false;
         /// The pixels that it touches within its clip.
@@ -113,7 +114,7 @@ private:
     void drawRecorded();
     void drawPart(const Quad& quad, const Rect& part);
     /// Adds `corners`, of `quad` or of a part of it, to a batch. `box` is the box of pixels around them.
-    void add(const Quad& quad, std::span<const SDL_Vertex, 4> corners, const Rect& box, float pixelCount);
+    void add(const Quad& quad, std::span<const SDL_Vertex, kQuadCorners> corners, const Rect& box, float pixelCount);
     Batch& batchFor(Texture* texture, Blend blend, const SDL_Rect& batchClip, const Rect& pixels);
     void flush();
     void clearTarget(SDL_Texture* target, std::uint8_t alpha);
