@@ -246,7 +246,7 @@ TEST_F(Drawing, AnOpaqueQuadHidesWhatLiesBehindItAndATranslucentOneDoesNot) {
 
 TEST_F(Drawing, ANineSliceWithAnOpaqueMiddleHidesWhatLiesBehindItUnchanged) {
     stage.loadSheets({"SystemPopUp"});
-    stage.add(patch(kBlue, {0, 0, 100, 100}));
+    LayerColor* behind = stage.add(patch(kBlue, {0, 0, 100, 100}));
     Scale9Sprite* panel =
         stage.add(Scale9Sprite::createWithSpriteFrameName("ui_hud_box_07.png", {90, 90}, {20, 20, 20, 20}));
     panel->setPosition(winCentre());
@@ -254,24 +254,34 @@ TEST_F(Drawing, ANineSliceWithAnOpaqueMiddleHidesWhatLiesBehindItUnchanged) {
         at(0, 0);
         return Renderer::current()->statistics().pixels;
     };
-    std::vector<Color3> seen;
-    for (int x = 0; x < 100; ++x)
-        seen.push_back(at(x, 50));
+    // Turned by a hair, the patch behind is drawn whole and looks the same: what the panel must show over it.
+    constexpr float kHairDegrees = 1e-4f;
+    behind->setRotation(kHairDegrees);
+    // Across the middle, and through the corners, where the rim is not opaque.
+    const auto line = [&] {
+        std::vector<std::pair<Color3, Color3>> colours;
+        for (int x = 0; x < 100; ++x)
+            colours.emplace_back(at(x, 50), at(x, x));
+        return colours;
+    };
+    const auto seen = line();
+    const double whole = pixelsDrawn();
+    behind->setRotation(0);
     const double drawn = pixelsDrawn();
+    EXPECT_LT(drawn, whole - 40 * 40 * kPixelsPerPoint);
 
     // Behind a translucent panel the same layers are drawn whole.
     panel->setOpacity(kOpaque - 1);
     EXPECT_LT(drawn, pixelsDrawn() - 40 * 40 * kPixelsPerPoint);
     panel->setOpacity(kOpaque);
-    for (int x = 0; x < 100; ++x)
-        EXPECT_EQ(at(x, 50), seen[x]) << x;
+    EXPECT_EQ(line(), seen);
 }
 
 TEST(Occlusion, CutsAnUprightBoxIntoWhatNoCoverHides) {
     const auto area = [](std::span<const Rect> parts) {
         float sum = 0;
         for (const Rect& part : parts)
-            sum += part.size.width * part.size.height;
+            sum += part.area();
         return sum;
     };
     struct Case {
