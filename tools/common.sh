@@ -38,5 +38,11 @@ build() {
         cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
         quiet= # a long build shows its progress
     fi
-    cmake --build "$root/build/$preset" -j "$jobs" ${1:+--target "$@"} -- ${quiet:+--quiet} >&2
+    local command=(cmake --build "$root/build/$preset" -j "$jobs" ${1:+--target "$@"} --)
+    if [[ -n $quiet ]]; then
+        # Only what went wrong: an up-to-date build would still say that it had nothing to do.
+        "${command[@]}" --quiet | sed '/^ninja: no work to do\.$/d' >&2
+    else
+        "${command[@]}" >&2
+    fi
 }
