@@ -5,7 +5,9 @@
 namespace engine {
 
 NotificationCentre& notificationCentre() {
-    static NotificationCentre instance;
+    // Never destroyed: an observer that outlives it, such as a node that an exit in mid-frame leaves, still removes
+    // itself.
+    static NotificationCentre& instance = *new NotificationCentre;
     return instance;
 }
 
