@@ -1,18 +1,33 @@
 // The game process with its JVM, watched from outside.
 #include "bench/report.h"
 #include "bench/sections.h"
+#include "server/database.h"
+#include "state/item_codes.h"
 #include "tests/support/desktop_player.h"
 
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace bench {
 namespace {
 
 constexpr int kLaunches = 5;
+constexpr int kRuns = 50;
+/// The first runs fill the caches of pictures, glyphs and compiled code; growth is counted from this one on.
+constexpr int kSettledRun = 5;
+/// Back in the lobby the JVM's VmRSS wanders by 20 MB from one run to the next, as the allocator keeps or returns what
+/// the run freed, so growth is the difference of two medians: of the ten runs from the settled one, and of the last
+/// ten.
+constexpr int kStretch = 10;
+/// Flat: the medians differ by no more than this. A leak of a tenth of a megabyte a run, 4 MB between the stretches,
+/// would pass unseen; one of half a megabyte would not.
+constexpr double kFlatGrowth = 5;
+constexpr double kMemoryTarget = 350;
 
 /// From the start of ./play, its build check and the server's start included, until the window shows a picture.
 double secondsToFirstFrame() {
@@ -28,6 +43,53 @@ double secondsToFirstFrame() {
     return (wallMillis() - start) / 1000;
 }
 
+/// A player has five charms and wins one back every five minutes, so 50 runs in one sitting take bought ones. The
+/// server's store of the account is given them while the game is closed, as a purchase of charm packs would.
+void giveCharms(const rig::DataFolder& data, int count) {
+    server::Database accounts(data.path() / "accounts.sqlite");
+    accounts.transact([&] {
+        std::optional<server::Account> account = accounts.findByName(rig::DesktopPlayer::kName);
+        if (!account)
+            throw std::runtime_error("the server has no account of the player");
+        account->items[jolvak::item::SingleCharms] = count;
+        accounts.update(*account);
+    });
+}
+
+pid_t javaOf(const rig::DesktopPlayer& player) {
+    const std::optional<pid_t> java = player.javaProcess();
+    if (!java)
+        throw std::runtime_error("./play has started no java");
+    return *java;
+}
+
+/// VmRSS of the JVM back in the lobby after each run, in one launch of a player who has finished the tutorial.
+void measureRunAfterRun(rig::DesktopPlayer& player) {
+    giveCharms(player.data, kRuns);
+    player.launch();
+    player.reachTitle();
+    player.logIn();
+    player.reachStartPage();
+    const pid_t java = javaOf(player);
+    std::vector<double> inLobby;
+    const double start = wallMillis();
+    for (int run = 1; run <= kRuns; ++run) {
+        player.playRun();
+        inLobby.push_back(statusMegabytes(java, "VmRSS"));
+    }
+    const auto firstSettled = inLobby.begin() + kSettledRun - 1;
+    const double settled = percentile({firstSettled, firstSettled + kStretch}, 0.5);
+    const double last = percentile({inLobby.end() - kStretch, inLobby.end()}, 0.5);
+    const double peak = statusMegabytes(java, "VmHWM");
+    printRow(fmt::format("resident memory over {} runs, growth", kRuns), last - settled, kFlatGrowth, "MB",
+             fmt::format("medians: runs {}-{} {:.0f}, the last ten {:.0f}; {:.0f} min", kSettledRun,
+                         kSettledRun + kStretch - 1, settled, last, (wallMillis() - start) / 60e3));
+    printRow(fmt::format("resident memory over {} runs, peak", kRuns), peak, kMemoryTarget, "MB",
+             fmt::format("after run 1 {:.0f}, highest after a run {:.0f}", inLobby.front(),
+                         *std::ranges::max_element(inLobby)));
+    player.quit();
+}
+
 } // namespace
 
 void measureProcess() {
@@ -40,18 +102,18 @@ void measureProcess() {
     rig::DesktopPlayer player;
     player.launch();
     player.reachTitle();
-    const std::optional<pid_t> java = player.javaProcess();
-    if (!java)
-        throw std::runtime_error("./play has started no java");
-    const double atTitle = statusMegabytes(*java, "VmRSS");
+    const pid_t java = javaOf(player);
+    const double atTitle = statusMegabytes(java, "VmRSS");
     player.chooseName();
     player.reachStartPage();
-    const double inLobby = statusMegabytes(*java, "VmRSS");
+    const double inLobby = statusMegabytes(java, "VmRSS");
     player.buyShield();
     player.playRun();
-    printRow("resident memory, peak of a first session", statusMegabytes(*java, "VmHWM"), 350, "MB",
+    printRow("resident memory, peak of a first session", statusMegabytes(java, "VmHWM"), kMemoryTarget, "MB",
              fmt::format("title {:.0f}, lobby {:.0f}, lobby after the run {:.0f}", atTitle, inLobby,
-                         statusMegabytes(*java, "VmRSS")));
+                         statusMegabytes(java, "VmRSS")));
+    player.quit();
+    measureRunAfterRun(player);
 }
 
 } // namespace bench

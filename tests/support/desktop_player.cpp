@@ -25,7 +25,7 @@ constexpr Vec2 kYes{675, 528};
 constexpr Vec2 kMainButton{860, 590}; // "ready" on the start page, "start" in the run set-up
 constexpr Vec2 kShield{555, 185};
 constexpr Vec2 kBuy{860, 425};
-constexpr Vec2 kDeclineOffers{456, 570};
+constexpr Vec2 kLeftOfTwo{456, 570}; // declines the offers after a run, and closes the prize box of every third
 constexpr Vec2 kAcceptResult{568, 600};
 constexpr Rect kMainButtonFace{703, 582, 10, 12};
 
@@ -93,8 +93,17 @@ std::optional<pid_t> DesktopPlayer::javaProcess() const {
     return {};
 }
 
+std::size_t DesktopPlayer::answers(std::string_view path) const {
+    const std::string text = log();
+    const std::string line = fmt::format("server: \"{}\" 200", path);
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size()))
+        ++count;
+    return count;
+}
+
 bool DesktopPlayer::answered(std::string_view path) const {
-    return logged(fmt::format("server: \"{}\" 200", path));
+    return answers(path) > 0;
 }
 
 // The main button is red on the start page, jade in the run set-up, and dark under any pop-up.
@@ -115,7 +124,7 @@ void DesktopPlayer::chooseName() {
         "the login", [&] { return logged("changeScene"); },
         [&] {
             click(kNameField);
-            desktop.type("Hopper");
+            desktop.type(std::string(kName));
             click(kCreateName);
             click(kOnlyButton);
         });
@@ -142,19 +151,27 @@ void DesktopPlayer::buyShield() {
 }
 
 void DesktopPlayer::playRun() {
+    const std::size_t starts = answers("Game/GameStart2");
+    const std::size_t ends = answers("Game/GameEnd");
     until(
-        "the start", [&] { return answered("Game/GameStart2"); }, [&] { click(kMainButton); });
+        "the start", [&] { return answers("Game/GameStart2") > starts; }, [&] { click(kMainButton); });
     until(
-        "the result", [&] { return answered("Game/GameEnd"); },
+        "the result", [&] { return answers("Game/GameEnd") > ends; },
         [&] {
-            click(kDeclineOffers, 400ms);
+            click(kLeftOfTwo, 400ms);
             click(kAcceptResult, 400ms);
         });
     const auto isBackInLobby = [&] { return log().rfind("Scene: lobby") > log().rfind("Scene: run"); };
     until("the way back", isBackInLobby);
     std::this_thread::sleep_for(1s);
+    // The prize box of every third run has two buttons, the other rewards one.
+    bool isLeftNext = false;
     until(
-        "the rewards to be dismissed", [&] { return showsStartPage(); }, [&] { click(kOnlyButton); });
+        "the rewards to be dismissed", [&] { return showsStartPage(); },
+        [&] {
+            click(isLeftNext ? kLeftOfTwo : kOnlyButton);
+            isLeftNext = !isLeftNext;
+        });
     reachStartPage();
 }
 

@@ -12,6 +12,9 @@ namespace rig {
 /// It follows the game by its log and its pixels. Each step throws when the game does not get there.
 class DesktopPlayer {
 public:
+    /// The nickname that `chooseName` gives.
+    static constexpr std::string_view kName = "Hopper";
+
     /// `environment` is a shell's "NAME=value ...".
     void launch(const std::string& environment = {});
     void reachTitle();
@@ -20,7 +23,8 @@ public:
     void logIn();
     void reachStartPage();
     void buyShield();
-    /// The same two taps turn the story's pages, jump, decline the offers and accept the result.
+    /// The same two taps turn the story's pages, jump, decline the offers and accept the result. It may be repeated
+    /// within one launch.
     void playRun();
     void quit();
 
@@ -38,6 +42,8 @@ private:
     void until(const std::string& what, const std::function<bool()>& shows, const std::function<void()>& act = {});
     void click(engine::Vec2 place, std::chrono::milliseconds pause = std::chrono::milliseconds(700)) const;
     void pressBack() const;
+    /// How many replies to `path` have come in this launch.
+    std::size_t answers(std::string_view path) const;
     bool answered(std::string_view path) const;
     bool showsStartPage() const;
     bool showsSetUp() const;
