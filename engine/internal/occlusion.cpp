@@ -29,6 +29,10 @@ void addAround(const Rect& box, const Rect& hole, std::vector<Rect>& parts) {
 
 } // namespace
 
+bool Occlusion::touches(const Rect& box) const {
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return !cover.intersection(box).isEmpty(); });
+}
+
 std::span<const Rect> Occlusion::visibleParts(const Rect& shown, bool cut) {
     parts.assign(1, shown);
     for (const Rect& cover : covers) {

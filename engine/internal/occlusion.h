@@ -16,6 +16,9 @@ public:
     /// Forgets every cover, for a new frame.
     void clear() { covers.clear(); }
 
+    /// Whether any cover meets `box`.
+    bool touches(const Rect& box) const;
+
     /// The parts of `shown`, a box of pixels, that no cover hides: none when all of it is hidden, or `shown` alone
     /// when nothing of it is. Only an upright quad can be `cut` into parts, which then meet the covers on whole pixels.
     std::span<const Rect> visibleParts(const Rect& shown, bool cut);

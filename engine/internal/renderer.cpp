@@ -107,6 +107,8 @@ void Renderer::clearTarget(SDL_Texture* target, std::uint8_t alpha) {
 
 void Renderer::setClip(const Rect& pixels) {
     clip = pixels;
+    deviceClip = wholePixels(clip);
+    deviceClipBox = pixelsOf(deviceClip);
 }
 
 void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, const DrawState& state, Blend blend,
@@ -134,43 +136,60 @@ void Renderer::drawQuad(Texture* texture, const Rect& texels, const Rect& box, c
         const Vec2 pixel = m.apply({x, y});
         return SDL_Vertex{{pixel.x, pixel.y}, color, {u, v}};
     };
-    Quad quad{.texture = texture,
-              .blend = blend,
-              .clip = wholePixels(clip),
-              .corners = {corner(box.minX(), box.maxY(), left, top), corner(box.maxX(), box.maxY(), right, top),
-                          corner(box.minX(), box.minY(), left, bottom), corner(box.maxX(), box.minY(), right, bottom)},
-              .upright = m.b == 0 && m.c == 0,
-              .pixels = std::min(inClip.area(), std::abs((m.a * m.d - m.b * m.c) * box.area()))};
-    quad.shown = around(quad.corners).intersection(pixelsOf(quad.clip));
+    // Built in place, since a frame may hold many thousands.
+    Quad& quad = offscreen ? offscreenQuad : recorded.emplace_back();
+    quad.texture = texture;
+    quad.blend = blend;
+    quad.upright = m.b == 0 && m.c == 0;
+    quad.clip = deviceClip;
+    quad.corners = {corner(box.minX(), box.maxY(), left, top), corner(box.maxX(), box.maxY(), right, top),
+                    corner(box.minX(), box.minY(), left, bottom), corner(box.maxX(), box.minY(), right, bottom)};
+    quad.pixels = std::min(inClip.area(), std::abs((m.a * m.d - m.b * m.c) * box.area()));
+    // Parts of an upright quad meet its own edges exactly.
+    quad.shown = (quad.upright ? around(quad.corners) : bounds).intersection(deviceClipBox);
     if (offscreen) {
         add(quad, quad.corners, quad.shown, quad.pixels);
         return;
     }
-    if (quad.upright && color.a == kOpaque && blend == Blend::Normal)
-        quad.cover = wholePixelsWithin(m.bounds(texture ? opaque : box)).intersection(pixelsOf(quad.clip));
-    recorded.push_back(std::move(quad));
+    if (quad.upright && color.a == kOpaque && blend == Blend::Normal) {
+        quad.cover = wholePixelsWithin(m.bounds(texture ? opaque : box)).intersection(deviceClipBox);
+        anyCover = anyCover || !quad.cover.isEmpty();
+    }
 }
 
 void Renderer::drawRecorded() {
+    if (std::exchange(anyCover, false))
+        findWhatIsSeen();
+    for (const Quad& quad : recorded) {
+        switch (quad.seen) {
+        case Seen::Whole: add(quad, quad.corners, quad.shown, quad.pixels); break;
+        case Seen::InParts:
+            for (const Rect& part : std::span(seenParts).subspan(quad.firstSeen, quad.seenCount))
+                drawPart(quad, part);
+            break;
+        case Seen::Hidden: break;
+        }
+    }
+    recorded.clear();
+}
+
+void Renderer::findWhatIsSeen() {
     occlusion.clear();
     seenParts.clear();
     for (auto quad = recorded.rbegin(); quad != recorded.rend(); ++quad) {
-        const std::span<const Rect> parts = occlusion.visibleParts(quad->shown, quad->upright);
-        quad->firstSeen = seenParts.size();
-        quad->seenCount = parts.size();
-        seenParts.insert(seenParts.end(), parts.begin(), parts.end());
+        if (occlusion.touches(quad->shown)) {
+            const std::span<const Rect> parts = occlusion.visibleParts(quad->shown, quad->upright);
+            if (parts.empty()) {
+                quad->seen = Seen::Hidden;
+            } else if (parts.size() > 1 || parts.front() != quad->shown) {
+                quad->seen = Seen::InParts;
+                quad->firstSeen = static_cast<std::uint32_t>(seenParts.size());
+                quad->seenCount = static_cast<std::uint32_t>(parts.size());
+                seenParts.insert(seenParts.end(), parts.begin(), parts.end());
+            }
+        }
         occlusion.add(quad->cover);
     }
-    for (const Quad& quad : recorded) {
-        const std::span<const Rect> parts(seenParts.data() + quad.firstSeen, quad.seenCount);
-        if (parts.size() == 1 && parts.front() == quad.shown) {
-            add(quad, quad.corners, quad.shown, quad.pixels);
-            continue;
-        }
-        for (const Rect& part : parts)
-            drawPart(quad, part);
-    }
-    recorded.clear();
 }
 
 void Renderer::drawPart(const Quad& quad, const Rect& part) {

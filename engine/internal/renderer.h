@@ -89,29 +89,36 @@ private:
     static constexpr std::size_t kMaxOpenBatches = 32;
     static constexpr int kQuadCorners = 4;
 
+    /// How much of a recorded quad is seen.
+    enum class Seen : std::uint8_t { Whole, Hidden, InParts };
+
     /// A quad of the frame, kept until the frame ends so that what later quads hide of it is known.
     struct Quad {
-        Ref<Texture> texture;
+        /// Held by the nodes that drew it, which the frame leaves as they are.
+        Texture* texture = nullptr;
         Blend blend = Blend::Normal;
+        /// Whether its edges run along the pixels' rows and columns.
+        bool upright = false;
+        Seen seen = Seen::Whole;
         SDL_Rect clip{};
         /// Left and right along the top edge of the texels, then along the bottom edge.
         std::array<SDL_Vertex, kQuadCorners> corners{};
-        /// Whether its edges run along the pixels' rows and columns.
-        bool upright = false;
         /// The pixels that it touches within its clip.
         Rect shown;
         /// The whole pixels that it paints opaque.
         Rect cover;
         /// Counted as drawn where nothing hides it.
         float pixels = 0;
-        /// Its parts that are seen, in `seenParts`: none when it is hidden, its own `shown` when nothing of it is.
-        std::size_t firstSeen = 0;
-        std::size_t seenCount = 0;
+        /// In parts, the parts that are seen, in `seenParts`.
+        std::uint32_t firstSeen = 0;
+        std::uint32_t seenCount = 0;
     };
 
     void setClip(const Rect& pixels);
-    /// Front to back, leaving out what is hidden, then back to front onto the device.
+    /// Leaves out what is hidden, then goes onto the device back to front.
     void drawRecorded();
+    /// Front to back, marks what covers hide of each quad.
+    void findWhatIsSeen();
     void drawPart(const Quad& quad, const Rect& part);
     /// Adds `corners`, of `quad` or of a part of it, to a batch. `box` is the box of pixels around them.
     void add(const Quad& quad, std::span<const SDL_Vertex, kQuadCorners> corners, const Rect& box, float pixelCount);
@@ -128,10 +135,17 @@ private:
     bool offscreen = false;
     Affine view;
     Rect clip;
+    /// The clip as the device takes it, in whole pixels.
+    SDL_Rect deviceClip{};
+    Rect deviceClipBox;
     /// The first `openCount` wait to be drawn, in order; the rest only keep their memory.
     std::array<Batch, kMaxOpenBatches> batches;
     std::size_t openCount = 0;
     std::vector<Quad> recorded;
+    /// What is drawn into a texture goes straight to the device.
+    Quad offscreenQuad;
+    /// Whether a quad of the frame hides anything, so that the frame needs going through from the front.
+    bool anyCover = false;
     std::vector<Rect> seenParts;
     Occlusion occlusion;
     std::vector<int> indices;
