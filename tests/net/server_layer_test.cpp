@@ -242,6 +242,7 @@ TEST_F(ServerLayer, PaidGoldIsNotLostWhenTheSceneEndsBetweenTwoAttempts) {
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {
     logIn({{item::Coins, 0}});
+    backend.edit(host.deviceId, [](server::Account& account) { account.runOpen = true; });
     const FakeRun* game = add(FakeRun::create());
     backend.fail("User/UserItemList", Fault::Http500, 1);
     layer->sendServer(kResult, Request::GameEnd);
