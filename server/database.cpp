@@ -27,6 +27,7 @@ constexpr const char* kSchema = R"(
     DROP TABLE IF EXISTS purchase_keys;
     CREATE TABLE IF NOT EXISTS purchase_outcomes (
         account INTEGER, key TEXT, status TEXT, reply TEXT, time INTEGER, PRIMARY KEY (account, key));
+    CREATE INDEX IF NOT EXISTS outcome_times ON purchase_outcomes (time);
     CREATE TABLE IF NOT EXISTS store_purchases (digest TEXT PRIMARY KEY);
 )";
 
@@ -225,9 +226,8 @@ void Database::recordOutcome(const Account& account, std::string_view key, std::
             reply, std::int64_t{now});
 }
 
-void Database::forgetOutcomesBefore(const Account& account, std::time_t time) {
-    execute(connection.get(), "DELETE FROM purchase_outcomes WHERE account = ? AND time < ?", account.id,
-            std::int64_t{time});
+void Database::forgetOutcomesBefore(std::time_t time) {
+    execute(connection.get(), "DELETE FROM purchase_outcomes WHERE time < ?", std::int64_t{time});
 }
 
 } // namespace server

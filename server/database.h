@@ -45,7 +45,8 @@ public:
     std::optional<std::string> findOutcome(const Account& account, std::string_view key);
     void recordOutcome(const Account& account, std::string_view key, std::string_view status, std::string_view reply,
                        std::time_t now);
-    void forgetOutcomesBefore(const Account& account, std::time_t time);
+    /// Of every account.
+    void forgetOutcomesBefore(std::time_t time);
 
 private:
     std::optional<Account> findBy(std::string_view column, std::string_view value);

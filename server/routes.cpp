@@ -391,7 +391,7 @@ template <void (*buy)(Call&)>
 void once(Call& call) {
     Database& database = call.database;
     const std::string key = call.text("purchaseKey");
-    database.forgetOutcomesBefore(call.account, call.now - kPurchaseKeySeconds);
+    database.forgetOutcomesBefore(call.now - kPurchaseKeySeconds);
     if (const std::optional<std::string> outcome = database.findOutcome(call.account, key)) {
         call.reply = parseStored(*outcome);
         return;
