@@ -136,12 +136,12 @@ JolvakSQL::FileState JolvakSQL::prepareFile(std::chrono::milliseconds lockWait) 
     auto database = openFile(lockWait);
     if (!database)
         return FileState::Unusable;
-    if (isIntact(*database) && seed(*database))
+    if (isIntact(*database) && addMissingRows(*database))
         return FileState::Usable;
     return database->wasBusy() ? FileState::Busy : FileState::Unusable;
 }
 
-bool JolvakSQL::seed(Database& database) {
+bool JolvakSQL::addMissingRows(Database& database) {
     bool hasTable = false;
     if (!database.query("SELECT `name` FROM `sqlite_master` WHERE type='table' AND name='MyHeroTable';",
                         [&](Database::Row) { hasTable = true; }))

@@ -30,7 +30,7 @@ public:
 
     JolvakSQL();
 
-    /// On the first start, or with a table that has no rows, creates the table with its default rows. A damaged
+    /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
     /// file is left alone from then on, and the game runs on the default rows in memory.
     void checkTable();
 
@@ -88,7 +88,8 @@ private:
     void endBatch();
     /// Checks the file, and gives it its default rows when it has none.
     FileState prepareFile(std::chrono::milliseconds lockWait);
-    bool seed(Database& database);
+    /// Gives the table the default rows of the codes that it lacks, all of them on a first start.
+    bool addMissingRows(Database& database);
     void giveUpOnFile();
     void waitForFile();
     /// Looks again at a file that was held.
