@@ -13,7 +13,7 @@ struct Sending {
     Request type;
     std::string members;
     Ending ending = Ending::Toast;
-    /// Where it differs, for a reply that arrives but says nothing known.
+    /// Where it differs, for a reply that cannot be read or says nothing known.
     std::optional<Ending> onGarbage{};
     std::optional<Ending> onUnknownStatus{};
 };
@@ -36,7 +36,10 @@ const Sending kLobbyAndRunRequests[] = {
     {Request::PurchaseGameEndItem, R"("itemType":800,"itemCode":802)"},
     {Request::AchieveReward, R"("achieveCode":3002)"},
     {Request::ReceivePost, R"("postNum":1)"},
-    {Request::PurchaseRandomBox, R"("itemCode":111,"winItemType":100,"winItemCode":103)", Ending::Toast, Ending::Silent,
+    {Request::PurchaseRandomBox,
+     R"("itemCode":111,"winItemType":100,"winItemCode":103)",
+     Ending::Toast,
+     {},
      Ending::Silent},
     // Last, because it goes on trying.
     {Request::CheckUUID, "", Ending::DeviceDialog, {}, Ending::Silent},
@@ -47,8 +50,8 @@ const Sending kLoginChain[] = {
     {Request::BaseInfo, "", Ending::LoginDialog},
     {Request::GlobalRankingList, "", Ending::LoginDialog},
     {Request::UserItemList, "", Ending::LoginDialog},
-    {Request::PostList, "", Ending::LoginDialog, Ending::Silent, Ending::Silent},
-    {Request::GoldItemList, "", Ending::LoginDialog, Ending::Silent, Ending::Silent},
+    {Request::PostList, "", Ending::LoginDialog, {}, Ending::Silent},
+    {Request::GoldItemList, "", Ending::LoginDialog, {}, Ending::Silent},
     {Request::CharacterList, "", Ending::LoginDialog},
     {Request::AchieveList, "", Ending::LoginDialog},
     {Request::PetList, "", Ending::LoginDialog},

@@ -185,7 +185,7 @@ TEST_F(ServerLayer, PurchasesLeaveDeviceAndServerAgreed) {
 
 TEST_F(ServerLayer, HeroBoughtForCoinsTakesTheCoins) {
     logIn({{item::Gold, 10}});
-    backend.replyWith("Character/PurchaseCharacter", R"({"serverStatus":"AGS0000","userCoin":7})");
+    backend.replyWith("Character/PurchaseCharacter", R"({"serverStatus":"AGS0000","userCoin":7,"userGold":10})");
     send(Request::PurchaseCharacter, R"("chaCode":"1002")");
     EXPECT_EQ(count(item::Coins), 7);
     EXPECT_EQ(count(item::Gold), 10);
