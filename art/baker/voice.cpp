@@ -112,6 +112,7 @@ double melodyAt(const Json::Value& melody, double progress) {
 
 std::vector<float> speak(const Json::Value& keys) {
     constexpr double kGlide = 1 / (0.018 * kSampleRate); // The mouth takes about 18 ms to follow.
+    constexpr double kClose = 1 / (0.006 * kSampleRate); // and closes faster, so that syllables stand apart.
     constexpr double kVibratoRate = 7, kFlutterRate = 38, kAttack = 0.008, kRelease = 0.05;
     constexpr std::array kWeights{1.0, -0.9, 0.5, 0.25};
     constexpr std::array kBandwidths{170.0, 200.0, 280.0, 500.0};
@@ -134,8 +135,9 @@ std::vector<float> speak(const Json::Value& keys) {
         const double time = static_cast<double>(i) / kSampleRate;
         const double place = static_cast<double>(i * letters.size()) / static_cast<double>(samples.size());
         const Mouth& target = mouthFor(letters[static_cast<size_t>(place)]);
-        mouth.tone = std::lerp(mouth.tone, target.tone, kGlide);
-        mouth.breath = std::lerp(mouth.breath, target.breath, kGlide);
+        const double glide = target.letter == ' ' ? kClose : kGlide;
+        mouth.tone = std::lerp(mouth.tone, target.tone, glide);
+        mouth.breath = std::lerp(mouth.breath, target.breath, glide);
 
         const double syllable = throughSyllable(letters, place);
         const double semitones = melodyAt(keys["melody"], time / seconds) +
