@@ -60,8 +60,8 @@ void trimSilence(Samples& sound) {
     sound.resize((sound.size() + kChannels - 1) / kChannels * kChannels);
     const size_t fade = std::min(sound.size(), samplesIn(kFadeSeconds));
     for (size_t i = 0; i < fade; ++i) {
-        const double left = static_cast<double>(i / kChannels) / static_cast<double>(fade / kChannels);
-        sound[sound.size() - 1 - i] *= static_cast<float>((1 - std::cos(std::numbers::pi * left)) / 2);
+        const double fromEnd = static_cast<double>(i / kChannels) / static_cast<double>(fade / kChannels);
+        sound[sound.size() - 1 - i] *= static_cast<float>((1 - std::cos(std::numbers::pi * fromEnd)) / 2);
     }
 }
 
