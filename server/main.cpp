@@ -45,9 +45,7 @@ void serve(const Options& options) {
     };
     const server::HttpListener listener(options.address, options.port, handle, options.tls());
 
-    const bool bracketed = options.address.find(':') != std::string::npos;
-    fmt::print("{}://{}{}{}:{}/\n", options.tls() ? "https" : "http", bracketed ? "[" : "", options.address,
-               bracketed ? "]" : "", listener.port());
+    fmt::print("{}://{}:{}/\n", options.tls() ? "https" : "http", options.address, listener.port());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -143,9 +143,9 @@ TEST_F(JavaHost, SecretsThatCannotBeReadAreShownInTheWindowAndNothingIsMade) {
         EXPECT_EQ(refused.exitCode, 1);
         const std::string reason = fmt::format("{}/{}", folder.path().string(), reasons[i]);
         EXPECT_THAT(refused.lines(), Contains("jolvak: " + reason));
-        EXPECT_THAT(
-            refused.lines(),
-            Contains(fmt::format("probe: 无法启动 Cannot start (数据文件夹里的密钥有误。 / {}): 退出 Quit", reason)))
+        EXPECT_THAT(refused.lines(),
+                    Contains(fmt::format(
+                        "probe: 无法启动 Cannot start (数据文件夹里的密钥缺失或有误。 / {}): 退出 Quit", reason)))
             << refused.output;
         EXPECT_EQ(fs::exists(key), i != 0);
     }

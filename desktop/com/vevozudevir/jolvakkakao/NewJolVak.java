@@ -19,7 +19,7 @@ public final class NewJolVak {
     private static final int GOLD_PACK_BASE = 300;
     private static final int ID_BYTES = 16;
     private static final String CANNOT_START = "无法启动 Cannot start";
-    private static final String UNREADABLE_SECRETS = "数据文件夹里的密钥有误。";
+    private static final String UNREADABLE_SECRETS = "数据文件夹里的密钥缺失或有误。";
 
     private static NewJolVak activity;
 
