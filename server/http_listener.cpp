@@ -83,8 +83,8 @@ private:
 
 } // namespace
 
-/// Reads each request through an `HttpConnection` of its own, so that its deadlines hold, and one at a time on each
-/// connection.
+/// Reads each request through an `HttpConnection` of its own, so that its deadlines hold, and answers one request on
+/// each connection.
 class HttpListener::BoundedServer final : public httplib::Server {
 public:
     BoundedServer(const std::optional<TlsFiles>& tls, const ListenerLimits& limits)
