@@ -294,15 +294,15 @@ bool runUses(const Account& account, int runItem) {
     });
 }
 
-/// A run that was left without a result is given up by the next.
-void openRun(Account& account) {
-    account.runOpen = true;
+/// A run that was left without a result is given up by the next. A hero's trial sends no result, so it opens none.
+void beginRun(Account& account, bool sendsResult) {
+    account.runOpen = sendsResult;
     account.lastResult.clear();
 }
 
 void startTrial(Call& call) {
     call.pay({SingleCharms, 1});
-    openRun(call.account);
+    beginRun(call.account, false);
     newList(call, "itemCodes");
     listItems(call);
     reportCharms(call);
@@ -320,7 +320,7 @@ void startRun(Call& call) {
     if (call.account.count(item::StrongItemSlot) > 0)
         taken.append(std::to_string(item::StrongItemSlot));
     call.account.items.erase(item::StrongItemSlot);
-    openRun(call.account);
+    beginRun(call.account, true);
     listItems(call);
     reportCharms(call);
 }

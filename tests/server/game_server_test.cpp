@@ -325,15 +325,17 @@ TEST_F(ServerRules, WhatIsSentTwiceCountsOnce) {
 }
 
 TEST_F(ServerRules, ARunEndsOnceForEachStart) {
-    login("player");
+    login("player", {{kCharms, 5}});
     EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0002") << "no run was started";
     send(kStart);
     EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0000");
     EXPECT_EQ(status(kEnd, result(100, 8)), "AZS0002") << "a second result for the same run";
+    send(kStart);
     send(kTrial);
-    EXPECT_EQ(status(kEnd, result(200, 9)), "AZS0000");
-    EXPECT_EQ(count(kCoins), 516);
-    EXPECT_EQ(backend.account(device).results, 2);
+    EXPECT_EQ(status(kEnd, result(200, 9)), "AZS0002") << "a hero's trial sends no result, and gives up the run";
+    EXPECT_EQ(count(kCoins), 507);
+    EXPECT_EQ(backend.account(device).results, 1);
+    EXPECT_EQ(backend.account(device).bestScore, 100);
 
     send(kStart);
     send(kStart);
