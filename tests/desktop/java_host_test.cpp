@@ -174,6 +174,35 @@ TEST_F(JavaHost, TheGameReachesTheServerProgramKeepsItsFolderAndBothStopOnASigna
     EXPECT_THAT(contentOf("settings.xml"), HasSubstr("serverUrl"));
 }
 
+TEST_F(JavaHost, TheGameTalksToAnHttpsServerOnlyWithTheCertificateInItsFolder) {
+    // The server signs its own certificate, as the README's recipe has it.
+    const Outcome outcome = shell(fmt::format(
+        R"sh((
+        cd '{0}' && mkdir tls && mkfifo url log
+        openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+            -keyout tls/server.key -out tls/server.crt 2>/dev/null
+        timeout 120 '{1}/jolvak-server' --data-dir . --cert tls/server.crt --key tls/server.key --verbose >url 2>log &
+        server=$!
+        exec 3<url 4<log && read -r url <&3
+        echo "${{url%%:*}}"
+        {2} >untrusting.log 2>&1 &
+        game=$!
+        for _ in $(seq 300); do grep -q 'error buffer : SSL peer certificate' untrusting.log && break; sleep 0.1; done
+        kill $game; wait $game
+        grep -q 'error buffer : SSL peer certificate' untrusting.log && echo "without server.crt: refused"
+        cp tls/server.crt server.crt
+        {2} >trusting.log 2>&1 &
+        game=$!
+        timeout 30 head -n 1 <&4
+        kill $game; wait $game
+        kill $server; wait $server; echo "server: $?"))sh",
+        folder.path().string(), kBin.string(), javaCommand(kBin, "-Djolvak.server=$url -Djolvak.verbose=true")));
+
+    EXPECT_THAT(outcome.lines(),
+                ElementsAre("https", "without server.crt: refused", R"(server: "Account/CheckUUID" 200)", "server: 0"))
+        << outcome.output;
+}
+
 TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
     const Outcome symbols = shell(fmt::format("nm -D --defined-only -j '{}/libjolvak.so'", kBin.string()));
     EXPECT_THAT(symbols.lines(),
