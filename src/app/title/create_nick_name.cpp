@@ -7,6 +7,9 @@
 #include "engine/settings.h"
 #include "net/server_loading_layer.h"
 #include "state/setting_keys.h"
+#include "state/util/text.h"
+
+#include <algorithm>
 
 namespace jolvak {
 namespace {
@@ -29,18 +32,10 @@ void logSpelling(std::string_view name) {
     log::debug("length = {}", name.size());
 }
 
-/// Blanks alone name nobody: ASCII white space, and the ideographic space of a Chinese keyboard.
+/// Blanks alone name nobody, of whatever width the keyboard makes them; the server refuses them as well.
 bool isBlank(std::string_view name) {
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    while (!name.empty()) {
-        if (name.starts_with(kIdeographicSpace))
-            name.remove_prefix(kIdeographicSpace.size());
-        else if (std::string_view(" \t\n\v\f\r").find(name.front()) != std::string_view::npos)
-            name.remove_prefix(1);
-        else
-            return false;
-    }
-    return true;
+    const std::optional<std::u32string> characters = codePointsOf(name);
+    return characters && std::ranges::all_of(*characters, isBlankCharacter);
 }
 
 } // namespace

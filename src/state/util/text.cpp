@@ -1,5 +1,6 @@
 #include "state/util/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace jolvak {
@@ -23,6 +24,39 @@ std::string fillNumber(std::string_view text, int value) {
     if (const auto mark = result.find(kMark); mark != std::string::npos)
         result.replace(mark, kMark.size(), _IntToString(value));
     return result;
+}
+
+std::optional<std::u32string> codePointsOf(std::string_view text) {
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next >> 6) != 0x2)
+                return std::nullopt;
+            point = point << 6 | (next & 0x3F);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kShortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return std::nullopt;
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
+bool isBlankCharacter(char32_t character) {
+    constexpr char32_t kBlanks[] = {U'\t',  U'\n',  U'\v',  U'\f',  U'\r',  U' ',   0x85,   0xA0,
+                                    0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x2060, 0x3000, 0xFEFF};
+    return (character >= 0x2000 && character <= 0x200D) || std::ranges::find(kBlanks, character) != std::end(kBlanks);
 }
 
 std::string StringTools::getCommaString(int value) {

@@ -1,6 +1,7 @@
-// Numbers to text and back.
+// Numbers to text and back, and the characters of a text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ int toInt(std::string_view text);
 
 /// Puts a number in place of the "%d" of a catalogue text. Any other percent sign stays.
 std::string fillNumber(std::string_view text, int value);
+
+/// The characters of a UTF-8 text, or nothing when it is not well-formed: an overlong form, a surrogate, a cut end.
+std::optional<std::u32string> codePointsOf(std::string_view text);
+
+/// A space of any width, a line break, or a mark that takes up no room: a name of nothing else shows as none.
+bool isBlankCharacter(char32_t character);
 
 namespace StringTools {
 
