@@ -335,7 +335,8 @@ void endRun(Call& call) {
     const int score = call.number("score");
     const int coinsTaken = call.number("takeCoin");
     // The game sends a result again when anything after it fails; it must get through, and count once.
-    const std::string result = fmt::format("{} {} {}", score, coinsTaken, call.number("distance"));
+    const std::string result = fmt::format("{} {} {} {} {}", score, coinsTaken, call.number("distance"),
+                                           call.number("height"), call.number("combo"));
     if (account.runOpen) {
         require(account.results < std::numeric_limits<int>::max(), Refusal::Invalid);
         ++account.results;

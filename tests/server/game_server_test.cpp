@@ -59,10 +59,10 @@ Json::Value json(const std::string& members) {
     return parse("{" + withDoubleQuotes(members) + "}");
 }
 
-std::string result(int score, int coins, int distance = 9) {
-    return fmt::format("'userImage':3,'chaCode':1001,'petCode':0,'score':{},'distance':{},'height':4,'combo':2,"
+std::string result(int score, int coins, int distance = 9, int height = 4, int combo = 2) {
+    return fmt::format("'userImage':3,'chaCode':1001,'petCode':0,'score':{},'distance':{},'height':{},'combo':{},"
                        "'takeCoin':{}",
-                       score, distance, coins);
+                       score, distance, height, combo, coins);
 }
 
 class ServerRules : public testing::Test {
@@ -233,6 +233,8 @@ const Case kImpossibleNumbers[] = {
     {kEnd, result(900, -40), {}, "'serverStatus':'AZS0003'", {}, true},
     {kEnd, result(-900, 40), {}, "'serverStatus':'AZS0003'", {}, true},
     {kEnd, result(900, 40, -9), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, result(900, 40, 9, -4), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, result(900, 40, 9, 4, -2), {}, "'serverStatus':'AZS0003'", {}, true},
     {kEnd, "'userImage':3,'chaCode':1001,'petCode':0,'score':2147483648,'distance':9,'takeCoin':4", {},
      "'serverStatus':'AZS0003'", {}, true},
     {kBuyItem, "'itemCode':'102'", {{102, kMax}}, "'serverStatus':'APS0003'"},
