@@ -15,7 +15,7 @@ ButtonRole roleOfCaption(std::string_view caption) {
     std::string word(caption);
     std::erase(word, ' ');
     return std::ranges::find(kCancellingWords, word) != kCancellingWords.end() ? ButtonRole::Cancel
-                                                                              : ButtonRole::Confirm;
+                                                                               : ButtonRole::Confirm;
 }
 
 std::string frameForRole(std::string_view frame, ButtonRole role) {

@@ -13,8 +13,8 @@ class StrokeText;
 struct ButtonLook {
     std::string_view frame = "ui_btn_box_03.png";
     float inset = 15;
-    float captionSize = 0.4f;   ///< of the button's height
-    float captionHeight = 0.5f; ///< where the caption's centre lies, of the button's height
+    float captionSize = 0.4f;       ///< of the button's height
+    float captionHeight = 0.5f;     ///< where the caption's centre lies, of the button's height
     std::optional<ButtonRole> role; ///< by default, what the caption says
 };
 

@@ -67,8 +67,8 @@ CaptionedButton* Modal::addButton(std::string_view caption, Size size, Vec2 plac
     return addButton(caption, size, place, std::move(action), z, {});
 }
 
-CaptionedButton* Modal::addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action,
-                                  int z, const ButtonLook& look) {
+CaptionedButton* Modal::addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action, int z,
+                                  const ButtonLook& look) {
     return buttons.add(addChildAt(CaptionedButton::create(caption, size, look), place, z), std::move(action));
 }
 

@@ -1,9 +1,9 @@
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
+#include "ui/captioned_button.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_actions.h"
-#include "ui/captioned_button.h"
 #include "ui/dialogs/confirm_dialog_box.h"
 
 using namespace jolvak;

@@ -50,7 +50,7 @@ void GoalCard::placeProgress() {
 
 void GoalCard::showReward(int currency, int amount) {
     rewardIcon->setDisplayFrame(currencyFrame(currency == item::Coins ? item::Coins : item::Gold));
-    rewardLabel->setString(fmt::format("+{}", amount));
+    rewardLabel->setString("+" + StringTools::getCommaString(amount));
     rewardLabel->setVisible(true);
 }
 
