@@ -19,6 +19,9 @@ TEST(LineBreaking, NoLineStartsWithClosingPunctuationWhateverBreaksIt) {
         {"铜币不足，请购买吧。", 4, {"铜币不足，", "请购买吧。"}},
         {"与服务器连接不畅.", 8, {"与服务器连接不畅."}},
         {"需要连接网络.\n 要马上在连接吗？", 6, {"需要连接网络.", " 要马上在连", "接吗？"}},
+        // Nor does a paragraph end in a line of one character and its full stop.
+        {"需要连接网络才能进行.", 9, {"需要连接网络才能", "进行."}},
+        {"需要连接网络才能进行.\n好", 9, {"需要连接网络才能", "进行.", "好"}},
         // After a line feed it goes back to the line before, and takes no empty line with it.
         {"获得了金币 道具\n.", 20, {"获得了金币 道具."}},
         {"请选择朋友\n.\n确认吗?", 0, {"请选择朋友.", "确认吗?"}},
