@@ -1,6 +1,7 @@
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
+#include "ui/captioned_button.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_actions.h"
 #include "ui/dialogs/confirm_dialog_box.h"
@@ -60,6 +61,40 @@ TEST_F(LobbyDialogs, PurchaseSendsItsCodeQuotedOrBareAndTheReplyClosesTheQuestio
         pressOk();
         EXPECT_EQ(backend.requests(purchase.path).at(0).body[purchase.member], purchase.sent);
         EXPECT_FALSE(dialog) << purchase.path;
+    }
+}
+
+TEST_F(LobbyDialogs, CancelStandsBesideOkInTheLookOfBackingOut) {
+    logIn({});
+    const auto buttonOf = [this](std::string_view caption) {
+        return dynamic_cast<CaptionedButton*>(findText(caption)->getParent()->getParent());
+    };
+    const auto expectAPair = [&](std::string_view name) {
+        ASSERT_TRUE(buttonOf("取 消") && buttonOf("确 认")) << name;
+        EXPECT_EQ(buttonOf("取 消")->getRole(), ButtonRole::Cancel) << name;
+        EXPECT_EQ(buttonOf("确 认")->getRole(), ButtonRole::Confirm) << name;
+        EXPECT_EQ(findPicture("ui_btn_box_03_cancel.png"), buttonOf("取 消")) << name;
+        EXPECT_EQ(findPicture("ui_btn_box_03.png"), buttonOf("确 认")) << name;
+    };
+    ask(Confirm::BuyHero, 1003);
+    expectAPair("question");
+    notify(Notice::NotEnoughCoins);
+    expectAPair("notice");
+}
+
+TEST_F(LobbyDialogs, AFullStopAfterALineFeedEndsTheLineBeforeIt) {
+    logIn({});
+    const std::tuple<Notice, int, std::string_view> notices[] = {
+        {Notice::RandomBoxPrize, 102, " 道具\n."},
+        {Notice::ChoosePartner, 1, "朋友\n."},
+        {Notice::SingleMatchReward, 103, " 获得道具\n."},
+    };
+    for (const auto& [kind, value, ending] : notices) {
+        notify(kind, value);
+        const Label* text = findText(ending);
+        ASSERT_TRUE(text) << ending;
+        const auto feeds = std::ranges::count(text->getString(), '\n');
+        EXPECT_EQ(text->getLineCount(), feeds) << text->getString();
     }
 }
 
