@@ -26,8 +26,8 @@ const Sending kLobbyAndRunRequests[] = {
     {Request::PurchasePet, R"("petCode":2001)"},
     {Request::UpgradePet, R"("petCode":2002)"},
     {Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")"},
-    // With no purchase held; one that is held is tried again without end.
-    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Silent},
+    // With no purchase pending. A refusal is told of in a notice.
+    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Toast, {}, Ending::Silent},
     {Request::PurchaseCoin, R"("itemCode":201)"},
     {Request::PurchasePlayPoint, R"("itemCode":401)"},
     {Request::GameStart, R"("chaCode":1001,"petCode":0)"},
@@ -36,7 +36,10 @@ const Sending kLobbyAndRunRequests[] = {
     {Request::PurchaseGameEndItem, R"("itemType":800,"itemCode":802)"},
     {Request::AchieveReward, R"("achieveCode":3002)"},
     {Request::ReceivePost, R"("postNum":1)"},
-    {Request::PurchaseRandomBox, R"("itemCode":111,"winItemType":100,"winItemCode":103)", Ending::Toast, Ending::Silent,
+    {Request::PurchaseRandomBox,
+     R"("itemCode":111,"winItemType":100,"winItemCode":103)",
+     Ending::Toast,
+     {},
      Ending::Silent},
     // Last, because it goes on trying.
     {Request::CheckUUID, "", Ending::DeviceDialog, {}, Ending::Silent},
