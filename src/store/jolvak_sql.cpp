@@ -8,7 +8,6 @@
 #include "state/setting_keys.h"
 #include "store/content/tables.h"
 #include "store/database.h"
-#include "store/pending_purchases.h"
 
 #include <algorithm>
 
@@ -123,8 +122,6 @@ void JolvakSQL::checkTable() {
                         [&](Database::Row) { hasTable = true; });
     if (!isReadable || (!hasTable && !seed(*database)))
         giveUpOnFile();
-    else
-        PendingPurchases::createTable(*database);
 }
 
 bool JolvakSQL::seed(Database& database) {

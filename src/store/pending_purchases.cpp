@@ -31,7 +31,7 @@ bool PendingPurchases::createTable(Database& database) {
 
 PendingPurchases::PendingPurchases() {
     auto database = JolvakSQL::getInstance()->openDB();
-    if (!database)
+    if (!database || !createTable(*database))
         return;
     database->query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [this](Database::Row row) {
         purchases.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
@@ -63,7 +63,8 @@ void PendingPurchases::store() {
                                  {purchase.purchaseId, purchase.itemCode});
     };
     const bool stored = database && database->transaction([&] {
-        return database->execute("DELETE FROM PendingPurchase;") && std::ranges::all_of(purchases, insert);
+        return createTable(*database) && database->execute("DELETE FROM PendingPurchase;") &&
+               std::ranges::all_of(purchases, insert);
     });
     if (!stored && isStored)
         engine::log::error("Local store: the purchases that await the server are held in memory only");

@@ -25,9 +25,7 @@ public:
     /// Forgets the list in memory, as the end of the process does.
     static void reset();
 
-    /// Run when the local store opens.
-    static bool createTable(Database& database);
-
+    /// Reads the table, which it creates in the local store's file if the file has none.
     PendingPurchases();
 
     /// Stored before it returns, if the file allows. False when a purchase of that id is pending already.
@@ -39,6 +37,7 @@ public:
     bool contains(std::string_view purchaseId) const;
 
 private:
+    static bool createTable(Database& database);
     void store();
 
     std::vector<StorePurchase> purchases;

@@ -46,6 +46,8 @@ int count(int code) {
 
 class ServerLayer : public testing::Test, public rig::ClientStage {
 protected:
+    void expectAskedAgainAndChargedOnce(std::span<const Fault> faults);
+
     /// Frames as fast as the wall clock allows, for as long as the HTTP client's time-outs take.
     bool runForReal(const std::function<bool()>& condition, std::chrono::seconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
@@ -217,11 +219,10 @@ TEST_F(ServerLayer, RankingRefreshEndsAtTheLobbyWithARowThatExists) {
     EXPECT_THAT(backend.requests("User/UserItemList"), IsEmpty());
 }
 
-TEST_F(ServerLayer, FailedPurchaseIsAskedAgainWithItsOwnKeyAndChargedOnce) {
-    // The first three are not carried out; the others are, and the server answers the second as it did the first.
-    const Fault faults[] = {Fault::Http500, Fault::EmptyBody, Fault::Garbage, Fault::LostReply, Fault::CutReply};
+/// Buys a shield while each fault hits the first attempt once: the second carries the same body and is applied.
+void ServerLayer::expectAskedAgainAndChargedOnce(std::span<const Fault> faults) {
     constexpr int kPrice = 400;
-    const int purchases = static_cast<int>(std::size(faults));
+    const int purchases = static_cast<int>(faults.size());
     logIn({{item::Coins, kPrice * purchases}});
     int bought = 0;
     for (const Fault fault : faults) {
@@ -240,6 +241,17 @@ TEST_F(ServerLayer, FailedPurchaseIsAskedAgainWithItsOwnKeyAndChargedOnce) {
             EXPECT_EQ(backend.account(host.deviceId).count(code), wanted) << code;
         }
     }
+}
+
+TEST_F(ServerLayer, FailedPurchaseIsAskedAgainWithItsOwnKey) {
+    const Fault notCarriedOut[] = {Fault::Http500, Fault::EmptyBody, Fault::Garbage};
+    expectAskedAgainAndChargedOnce(notCarriedOut);
+}
+
+TEST_F(ServerLayer, ChargedPurchaseWhoseReplyIsLostIsAppliedOnceWhenAskedAgain) {
+    // The server answers the second as it did the first.
+    const Fault carriedOut[] = {Fault::LostReply, Fault::CutReply};
+    expectAskedAgainAndChargedOnce(carriedOut);
 }
 
 TEST_F(ServerLayer, LateReplyOfAChargedPurchaseIsAskedForAgainInTime) {
