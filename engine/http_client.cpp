@@ -20,6 +20,7 @@ struct Job {
     HttpRequest request;
     int connectSeconds;
     int readSeconds;
+    std::filesystem::path trusted;
 };
 
 bool isHeaderLine(const std::string& line) {
@@ -69,6 +70,12 @@ HttpResponse exchange(Job job, const std::stop_token& stop) {
     set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.trusted.empty()) {
+        set(CURLOPT_CAINFO, job.trusted.c_str());
+        set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     set(CURLOPT_CONNECTTIMEOUT, long{job.connectSeconds});
     set(CURLOPT_TIMEOUT, long{job.readSeconds});
     set(CURLOPT_HTTPHEADER, headers.get());
@@ -170,6 +177,9 @@ struct HttpClient::State {
     std::array<Lane, 2> lanes; // one for each method
     int connectSeconds = 30;
     int readSeconds = 60;
+    std::filesystem::path trusted;
+
+    Job job(HttpRequest request) const { return {std::move(request), connectSeconds, readSeconds, trusted}; }
 };
 
 HttpClient::HttpClient() : state(std::make_unique<State>()) {
@@ -191,13 +201,17 @@ void HttpClient::setTimeoutForRead(int seconds) {
     state->readSeconds = seconds;
 }
 
+void HttpClient::setTrustedCertificates(std::filesystem::path file) {
+    state->trusted = std::move(file);
+}
+
 void HttpClient::send(HttpRequest request, Ref<Object> target, CallBack callBack) {
     Lane& lane = state->lanes.at(static_cast<std::size_t>(request.method));
-    lane.send({std::move(request), state->connectSeconds, state->readSeconds}, std::move(target), std::move(callBack));
+    lane.send(state->job(std::move(request)), std::move(target), std::move(callBack));
 }
 
 HttpResponse HttpClient::sendAndWait(HttpRequest request) {
-    return exchange({std::move(request), state->connectSeconds, state->readSeconds}, {});
+    return exchange(state->job(std::move(request)), {});
 }
 
 void HttpClient::deliverReplies() {

@@ -4,6 +4,7 @@
 #include "engine/ref.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ struct HttpResponse {
     std::string error;
 };
 
-/// Speaks only http and https.
+/// Speaks only http and https, and https only to a server whose certificate it can verify.
 class HttpClient {
 public:
     using CallBack = std::function<void(const HttpResponse&)>;
@@ -41,6 +42,9 @@ public:
 
     void setTimeoutForConnect(int seconds);
     void setTimeoutForRead(int seconds);
+    /// From now on, an https server must show a certificate that chains to one in this PEM file, in place of the
+    /// system's authorities; an empty path trusts the system's again. This lets a server sign its own certificate.
+    void setTrustedCertificates(std::filesystem::path file);
 
     /// Always calls back, in a later frame, and keeps `target` alive until then. Requests go out one at a time for each
     /// method, so posts reach the server in order and a slow picture holds none of them up.

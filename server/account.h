@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -15,8 +16,8 @@ struct Account {
     static Account open(std::string name, std::time_t now);
 
     int count(int code) const;
-    /// Stops at the largest number that the game can read.
-    void add(Amount amount);
+    /// False, and nothing changes, when the count would pass the largest number that the game can read.
+    [[nodiscard]] bool add(Amount amount);
 
     /// Adds the charms that have fallen due. While there are enough, the wait for the next does not begin.
     void regenerateCharms(std::time_t now);
@@ -33,7 +34,9 @@ struct Account {
     std::time_t nextCharmTime = 0;
 
     int results = 0;
-    /// The last result since a run was started, by which one that is sent again is known.
+    /// A run was started and no result has come for it yet.
+    bool runOpen = false;
+    /// The result that closed the last run, by which one that is sent again is known.
     std::string lastResult;
 
     // What the ranking shows.
@@ -42,5 +45,8 @@ struct Account {
     int hero = item::FirstHero;
     int pet = 0;
 };
+
+/// UTF-8 of at most 32 bytes, on one line, and not only blanks.
+bool isUsableName(std::string_view name);
 
 } // namespace server

@@ -29,6 +29,10 @@ void Call::pay(Amount price) {
     account.items[price.item] -= price.count;
 }
 
+void Call::gain(Amount amount, Refusal refusal) {
+    require(account.add(amount), refusal);
+}
+
 void Call::report(std::initializer_list<int> currencies) {
     static const std::map<int, const char*> members = {
         {item::Coins, "userCoin"}, {item::Gold, "userGold"}, {item::SingleCharms, "userPlayPoint"}};

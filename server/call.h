@@ -13,8 +13,8 @@ class Database;
 
 /// Thrown to refuse a request, which undoes all that it changed. The value is the last digit of "serverStatus".
 enum class Refusal : char {
-    NotAllowed = '2', ///< a short balance, a level at its cap, a repeated claim, a name that is taken
-    Invalid = '3',    ///< a missing or impossible member, an unknown user
+    NotAllowed = '2', ///< a short balance, a level at its cap, a repeated claim, a name that is taken, no run open
+    Invalid = '3',    ///< a missing or impossible member, an unknown user, a count past what the game can read
 };
 
 inline void require(bool condition, Refusal refusal = Refusal::NotAllowed) {
@@ -38,6 +38,8 @@ struct Call {
     }
 
     void pay(Amount price);
+    /// Refuses an amount that would take the count past what the game can read.
+    void gain(Amount amount, Refusal refusal = Refusal::Invalid);
 
     /// Puts the balances of these currencies into the reply.
     void report(std::initializer_list<int> currencies);

@@ -11,6 +11,11 @@ Amount priceOf(int product) {
     return {row.item, row.price};
 }
 
+Amount runItemPrice(int runItem) {
+    const tables::Product& row = *tables::findProduct(runItem);
+    return {row.item, row.salePrice};
+}
+
 Amount heroPrice(int hero, int results) {
     constexpr int kResultsForCoinPrice = 50;
     if (hero == item::heroCode(2) && results >= kResultsForCoinPrice)

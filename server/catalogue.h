@@ -34,13 +34,21 @@ constexpr Amount gold(int count) {
 
 // Each of these needs a code that the tables hold.
 
-/// Of a run item, a pack or the pet bottle.
+/// Of a pack or the pet bottle.
 Amount priceOf(int product);
+/// The sale price that the item shop shows and the question dialog checks. The random box's pays for its every prize.
+Amount runItemPrice(int runItem);
 /// A player with many results pays for the second hero in coins.
 Amount heroPrice(int hero, int results);
 Amount heroUpgradePrice(int hero, int level);
 Amount petUpgradePrice(int pet, int level);
 Amount achievementReward(int achievement);
+
+/// What the random box can hold. Its every prize costs the box's price.
+inline constexpr int kRandomBoxPrizes[] = {
+    item::StrongTimingShoes, item::StrongShield, item::StrongDistanceUp, item::StrongStartFever, item::StrongLastFever,
+    item::ScoreBonus,        item::CoinBonus,    item::LastChance,       item::BigJump,          item::RelayAmulet,
+};
 
 struct ContinueOffer {
     int code = 0;

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 namespace {
@@ -17,17 +19,23 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL UNIQUE, account_key TEXT NOT NULL,
         name TEXT NOT NULL UNIQUE, next_charm_time INTEGER, results INTEGER, last_result TEXT,
-        best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER);
+        best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER, run_open INTEGER);
     CREATE INDEX IF NOT EXISTS ranking ON accounts (best_score DESC, id);
     CREATE TABLE IF NOT EXISTS items (account INTEGER, code INTEGER, count INTEGER, PRIMARY KEY (account, code));
     CREATE TABLE IF NOT EXISTS posts (
         account INTEGER, number INTEGER, item INTEGER, count INTEGER, PRIMARY KEY (account, number));
-    CREATE TABLE IF NOT EXISTS purchase_keys (account INTEGER, key TEXT, PRIMARY KEY (account, key));
+    DROP TABLE IF EXISTS purchase_keys;
+    CREATE TABLE IF NOT EXISTS purchase_outcomes (
+        account INTEGER, key TEXT, status TEXT, reply TEXT, time INTEGER, PRIMARY KEY (account, key));
+    CREATE INDEX IF NOT EXISTS outcome_times ON purchase_outcomes (time);
     CREATE TABLE IF NOT EXISTS store_purchases (digest TEXT PRIMARY KEY);
 )";
 
+/// Columns that came after the first files were written, which start empty there.
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"}};
+
 constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
-                                        "best_score, picture, hero, pet FROM accounts";
+                                        "best_score, picture, hero, pet, run_open FROM accounts";
 
 /// A statement with its parameters bound.
 class Query {
@@ -74,6 +82,24 @@ int execute(sqlite3* connection, const std::string& sql, const Values&... values
     return sqlite3_changes(connection);
 }
 
+/// The statements that open a transaction or a savepoint, keep it, and undo it.
+struct Bracket {
+    const char* begin = nullptr;
+    const char* keep = nullptr;
+    const char* undo = nullptr;
+};
+
+void keepUnlessThrown(sqlite3* connection, Bracket bracket, const std::function<void()>& work) {
+    execute(connection, bracket.begin);
+    try {
+        work();
+        execute(connection, bracket.keep);
+    } catch (...) {
+        sqlite3_exec(connection, bracket.undo, nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 Account readAccount(const Query& row) {
     return {
         .id = row.wide(0),
@@ -82,6 +108,7 @@ Account readAccount(const Query& row) {
         .name = row.text(3),
         .nextCharmTime = row.wide(4),
         .results = row.number(5),
+        .runOpen = row.number(11) != 0,
         .lastResult = row.text(6),
         .bestScore = row.number(7),
         .picture = row.number(8),
@@ -98,18 +125,22 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     connection.reset(opened);
     if (status != SQLITE_OK || sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(opened)));
+    for (const auto& [table, column] : kAddedColumns) {
+        const std::string_view name(column, std::strchr(column, ' '));
+        Query found(opened, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?", std::string_view(table), name);
+        found.step();
+        if (found.number(0) == 0)
+            execute(opened, fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
+    }
 }
 
 void Database::transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex);
-    execute(connection.get(), "BEGIN IMMEDIATE");
-    try {
-        work();
-        execute(connection.get(), "COMMIT");
-    } catch (...) {
-        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    keepUnlessThrown(connection.get(), {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, work);
+}
+
+void Database::savepoint(const std::function<void()>& work) {
+    keepUnlessThrown(connection.get(), {"SAVEPOINT part", "RELEASE part", "ROLLBACK TO part; RELEASE part"}, work);
 }
 
 std::optional<Account> Database::findByDevice(std::string_view deviceId) {
@@ -148,9 +179,9 @@ void Database::update(const Account& account) {
     sqlite3* database = connection.get();
     execute(database,
             "UPDATE accounts SET name = ?, next_charm_time = ?, results = ?, last_result = ?, best_score = ?, "
-            "picture = ?, hero = ?, pet = ? WHERE id = ?",
+            "picture = ?, hero = ?, pet = ?, run_open = ? WHERE id = ?",
             account.name, account.nextCharmTime, account.results, account.lastResult, account.bestScore,
-            account.picture, account.hero, account.pet, account.id);
+            account.picture, account.hero, account.pet, std::int64_t{account.runOpen}, account.id);
     execute(database, "DELETE FROM items WHERE account = ?", account.id);
     for (const auto& [code, count] : account.items) {
         if (count != 0)
@@ -183,12 +214,20 @@ bool Database::recordStorePurchase(std::string_view purchaseId) {
     return execute(connection.get(), "INSERT OR IGNORE INTO store_purchases VALUES (?)", digest(purchaseId)) > 0;
 }
 
-bool Database::recordPurchaseKey(const Account& account, std::string_view key) {
-    return execute(connection.get(), "INSERT OR IGNORE INTO purchase_keys VALUES (?, ?)", account.id, key) > 0;
+std::optional<std::string> Database::findOutcome(const Account& account, std::string_view key) {
+    Query row(connection.get(), "SELECT reply FROM purchase_outcomes WHERE account = ? AND key = ?", account.id,
+              digest(key));
+    return row.step() ? std::optional(row.text(0)) : std::nullopt;
 }
 
-void Database::forgetPurchaseKeys(const Account& account) {
-    execute(connection.get(), "DELETE FROM purchase_keys WHERE account = ?", account.id);
+void Database::recordOutcome(const Account& account, std::string_view key, std::string_view status,
+                             std::string_view reply, std::time_t now) {
+    execute(connection.get(), "INSERT INTO purchase_outcomes VALUES (?, ?, ?, ?, ?)", account.id, digest(key), status,
+            reply, std::int64_t{now});
+}
+
+void Database::forgetOutcomesBefore(std::time_t time) {
+    execute(connection.get(), "DELETE FROM purchase_outcomes WHERE time < ?", std::int64_t{time});
 }
 
 } // namespace server

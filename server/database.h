@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     /// Runs `work` alone and keeps its changes, unless it throws.
     void transact(const std::function<void()>& work);
+    /// Inside `transact`: undoes only what `work` changed when it throws, and throws on.
+    void savepoint(const std::function<void()>& work);
 
     std::optional<Account> findByDevice(std::string_view deviceId);
     std::optional<Account> findByUserId(std::string_view userId);
@@ -35,10 +38,15 @@ public:
     std::vector<Account> ranking(int first, int last);
     int placeOf(const Account& account);
 
-    /// These two return false for one that was recorded before.
+    /// False for one that was recorded before.
     bool recordStorePurchase(std::string_view purchaseId);
-    bool recordPurchaseKey(const Account& account, std::string_view key);
-    void forgetPurchaseKeys(const Account& account);
+
+    /// The reply, as JSON text, that a purchase with this key was first given.
+    std::optional<std::string> findOutcome(const Account& account, std::string_view key);
+    void recordOutcome(const Account& account, std::string_view key, std::string_view status, std::string_view reply,
+                       std::time_t now);
+    /// Of every account.
+    void forgetOutcomesBefore(std::time_t time);
 
 private:
     std::optional<Account> findBy(std::string_view column, std::string_view value);

@@ -34,13 +34,11 @@ std::string toText(const Json::Value& value) {
     return Json::writeString(builder, value);
 }
 
-void signIn(Call& call, Access access) {
+void signIn(Call& call) {
     std::optional<Account> account = call.database.findByUserId(call.text("userId"));
     require(account && call.text("requestCode").starts_with(account->accountKey), Refusal::Invalid);
     call.account = std::move(*account);
     call.account.regenerateCharms(call.now);
-    if (access == Access::Purchase)
-        require(call.database.recordPurchaseKey(call.account, call.text("purchaseKey")));
 }
 
 } // namespace
@@ -76,7 +74,7 @@ Json::Value GameServer::answer(const Route& route, const Json::Value& request) {
         database.transact([&] {
             if (route.access == Access::Device)
                 return route.answer(call);
-            signIn(call, route.access);
+            signIn(call);
             route.answer(call);
             database.update(call.account);
         });

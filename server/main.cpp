@@ -14,7 +14,13 @@ struct Options {
     std::string dataDirectory;
     std::string address = "127.0.0.1";
     int port = 0;
+    std::string certificate;
+    std::string key;
     bool verbose = false;
+
+    std::optional<server::TlsFiles> tls() const {
+        return certificate.empty() ? std::nullopt : std::optional<server::TlsFiles>({certificate, key});
+    }
 };
 
 void serve(const Options& options) {
@@ -31,14 +37,15 @@ void serve(const Options& options) {
     server::Database database(folder / "accounts.sqlite");
     server::GameServer game(database, server::Cipher::fromKeyFile(folder / "cipher.key"),
                             [] { return std::time(nullptr); });
-    const server::HttpListener listener(options.address, options.port, [&](auto path, auto body) {
+    const auto handle = [&](auto path, auto body) {
         server::Response response = game.handle(path, body);
         if (options.verbose)
             fmt::print(stderr, "server: {:?} {}\n", path, response.status);
         return response;
-    });
+    };
+    const server::HttpListener listener(options.address, options.port, handle, options.tls());
 
-    fmt::print("http://{}:{}/\n", options.address, listener.port());
+    fmt::print("{}://{}:{}/\n", options.tls() ? "https" : "http", options.address, listener.port());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -49,10 +56,17 @@ void serve(const Options& options) {
 int main(int argc, char** argv) try {
     Options options;
     CLI::App app("The game server. Prints its URL once it is listening.");
-    app.add_option("--data-dir", options.dataDirectory, "Holds the accounts, and cipher.key, which the game needs too")
+    app.add_option("--data-dir", options.dataDirectory, "Holds the accounts, and cipher.key, which each player copies")
         ->required();
     app.add_option("--address", options.address, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "The port; any free one if not given")->check(CLI::Range(0, 65535));
+    auto* certificate = app.add_option("--cert", options.certificate,
+                                       "Serve HTTPS with this certificate (a PEM file, which may hold its chain)")
+                            ->check(CLI::ExistingFile);
+    auto* key =
+        app.add_option("--key", options.key, "The certificate's private key (a PEM file)")->check(CLI::ExistingFile);
+    certificate->needs(key);
+    key->needs(certificate);
     app.add_flag("--verbose", options.verbose, "Log every request");
     CLI11_PARSE(app, argc, argv);
 

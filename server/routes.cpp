@@ -5,8 +5,11 @@
 #include "store/content/tables.h"
 
 #include <fmt/core.h>
+#include <json/reader.h>
 
 #include <algorithm>
+#include <limits>
+#include <sstream>
 #include <utility>
 
 namespace server {
@@ -47,9 +50,8 @@ void listOwned(Call& call, item::Range range, const char* list, const char* code
 // Accounts
 
 std::string usableName(const Call& call) {
-    constexpr std::size_t kMaxBytes = 32;
     std::string name = call.text("userName");
-    require(name.size() <= kMaxBytes && std::ranges::none_of(name, [](unsigned char c) { return c < ' '; }));
+    require(isUsableName(name));
     return name;
 }
 
@@ -72,8 +74,6 @@ void authenticate(Call& call) {
         account = Account::open(usableName(call), call.now);
         call.database.insert(*account, call.text("uuid"));
     }
-    // The game's request counter, and so its purchase keys, start again with every launch.
-    call.database.forgetPurchaseKeys(*account);
     call.reply["userId"] = account->userId;
     call.reply["accountKey"] = account->accountKey;
 }
@@ -156,7 +156,7 @@ void buyHero(Call& call) {
     const int hero = call.code("chaCode", item::Heroes);
     require(call.account.count(hero) == 0);
     call.pay(heroPrice(hero, call.account.results));
-    call.account.add({hero, 1});
+    call.gain({hero, 1});
     call.report({Coins, Gold});
 }
 
@@ -165,7 +165,7 @@ void upgradeHero(Call& call) {
     const int level = call.account.count(hero);
     require(level > 0 && level < kMaxHeroLevel);
     call.pay(heroUpgradePrice(hero, level));
-    call.account.add({hero, 1});
+    call.gain({hero, 1});
     call.reply["chaCode"] = hero;
     call.report({Coins});
 }
@@ -194,34 +194,58 @@ void upgradePet(Call& call) {
     call.report({Coins});
 }
 
+/// The game adds `"randomBox":1` when the item is the prize that it drew from the box.
+bool drawnFromBox(const Call& call) {
+    if (!call.request.isMember("randomBox"))
+        return false;
+    require(call.number("randomBox") == 1, Refusal::Invalid);
+    return true;
+}
+
 void buyRunItem(Call& call) {
     int code = call.number("itemCode");
+    if (drawnFromBox(call)) {
+        require(std::ranges::find(kRandomBoxPrizes, code) != std::end(kRandomBoxPrizes), Refusal::Invalid);
+        call.pay(runItemPrice(item::RandomBox));
+    } else if (item::StrongItems.contains(code)) {
+        // Only the box holds them, so they have no price but its own.
+        call.pay(runItemPrice(item::RandomBox));
+    } else {
+        require(item::RunItems.contains(code) && code != item::RandomBox, Refusal::Invalid);
+        call.pay(runItemPrice(code));
+    }
     if (item::StrongItems.contains(code)) {
-        call.pay(priceOf(item::RandomBox));
         call.account.items[item::StrongItemSlot] = code;
         code = item::StrongItemSlot;
     } else {
-        require(item::RunItems.contains(code) && code != item::RandomBox, Refusal::Invalid);
-        call.pay(priceOf(code));
-        call.account.add({code, 1});
+        call.gain({code, 1});
     }
     call.reply["itemCode"] = code;
     call.reply["itemCount"] = call.account.count(code);
     call.report({Coins});
 }
 
+std::string storePurchaseId(const Call& call) {
+    constexpr std::size_t kMaxLength = 128;
+    std::string id = call.text("purchaseId");
+    require(id.size() <= kMaxLength && std::ranges::all_of(id, [](char c) { return c >= ' ' && c <= '~'; }),
+            Refusal::Invalid);
+    return id;
+}
+
 void creditGoldPack(Call& call) {
     const tables::GoldPack& pack = *tables::findGoldPack(call.code("itemCode", item::GoldPacks));
-    // The game reports a purchase until it hears back, so a repeat is no error.
-    if (call.database.recordStorePurchase(call.text("purchaseId")))
-        call.account.add(gold(pack.gold));
+    // The game reports a purchase until it hears back, so a repeat is no error. A balance that cannot take the gold
+    // keeps the purchase owed, where an invalid one would let the game drop it.
+    if (call.database.recordStorePurchase(storePurchaseId(call)))
+        call.gain(gold(pack.gold), Refusal::NotAllowed);
     call.report({Gold});
 }
 
 void buyPack(Call& call, item::Range packs, int currency) {
     const int pack = call.code("itemCode", packs);
     call.pay(priceOf(pack));
-    call.account.add({currency, tables::amountOf(pack)});
+    call.gain({currency, tables::amountOf(pack)});
     call.report({currency, Gold});
 }
 
@@ -254,7 +278,7 @@ void openTreasureBox(Call& call) {
         call.account.items[item::StrongItemSlot] = prize;
         describe(item_type::StrongItem, prize, 1);
     } else {
-        call.account.add({prize, 1});
+        call.gain({prize, 1});
         describe(item_type::RunItem, prize, call.account.count(prize));
     }
     call.report({Coins, Gold});
@@ -270,8 +294,15 @@ bool runUses(const Account& account, int runItem) {
     });
 }
 
+/// A run that was left without a result is given up by the next.
+void openRun(Account& account) {
+    account.runOpen = true;
+    account.lastResult.clear();
+}
+
 void startTrial(Call& call) {
     call.pay({SingleCharms, 1});
+    openRun(call.account);
     newList(call, "itemCodes");
     listItems(call);
     reportCharms(call);
@@ -289,7 +320,7 @@ void startRun(Call& call) {
     if (call.account.count(item::StrongItemSlot) > 0)
         taken.append(std::to_string(item::StrongItemSlot));
     call.account.items.erase(item::StrongItemSlot);
-    call.account.lastResult.clear();
+    openRun(call.account);
     listItems(call);
     reportCharms(call);
 }
@@ -305,9 +336,14 @@ void endRun(Call& call) {
     const int coinsTaken = call.number("takeCoin");
     // The game sends a result again when anything after it fails; it must get through, and count once.
     const std::string result = fmt::format("{} {} {}", score, coinsTaken, call.number("distance"));
-    if (std::exchange(account.lastResult, result) != result) {
+    if (account.runOpen) {
+        require(account.results < std::numeric_limits<int>::max(), Refusal::Invalid);
         ++account.results;
-        account.add(coins(coinsTaken));
+        call.gain(coins(coinsTaken));
+        account.runOpen = false;
+        account.lastResult = result;
+    } else {
+        require(!account.lastResult.empty() && account.lastResult == result);
     }
     account.picture = call.number("userImage");
     const int hero = call.code("chaCode", item::Heroes);
@@ -325,16 +361,53 @@ void endRun(Call& call) {
 void claimAchievement(Call& call) {
     const int code = call.code("achieveCode", item::Achievements);
     require(call.account.count(code) == 0);
-    call.account.add({code, 1});
-    call.account.add(achievementReward(code));
+    call.gain({code, 1});
+    call.gain(achievementReward(code));
     call.report({Coins, Gold});
 }
 
 void receivePost(Call& call) {
     const auto post = call.account.posts.extract(call.number("postNum"));
     require(!post.empty());
-    call.account.add(post.mapped());
+    call.gain(post.mapped());
     call.report({Coins, Gold, SingleCharms});
+}
+
+// Purchases
+
+/// How long the outcome of a purchase is kept for its key.
+constexpr std::time_t kPurchaseKeySeconds = 7 * 24 * 60 * 60;
+
+/// As `Json::Value::toStyledString` wrote it.
+Json::Value parseStored(const std::string& text) {
+    Json::Value value;
+    std::istringstream(text) >> value;
+    return value;
+}
+
+/// A request with a purchase key seen before gets the reply that the first one got, refusals included, and changes
+/// nothing: the game sends the same body again when a reply is lost, and a copied request charges nothing.
+template <void (*buy)(Call&)>
+void once(Call& call) {
+    Database& database = call.database;
+    const std::string key = call.text("purchaseKey");
+    database.forgetOutcomesBefore(call.now - kPurchaseKeySeconds);
+    if (const std::optional<std::string> outcome = database.findOutcome(call.account, key)) {
+        call.reply = parseStored(*outcome);
+        return;
+    }
+    // The reply starts out with the success status; a refusal is told by its last digit.
+    std::string status = call.reply["serverStatus"].asString();
+    const Account before = call.account;
+    try {
+        database.savepoint([&] { buy(call); });
+    } catch (const Refusal refusal) {
+        call.account = before;
+        status.back() = static_cast<char>(refusal);
+        call.reply = object({{"serverStatus", status}});
+    }
+    database.recordOutcome(call.account, key, call.reply["serverStatus"].asString(), call.reply.toStyledString(),
+                           call.now);
 }
 
 // clang-format off
@@ -346,18 +419,18 @@ constexpr Route kRoutes[] = {
     {"User/GlobalRankingList",      "AEC0000", "AES0000", Access::Player,   listRanking},
     {"User/UserItemList",           "AOC0000", "AOS0000", Access::Player,   listItems},
     {"Character/CharacterList",     "AFC0000", "AFS0000", Access::Player,   listHeroes},
-    {"Character/PurchaseCharacter", "AGC0000", "AGS0000", Access::Purchase, buyHero},
-    {"Character/UpgradeCharacter",  "AHC0000", "AHS0000", Access::Purchase, upgradeHero},
+    {"Character/PurchaseCharacter", "AGC0000", "AGS0000", Access::Player,   once<buyHero>},
+    {"Character/UpgradeCharacter",  "AHC0000", "AHS0000", Access::Player,   once<upgradeHero>},
     {"Pet/PetList",                 "AKC0000", "AKS0000", Access::Player,   listPets},
-    {"Pet/PurchasePet",             "ALC0000", "ALS0000", Access::Purchase, drawPet},
-    {"Pet/UpgradePet",              "AMC0000", "AMS0000", Access::Purchase, upgradePet},
+    {"Pet/PurchasePet",             "ALC0000", "ALS0000", Access::Player,   once<drawPet>},
+    {"Pet/UpgradePet",              "AMC0000", "AMS0000", Access::Player,   once<upgradePet>},
     {"Shop/GoldItemList",           "AQC1000", "AQS1000", Access::Player,   listGoldPacks},
     {"Shop/PurchaseGold",           "AQC0000", "AQS0000", Access::Player,   creditGoldPack},
-    {"Shop/PurchaseGameItem",       "APC0000", "APS0000", Access::Purchase, buyRunItem},
-    {"Shop/PurchaseGameEndItem",    "APC1000", "APS1000", Access::Purchase, buyContinue},
-    {"Shop/PurchaseRandomBox",      "APC2000", "APS2000", Access::Purchase, openTreasureBox},
-    {"Shop/PurchaseCoin",           "ARC0000", "ARS0000", Access::Purchase, buyCoins},
-    {"Shop/PurchasePlayPoint",      "ASC0000", "ASS0000", Access::Purchase, buyCharms},
+    {"Shop/PurchaseGameItem",       "APC0000", "APS0000", Access::Player,   once<buyRunItem>},
+    {"Shop/PurchaseGameEndItem",    "APC1000", "APS1000", Access::Player,   once<buyContinue>},
+    {"Shop/PurchaseRandomBox",      "APC2000", "APS2000", Access::Player,   once<openTreasureBox>},
+    {"Shop/PurchaseCoin",           "ARC0000", "ARS0000", Access::Player,   once<buyCoins>},
+    {"Shop/PurchasePlayPoint",      "ASC0000", "ASS0000", Access::Player,   once<buyCharms>},
     {"Game/GameStart2",             "AYC0000", "AYS0000", Access::Player,   startRun},
     {"Game/GameStart2",             "AYC0001", "AYS0000", Access::Player,   startTrial},
     {"Game/GameEnd",                "AZC0000", "AZS0000", Access::Player,   endRun},

@@ -8,9 +8,8 @@ namespace server {
 struct Call;
 
 enum class Access {
-    Device,   ///< before a login: names a device
-    Player,   ///< names an account and shows its key
-    Purchase, ///< as `Player`, with a purchase key that serves once in a login
+    Device, ///< before a login: names a device
+    Player, ///< names an account and shows its key; a purchase also shows a key of its own
 };
 
 struct Route {

@@ -31,6 +31,7 @@ void bakeAll(const fs::path& artRoot, const fs::path& resourceFolder, const fs::
 
 int main(int argc, char** argv) try {
     std::string artRoot, output, font, soundFont, sheet, names;
+    std::vector<std::string> files;
     CLI::App app("Turns the sources of pictures and sounds into the game's resources.");
     app.add_option("--art", artRoot, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.require_subcommand(1);
@@ -46,6 +47,10 @@ int main(int argc, char** argv) try {
     contact->add_option("png", output)->required();
     contact->add_option("names", names, "A regular expression");
     contact->callback([&] { baker::writeContactSheet(artRoot, sheet, names, output); });
+
+    CLI::App* measure = app.add_subcommand("measure", "Print the figures that the bake checks, for baked sounds");
+    measure->add_option("files", files)->required()->check(CLI::ExistingFile);
+    measure->callback([&] { baker::printSoundFigures({files.begin(), files.end()}); });
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

@@ -1,11 +1,13 @@
 #include "art/baker/sounds.h"
 
 #include "art/baker/entries.h"
+#include "art/baker/sound_checks.h"
 #include "art/baker/studio.h"
 #include "art/baker/voice.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <regex>
 
 namespace baker {
@@ -26,13 +28,6 @@ double amplitude(double decibels) {
 
 size_t samplesIn(double seconds) {
     return std::lround(seconds * kSampleRate) * kChannels;
-}
-
-double peakOf(const Samples& sound) {
-    double peak = 0;
-    for (const float sample : sound)
-        peak = std::max<double>(peak, std::abs(sample));
-    return peak;
 }
 
 /// The RMS of the loudest tenth of a second: near enough to how loud a click or a tune seems.
@@ -56,11 +51,18 @@ void setLevel(Samples& sound, double level) {
         sample *= gain;
 }
 
+/// Cuts off the quiet ringing at the end, and fades out over the cut so that the sound still ends in silence.
 void trimSilence(Samples& sound) {
+    constexpr double kFadeSeconds = 0.02;
     const double floor = peakOf(sound) * amplitude(kSilence);
     while (!sound.empty() && std::abs(sound.back()) < floor)
         sound.pop_back();
     sound.resize((sound.size() + kChannels - 1) / kChannels * kChannels);
+    const size_t fade = std::min(sound.size(), samplesIn(kFadeSeconds));
+    for (size_t i = 0; i < fade; ++i) {
+        const double fromEnd = static_cast<double>(i / kChannels) / static_cast<double>(fade / kChannels);
+        sound[sound.size() - 1 - i] *= static_cast<float>((1 - std::cos(std::numbers::pi * fromEnd)) / 2);
+    }
 }
 
 /// What rings on after the last beat sounds under the first ones, as it would if the band played on.
@@ -112,6 +114,8 @@ void makeSound(const Recipe& recipe, const fs::path& soundFont, const fs::path& 
         closeLoop(mix, whole["tune"].asString(), whole["loop"].asDouble());
     setLevel(mix, whole.get("level", kDefaultLevel).asDouble());
     studio.encode(mix, file);
+    // What the game plays is the coded file, and MP3 coding smears a sudden start into the silence before it.
+    checkSound(measure(studio.decode(file)), {.loops = whole.isMember("loop"), .longest = whole["lasts"].asDouble()});
 }
 
 std::string tuneOfNotes(const Json::Value& keys) {
@@ -124,8 +128,9 @@ std::string tuneOfNotes(const Json::Value& keys) {
 
 void addLayers(const Entry& entry, const fs::path& manifest, const fs::path& artRoot, Recipe& recipe) {
     Json::Value keys = entry.keys;
-    checkKeys(keys, {"name", "level", "loop", "layers", "at", "gain", "effects", "score", "notes", "instrument",
-                     "tempo", "synth", "say", "melody", "seconds", "pitch", "throat", "vibrato"});
+    checkKeys(keys,
+              {"name",  "level", "loop", "layers", "at",     "gain",    "effects", "score",  "notes",   "instrument",
+               "tempo", "synth", "say",  "kind",   "melody", "seconds", "pitch",   "throat", "vibrato", "lasts"});
     if (keys.isMember("score"))
         keys["tune"] = readFile(locate(keys["score"].asString(), manifest, artRoot));
     else if (keys.isMember("notes"))
@@ -137,7 +142,11 @@ void addLayers(const Entry& entry, const fs::path& manifest, const fs::path& art
 
 Job soundJob(const Entry& entry, const fs::path& manifest, const fs::path& artRoot, const fs::path& soundFont) {
     Recipe recipe;
-    within(entry.keys["name"].asString(), [&] { addLayers(entry, manifest, artRoot, recipe); });
+    within(entry.keys["name"].asString(), [&] {
+        if (!entry.keys.isMember("loop") && !entry.keys.isMember("lasts"))
+            fail("\"lasts\" must say how long it may ring, by how often the game plays it");
+        addLayers(entry, manifest, artRoot, recipe);
+    });
     Job job{{"sound/" + entry.keys["name"].asString()}, soundFont};
     for (const Json::Value& layer : recipe)
         job.ingredients += layer.toStyledString();
@@ -158,6 +167,13 @@ std::vector<Job> soundJobs(const fs::path& artRoot, const fs::path& soundFont) {
         });
     }
     return jobs;
+}
+
+void printSoundFigures(const std::vector<fs::path>& files) {
+    const Studio studio;
+    for (const fs::path& file : files)
+        fmt::print("{:28} {}\n", file.filename().string(),
+                   within(file.string(), [&] { return describe(measure(studio.decode(file))); }));
 }
 
 } // namespace baker

@@ -7,4 +7,7 @@ namespace baker {
 
 std::vector<Job> soundJobs(const fs::path& artRoot, const fs::path& soundFont);
 
+/// Prints, for baked sounds, the figures that the bake checks.
+void printSoundFigures(const std::vector<fs::path>& files);
+
 } // namespace baker

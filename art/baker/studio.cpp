@@ -65,6 +65,16 @@ void Studio::encode(const Samples& sound, const fs::path& file) const {
     fs::copy_file(folder / ("out" + file.extension().string()), file);
 }
 
+Samples Studio::decode(const fs::path& file) const {
+    fs::path wave = fs::absolute(file);
+    if (file.extension() == ".mp3") {
+        run(fmt::format("lame --quiet --decode {} decoded.wav", Text(g_shell_quote(wave.c_str()), g_free).get()));
+        wave = folder / "decoded.wav";
+    }
+    run(fmt::format("{} {} {} out.raw", kSox, Text(g_shell_quote(wave.c_str()), g_free).get(), kRaw));
+    return takeOutput();
+}
+
 std::string Studio::run(const std::string& command) const {
     char** arguments = nullptr;
     if (!g_shell_parse_argv(command.c_str(), nullptr, &arguments, nullptr))

@@ -22,6 +22,8 @@ public:
     Samples applyEffects(const Samples& sound, const std::string& effects) const;
     /// As .mp3 or .wav, by the file's name.
     void encode(const Samples& sound, const fs::path& file) const;
+    /// A baked .mp3 or .wav, as a player of the gapless MP3 header reads it.
+    Samples decode(const fs::path& file) const;
 
 private:
     /// Returns what the command printed. The commands name their files relative to the scratch folder.

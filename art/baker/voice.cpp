@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string_view>
 
 namespace baker {
 namespace {
@@ -50,13 +51,52 @@ struct Resonator {
     }
 };
 
-/// A sawtooth from its harmonics, so that nothing aliases.
-double buzz(double phase, double pitch) {
-    constexpr double kHighestHarmonic = 6000;
-    double sum = 0;
-    for (int harmonic = 1; harmonic * pitch < kHighestHarmonic; ++harmonic)
-        sum += std::sin(harmonic * phase) / harmonic;
+/// How a kind of voice differs from plain speech. Syllables are the runs of letters between spaces.
+struct Character {
+    std::string_view kind;
+    double tilt;      ///< Harmonic n of the source is 1/n^tilt as loud: 1 buzzes, 2 and more whistle.
+    double bump;      ///< Semitones that each syllable's pitch rises by in its middle and falls back from.
+    double slope;     ///< Semitones that each syllable's pitch moves by from its start to its end.
+    double roughness; ///< Depth of a fast flutter in loudness, which makes a growl of a low voice.
+    double breath;    ///< Breath under every voiced letter, shaped by the mouth as the tone is.
+};
+
+constexpr Character kCharacters[] = {
+    {"speech", 1.2, 0, 0, 0, 0},      {"squeak", 2.2, 4, 0, 0, 0.02},  {"chirp", 2.6, 0, 9, 0, 0.01},
+    {"growl", 1.4, 0, -2, 0.5, 0.08}, {"giggle", 1.7, 2, -5, 0, 0.06},
+};
+
+const Character& characterOf(const std::string& kind) {
+    const Character* character = std::ranges::find(kCharacters, kind, &Character::kind);
+    if (character == std::end(kCharacters))
+        fail("no kind of voice \"{}\"", kind);
+    return *character;
+}
+
+/// The harmonics of `phase` up to where nothing aliases, each `tilt` softer than the last; sines by recurrence.
+double harmonics(double phase, double pitch, double tilt) {
+    constexpr double kHighestHarmonic = 16000;
+    const double twiceCosine = 2 * std::cos(phase);
+    double previous = 0, current = std::sin(phase), sum = 0;
+    for (int harmonic = 1; harmonic * pitch < kHighestHarmonic; ++harmonic) {
+        sum += current * std::pow(harmonic, -tilt);
+        const double next = twiceCosine * current - previous;
+        previous = current;
+        current = next;
+    }
     return sum;
+}
+
+/// From 0 to 1 through the syllable that the letter at `place` belongs to; a pause holds the end of the last one, so
+/// that the pitch moves on only once the mouth is quiet.
+double throughSyllable(const std::string& letters, double place) {
+    const size_t at = std::min(static_cast<size_t>(place), letters.size() - 1);
+    if (letters[at] == ' ')
+        return 1;
+    const size_t first = letters.find_last_of(' ', at) == std::string::npos ? 0 : letters.find_last_of(' ', at) + 1;
+    const size_t end = std::min(letters.find(' ', at), letters.size());
+    return end > first ? std::clamp((place - static_cast<double>(first)) / static_cast<double>(end - first), 0.0, 1.0)
+                       : 0;
 }
 
 /// In semitones, `progress` of the way along evenly spaced points.
@@ -72,38 +112,49 @@ double melodyAt(const Json::Value& melody, double progress) {
 
 std::vector<float> speak(const Json::Value& keys) {
     constexpr double kGlide = 1 / (0.018 * kSampleRate); // The mouth takes about 18 ms to follow.
-    constexpr double kVibratoRate = 7, kAttack = 0.008, kRelease = 0.05;
-    constexpr std::array kWeights{1.0, -0.9, 0.5};
-    constexpr std::array kBandwidths{170.0, 200.0, 280.0};
+    constexpr double kClose = 1 / (0.006 * kSampleRate); // and closes faster, so that syllables stand apart.
+    constexpr double kVibratoRate = 7, kFlutterRate = 38, kAttack = 0.008, kRelease = 0.05;
+    constexpr std::array kWeights{1.0, -0.9, 0.5, 0.25};
+    constexpr std::array kBandwidths{170.0, 200.0, 280.0, 500.0};
+    constexpr double kPresence = 3600; // Hz, a fourth resonance that keeps a small voice bright.
 
     const std::string letters = keys["say"].asString();
+    const Character& character = characterOf(keys.get("kind", "speech").asString());
     const double seconds = keys.get("seconds", 0.3).asDouble();
     const double basePitch = keys.get("pitch", 300).asDouble();
     const double throat = keys.get("throat", 1).asDouble();
     const double vibrato = keys["vibrato"].asDouble();
 
     std::vector<float> samples(static_cast<size_t>(seconds * kSampleRate));
-    std::array<Resonator, 3> resonators;
+    std::array<Resonator, 4> resonators;
     std::minstd_rand noise;
     Mouth mouth = mouthFor(letters[0]);
+    std::array<double, 4> formants{mouth.formants[0], mouth.formants[1], mouth.formants[2], kPresence};
     double phase = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         const double time = static_cast<double>(i) / kSampleRate;
-        const Mouth& target = mouthFor(letters[i * letters.size() / samples.size()]);
-        mouth.tone = std::lerp(mouth.tone, target.tone, kGlide);
-        mouth.breath = std::lerp(mouth.breath, target.breath, kGlide);
+        const double place = static_cast<double>(i * letters.size()) / static_cast<double>(samples.size());
+        const Mouth& target = mouthFor(letters[static_cast<size_t>(place)]);
+        const double glide = target.letter == ' ' ? kClose : kGlide;
+        mouth.tone = std::lerp(mouth.tone, target.tone, glide);
+        mouth.breath = std::lerp(mouth.breath, target.breath, glide);
 
-        const double semitones =
-            melodyAt(keys["melody"], time / seconds) + vibrato * std::sin(kTurn * kVibratoRate * time);
+        const double syllable = throughSyllable(letters, place);
+        const double semitones = melodyAt(keys["melody"], time / seconds) +
+                                 vibrato * std::sin(kTurn * kVibratoRate * time) +
+                                 character.bump * std::sin(std::numbers::pi * syllable) + character.slope * syllable;
         const double pitch = basePitch * std::exp2(semitones / 12);
-        phase += kTurn * pitch / kSampleRate;
+        phase = std::fmod(phase + kTurn * pitch / kSampleRate, kTurn);
+        const double flutter = 1 - character.roughness * (0.5 + 0.5 * std::sin(kTurn * kFlutterRate * time));
         const double source =
-            mouth.tone * buzz(phase, pitch) + mouth.breath * std::uniform_real_distribution(-1.0, 1.0)(noise);
+            flutter * mouth.tone * harmonics(phase, pitch, character.tilt) +
+            (mouth.breath + character.breath * mouth.tone) * std::uniform_real_distribution(-1.0, 1.0)(noise);
 
         double sample = 0.08 * mouth.tone * std::sin(phase); // Some body under the resonances.
         for (size_t k = 0; k < resonators.size(); ++k) {
-            mouth.formants[k] = std::lerp(mouth.formants[k], target.formants[k], kGlide);
-            sample += kWeights[k] * resonators[k].filter(source, mouth.formants[k] * throat, kBandwidths[k] * throat);
+            if (k < target.formants.size())
+                formants[k] = std::lerp(formants[k], target.formants[k], kGlide);
+            sample += kWeights[k] * resonators[k].filter(source, formants[k] * throat, kBandwidths[k] * throat);
         }
         samples[i] = static_cast<float>(0.2 * sample * std::min({1.0, time / kAttack, (seconds - time) / kRelease}));
     }

@@ -1,4 +1,5 @@
-// The characters' wordless cries: a buzzing source shaped by the resonances of vowels.
+// The characters' wordless cries: a source of harmonics and breath shaped by the resonances of vowels, in one of a few
+// kinds of voice.
 #pragma once
 
 #include <json/value.h>
@@ -9,7 +10,7 @@ namespace baker {
 
 constexpr int kSampleRate = 44100;
 
-/// Mono samples for an entry's "say", "melody", "seconds", "pitch", "throat" and "vibrato".
+/// Mono samples for an entry's "say", "kind", "melody", "seconds", "pitch", "throat" and "vibrato".
 std::vector<float> speak(const Json::Value& keys);
 
 } // namespace baker

@@ -4,8 +4,14 @@ package engine;
 public final class Renderer {
     private Renderer() {}
 
-    /** Comes first, and reads the settings from the data folder. */
-    public static native void configure(String resourceFolder, String dataFolder, boolean verbose);
+    /**
+     * Comes first, and reads the settings from the data folder.
+     *
+     * @param trustedCertificates a PEM file that https servers must chain to in place of the system's authorities, or
+     *     null
+     */
+    public static native void configure(String resourceFolder, String dataFolder, String trustedCertificates,
+            boolean verbose);
 
     public static native void setSetting(String key, String value);
 
@@ -19,7 +25,7 @@ public final class Renderer {
     /** Waits for the frame's turn, then runs it. False once the window is closed or the game has ended. */
     public static native boolean runFrame();
 
-    /** Shows a modal box with two buttons. True for the first. */
+    /** Shows a modal box with two buttons, or only the first when the second is null. True for the first. */
     public static native boolean ask(String title, String text, String yes, String no);
 
     /** Acts as the window's close button, from any thread. */

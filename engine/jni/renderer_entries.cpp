@@ -2,6 +2,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/http_client.h"
 #include "engine/jni/text.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
@@ -19,10 +20,12 @@ std::unique_ptr<Application> application;
 
 extern "C" {
 
-JNIEXPORT void Java_engine_Renderer_configure(JNIEnv* env, jclass, jstring resources, jstring data, jboolean verbose) {
+JNIEXPORT void Java_engine_Renderer_configure(JNIEnv* env, jclass, jstring resources, jstring data, jstring trusted,
+                                              jboolean verbose) {
     log::setVerbose(verbose);
     files::setResourceDirectory(jni::toUtf8(env, resources));
     files::setWritableDirectory(jni::toUtf8(env, data));
+    httpClient().setTrustedCertificates(jni::toUtf8(env, trusted));
     settings().load();
 }
 
@@ -49,9 +52,10 @@ JNIEXPORT jboolean Java_engine_Renderer_runFrame(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean Java_engine_Renderer_ask(JNIEnv* env, jclass, jstring title, jstring text, jstring yes, jstring no) {
-    const int chosen = showMessageBox(
-        {jni::toUtf8(env, title), jni::toUtf8(env, text), {jni::toUtf8(env, yes), jni::toUtf8(env, no)}});
-    return chosen == 0;
+    MessageBox box{jni::toUtf8(env, title), jni::toUtf8(env, text), {jni::toUtf8(env, yes)}};
+    if (no)
+        box.buttons.push_back(jni::toUtf8(env, no));
+    return showMessageBox(box) == 0;
 }
 
 JNIEXPORT void Java_engine_Renderer_postClose(JNIEnv*, jclass) {

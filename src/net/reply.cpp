@@ -20,6 +20,17 @@ std::string textOf(const Json::Value& value) {
     }
 }
 
+std::optional<int> integerOf(const Json::Value& value) {
+    if (value.isInt())
+        return value.asInt();
+    if (!value.isString())
+        return std::nullopt;
+    const std::string text = value.asString();
+    // Only the very text that a number writes, so that "12ab", " 7" and "+3" are taken for what they are.
+    const int number = toInt(text);
+    return !text.empty() && std::to_string(number) == text ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 Reply Reply::parse(std::string_view json) {
@@ -59,24 +70,42 @@ int Reply::number(std::string_view name) const {
     return toInt(text(name));
 }
 
-std::vector<Reply> Reply::entries(std::string_view name) const {
+bool Reply::contains(std::string_view name) const {
+    return !member(name).isNull();
+}
+
+bool Reply::holdsText(std::string_view name) const {
+    const Json::Value& value = member(name);
+    return value.isString() || value.isInt();
+}
+
+std::optional<int> Reply::integer(std::string_view name) const {
+    return integerOf(member(name));
+}
+
+std::optional<std::vector<Reply>> Reply::entries(std::string_view name) const {
+    const Json::Value& list = member(name);
+    if (!list.isArray())
+        return std::nullopt;
     std::vector<Reply> found;
-    if (const Json::Value& list = member(name); list.isArray()) {
-        for (const Json::Value& element : list) {
-            if (element.isObject())
-                found.push_back(objectFromJsonValue(element));
-        }
+    for (const Json::Value& element : list) {
+        if (!element.isObject())
+            return std::nullopt;
+        found.push_back(objectFromJsonValue(element));
     }
     return found;
 }
 
-std::vector<int> Reply::numbers(std::string_view name) const {
+std::optional<std::vector<int>> Reply::numbers(std::string_view name) const {
+    const Json::Value& list = member(name);
+    if (!list.isArray())
+        return std::nullopt;
     std::vector<int> found;
-    if (const Json::Value& list = member(name); list.isArray()) {
-        for (const Json::Value& element : list) {
-            if (const std::string digits = textOf(element); !digits.empty())
-                found.push_back(toInt(digits));
-        }
+    for (const Json::Value& element : list) {
+        const std::optional<int> number = integerOf(element);
+        if (!number)
+            return std::nullopt;
+        found.push_back(*number);
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include "net/legacy/legacy_facade.h"
 #include "net/purchase_reporter.h"
 #include "net/replies/dispatch.h"
+#include "net/replies/reply_checks.h"
 #include "net/screens.h"
 #include "net/waiting_indicator.h"
 #include "state/setting_keys.h"
@@ -163,9 +164,8 @@ void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const en
     log::debug("vector setting before");
     log::debug("buffer size = {}", response.body.size());
     const Reply reply = parseStringToDictionary(response.body);
-    // A reply that cannot be read must not pass for "unknown device", nor for a purchase refused: it may have been
-    // charged.
-    if (reply.status().empty() && (attempt.type == Request::CheckUUID || hasPurchaseKey(attempt.type)))
+    // Half a reply must not be applied, pass for a refusal, or lose a purchase that has been paid for.
+    if (!replyIsWhole(attempt.type, reply))
         onExchangeFailed(attempt);
     else
         dispatchReply({*this, attempt.type, attempt.members, reply, attempt.inBackground});

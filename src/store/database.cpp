@@ -7,9 +7,6 @@
 namespace jolvak {
 namespace {
 
-/// Long enough for another process to finish a write, short enough not to freeze the game.
-constexpr int kLockWaitMillis = 250;
-
 int bindValue(sqlite3_stmt* statement, int position, int value) {
     return sqlite3_bind_int(statement, position, value);
 }
@@ -35,7 +32,7 @@ void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-std::optional<Database> Database::open(const std::filesystem::path& file) {
+std::optional<Database> Database::open(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     Database database(connection);
@@ -43,7 +40,7 @@ std::optional<Database> Database::open(const std::filesystem::path& file) {
         engine::log::error("Can't open database: {}", sqlite3_errmsg(connection));
         return std::nullopt;
     }
-    sqlite3_busy_timeout(connection, kLockWaitMillis);
+    sqlite3_busy_timeout(connection, static_cast<int>(lockWait.count()));
     return database;
 }
 
@@ -61,8 +58,10 @@ bool Database::transaction(const std::function<bool()>& work) {
     if (work() && execute("COMMIT;"))
         return true;
     // After some errors SQLite has rolled back by itself.
+    const bool wasBusyBefore = lastFailureWasBusy;
     if (!sqlite3_get_autocommit(connection.get()))
         execute("ROLLBACK;");
+    lastFailureWasBusy = wasBusyBefore;
     return false;
 }
 
@@ -78,7 +77,9 @@ bool Database::run(const char* sql, const Parameters& parameters, const std::fun
             onRow(Row(statement));
     }
 
-    if (status != SQLITE_DONE)
+    const int primary = status & 0xff;
+    lastFailureWasBusy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (status != SQLITE_DONE && !lastFailureWasBusy)
         engine::log::error("Local store: {} in \"{}\"", sqlite3_errmsg(connection.get()), sql);
     return status == SQLITE_DONE;
 }

@@ -1,6 +1,7 @@
 // One SQLite connection, with bound parameters and every failure logged.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,12 +32,19 @@ public:
         sqlite3_stmt* statement = nullptr;
     };
 
-    /// Creates the file if there is none.
-    static std::optional<Database> open(const std::filesystem::path& file);
+    /// Long enough for another process to finish its write.
+    static constexpr std::chrono::milliseconds kLockWait{3000};
 
-    // True when the statement ran to its end.
+    /// Creates the file if there is none. A statement waits up to `lockWait` for a lock that another connection holds.
+    static std::optional<Database> open(const std::filesystem::path& file,
+                                        std::chrono::milliseconds lockWait = kLockWait);
+
+    // True when the statement ran to its end. A failure is logged, unless the file was only locked.
     bool execute(const char* sql, const Parameters& parameters = {});
     bool query(const char* sql, const std::function<void(Row)>& onRow);
+
+    /// The last statement failed only because another connection held the file for longer than the wait.
+    bool wasBusy() const { return lastFailureWasBusy; }
 
     /// Keeps what `work` does if it returns true, and otherwise nothing of it, even if the process dies.
     bool transaction(const std::function<bool()>& work);
@@ -51,6 +59,7 @@ private:
     bool run(const char* sql, const Parameters& parameters, const std::function<void(Row)>& onRow);
 
     std::unique_ptr<sqlite3, Close> connection;
+    bool lastFailureWasBusy = false;
 };
 
 } // namespace jolvak

@@ -1,5 +1,6 @@
 #include "store/jolvak_sql.h"
 
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -10,14 +11,27 @@
 #include "store/database.h"
 
 #include <algorithm>
+#include <set>
 
 namespace jolvak {
 namespace {
 
 std::unique_ptr<JolvakSQL> instance;
 
+/// For a file that has already been held for a whole wait.
+constexpr std::chrono::milliseconds kNoWait{0};
+constexpr float kRetryPause = 2;
+
 std::filesystem::path databaseFile() {
     return engine::files::writableDirectory() / JolvakSQL::kFileName;
+}
+
+std::optional<Database> openFile(std::chrono::milliseconds lockWait) {
+    if (engine::files::writableDirectory().empty()) {
+        engine::log::error("Can't open database: there is no writable directory");
+        return std::nullopt;
+    }
+    return Database::open(databaseFile(), lockWait);
 }
 
 std::string defaultAuthID() {
@@ -100,13 +114,10 @@ JolvakSQL::JolvakSQL() {
 }
 
 std::optional<Database> JolvakSQL::openDB() const {
-    if (!isFileUsable)
+    if (fileState == FileState::Unusable)
         return std::nullopt;
-    if (engine::files::writableDirectory().empty()) {
-        engine::log::error("Can't open database: there is no writable directory");
-        return std::nullopt;
-    }
-    return Database::open(databaseFile());
+    // Once the file has been held for a whole wait, the game is not made to wait again for every write.
+    return openFile(fileState == FileState::Busy ? kNoWait : Database::kLockWait);
 }
 
 void JolvakSQL::closeDB(std::optional<Database>& connection) {
@@ -114,37 +125,87 @@ void JolvakSQL::closeDB(std::optional<Database>& connection) {
 }
 
 void JolvakSQL::checkTable() {
-    auto database = openDB();
-    bool hasTable = false;
-    const bool isReadable =
-        database && isIntact(*database) &&
-        database->query("SELECT `name` FROM `sqlite_master` WHERE type='table' AND name='MyHeroTable';",
-                        [&](Database::Row) { hasTable = true; });
-    if (!isReadable || (!hasTable && !seed(*database)))
-        giveUpOnFile();
+    switch (prepareFile(Database::kLockWait)) {
+    case FileState::Usable: break;
+    case FileState::Busy: waitForFile(); break;
+    case FileState::Unusable: giveUpOnFile(); break;
+    }
 }
 
-bool JolvakSQL::seed(Database& database) {
-    Brisk::_Set_AuthID(defaultAuthID());
-    nextRowID = 0;
+JolvakSQL::FileState JolvakSQL::prepareFile(std::chrono::milliseconds lockWait) {
+    auto database = openFile(lockWait);
+    if (!database)
+        return FileState::Unusable;
+    if (isIntact(*database) && addMissingRows(*database))
+        return FileState::Usable;
+    return database->wasBusy() ? FileState::Busy : FileState::Unusable;
+}
+
+bool JolvakSQL::addMissingRows(Database& database) {
+    bool hasTable = false;
+    if (!database.query("SELECT `name` FROM `sqlite_master` WHERE type='table' AND name='MyHeroTable';",
+                        [&](Database::Row) { hasTable = true; }))
+        return false;
+    std::set<int> storedCodes;
+    int lastRowID = -1;
+    if (hasTable && !database.query("SELECT nItemID, uId FROM MyHeroTable;", [&](Database::Row row) {
+            storedCodes.insert(row.integer(0));
+            lastRowID = std::max(lastRowID, row.integer(1));
+        }))
+        return false;
+
+    // A row that the table lacks could never be stored, and its item would read as none.
+    if (storedCodes.empty())
+        Brisk::_Set_AuthID(defaultAuthID());
+    List<VeltraItemDTO> missing = defaultRows();
+    std::erase_if(missing, [&](const VeltraItemDTO* row) { return storedCodes.contains(row->nItemID); });
+    if (missing.empty())
+        return true;
+    nextRowID = lastRowID + 1;
     const auto insert = [&](const VeltraItemDTO* row) { return insertRow(database, nextRowID++, *row); };
-    // Later starts look only for the table, so it must never exist without its rows.
-    return database.transaction([&] { return createTable(database) && std::ranges::all_of(defaultRows(), insert); });
+    // The rows come with the table, so that it never exists without them.
+    return database.transaction([&] { return createTable(database) && std::ranges::all_of(missing, insert); });
 }
 
 void JolvakSQL::giveUpOnFile() {
-    if (std::exchange(isFileUsable, false))
+    unstoredRows.clear();
+    if (std::exchange(fileState, FileState::Unusable) != FileState::Unusable)
         engine::log::error("{} cannot be used and is left as it is; nothing is stored until the next start",
                            databaseFile().string());
 }
 
+void JolvakSQL::waitForFile() {
+    if (std::exchange(fileState, FileState::Busy) != FileState::Busy)
+        engine::log::error("{} is held by another process; the game goes on in memory and stores its changes once "
+                           "the file is free",
+                           databaseFile().string());
+    storeLater();
+}
+
+void JolvakSQL::recheckFile() {
+    if (fileState != FileState::Busy)
+        return;
+    switch (prepareFile(kNoWait)) {
+    case FileState::Usable: fileState = FileState::Usable; break;
+    case FileState::Busy: break;
+    case FileState::Unusable: giveUpOnFile(); break;
+    }
+}
+
 List<VeltraItemDTO> JolvakSQL::selectMyInfoArray() {
     engine::log::debug("selectMyHeroListArray ");
+    recheckFile();
     List<VeltraItemDTO> rows;
-    if (auto database = openDB(); !database || !readRows(*database, rows)) {
-        giveUpOnFile();
-        rows = defaultRows();
+    bool isRead = false;
+    if (auto database = openDB()) {
+        isRead = readRows(*database, rows);
+        if (!isRead && database->wasBusy())
+            waitForFile();
+        else if (!isRead)
+            giveUpOnFile();
     }
+    if (!isRead)
+        rows = defaultRows();
     for (VeltraItemDTO* row : rows)
         inventory().add(row);
     engine::log::debug("selectMyHeroListArray end");
@@ -172,14 +233,13 @@ bool JolvakSQL::insertMyInfo(std::string_view authSeq, int type, int code, int a
 }
 
 bool JolvakSQL::updateMyInfo(const VeltraItemDTO* row) {
-    if (!row || !isFileUsable)
+    if (!row || fileState == FileState::Unusable)
         return false;
     if (openBatches > 0) {
         batchedRows.emplace_back(VeltraItemDTO::create(row));
         return true;
     }
-    auto database = openDB();
-    return database && updateRow(*database, *row);
+    return store({VeltraItemDTO::create(row)});
 }
 
 void JolvakSQL::beginBatch() {
@@ -189,11 +249,43 @@ void JolvakSQL::beginBatch() {
 void JolvakSQL::endBatch() {
     if (--openBatches > 0 || batchedRows.empty())
         return;
-    const List<VeltraItemDTO> rows = std::exchange(batchedRows, {});
-    if (auto database = openDB()) {
-        const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
-        database->transaction([&] { return std::ranges::all_of(rows, update); });
+    store(std::exchange(batchedRows, {}));
+}
+
+bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
+    if (fileState == FileState::Unusable)
+        return false;
+    for (VeltraItemDTO* row : rows) {
+        std::erase_if(unstoredRows, [&](const VeltraItemDTO* waiting) { return waiting->nItemID == row->nItemID; });
+        unstoredRows.emplace_back(row);
     }
+    recheckFile();
+    auto database = openDB();
+    if (fileState == FileState::Busy || !database)
+        return false;
+
+    const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
+    const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
+    if (database->transaction([&] { return std::ranges::all_of(writing, update); }))
+        return true;
+    // Any other failure is logged and not tried again: the same rows would only fail again.
+    if (database->wasBusy()) {
+        unstoredRows = writing;
+        waitForFile();
+    }
+    return false;
+}
+
+void JolvakSQL::storeLater() {
+    if (std::exchange(isRetryDue, true))
+        return;
+    engine::director().runAfter(kRetryPause, [] {
+        if (!instance)
+            return;
+        instance->isRetryDue = false;
+        if (instance->fileState == FileState::Busy)
+            instance->store({});
+    });
 }
 
 bool JolvakSQL::dropTable(std::string_view name) {

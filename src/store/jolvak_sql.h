@@ -6,6 +6,7 @@
 #include "state/records/definitions.h"
 #include "state/records/item.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ class Database;
 struct AccountDTO;
 struct AccountRow;
 
-/// No connection stays open between operations. A failure is logged and gives false.
+/// No connection stays open between operations. A failure is logged and gives false. A file that another process
+/// holds is waited for, and while it stays held the game goes on in memory and stores its changes once it is free.
 class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
@@ -28,8 +30,8 @@ public:
 
     JolvakSQL();
 
-    /// On the first start, creates the table with its default rows. A file that cannot be read is left alone from
-    /// then on, and the game runs on the default rows in memory.
+    /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
+    /// file is left alone from then on, and the game runs on the default rows in memory.
     void checkTable();
 
     /// Appends every row to the inventory, then builds the content.
@@ -37,7 +39,8 @@ public:
     List<VeltraItemDTO> selectMyInfo();
 
     /// Rewrites the stored row of the same code. A code without one changes nothing, and is no failure.
-    /// During an `ItemBatch` the row is only queued.
+    /// During an `ItemBatch` the row is only queued. False when it is not stored now; a row that waits for the file
+    /// to be free is stored later.
     bool updateMyInfo(const VeltraItemDTO* row);
 
     bool createMyInfo();
@@ -46,6 +49,8 @@ public:
 
     /// The connection closes when it goes out of scope, or with `closeDB`.
     std::optional<Database> openDB() const;
+    /// Whether rows wait for the file to be free.
+    bool hasUnstoredRows() const { return !unstoredRows.empty(); }
     static void closeDB(std::optional<Database>& connection);
 
     // The built-in content.
@@ -73,15 +78,33 @@ public:
 private:
     friend class ItemBatch;
 
+    enum class FileState {
+        Usable,
+        Busy,     ///< another process held it for longer than the wait
+        Unusable, ///< damaged, or cannot be opened
+    };
+
     void beginBatch();
     void endBatch();
-    bool seed(Database& database);
+    /// Checks the file, and gives it its default rows when it has none.
+    FileState prepareFile(std::chrono::milliseconds lockWait);
+    /// Gives the table the default rows of the codes that it lacks, all of them on a first start.
+    bool addMissingRows(Database& database);
     void giveUpOnFile();
+    void waitForFile();
+    /// Looks again at a file that was held.
+    void recheckFile();
+    /// Writes the rows given and those that wait, in one transaction.
+    bool store(const List<VeltraItemDTO>& rows);
+    void storeLater();
 
     int nextRowID = 0;
-    bool isFileUsable = true;
+    FileState fileState = FileState::Usable;
     int openBatches = 0;
     List<VeltraItemDTO> batchedRows;
+    /// The latest copy of each row that the file has not taken yet.
+    List<VeltraItemDTO> unstoredRows;
+    bool isRetryDue = false;
 };
 
 } // namespace jolvak

@@ -50,7 +50,8 @@ TEST_F(Launch, ABadNameIsExplainedAndThePopUpStays) {
     game.backend.seed("another-device", {}, "Taken");
     openNickNamePopUp();
     const std::pair<std::string, std::string> cases[] = {
-        {"", "请输入昵称."}, {"abc", "昵称太短."}, {"僵", "昵称太短."}, {"Taken", "重复的ID"}};
+        {"", "请输入昵称."},  {"    ", "请输入昵称."}, {"\u3000\u3000", "请输入昵称."},
+        {"abc", "昵称太短."}, {"僵", "昵称太短."},     {"Taken", "重复的ID"}};
     for (const auto& [name, message] : cases) {
         submitName(name);
         EXPECT_TRUE(game.findText(message)) << name;

@@ -226,6 +226,29 @@ TEST_F(ArtBaker, SaysWhatIsWrongAndWhere) {
     }
 }
 
+TEST_F(ArtBaker, RefusesASoundThatClicksCancelsOrOutlastsItsUse) {
+    const auto bakeSound = [&](std::string_view keys) {
+        write("sounds/s.json", fmt::format(R"({{"sounds": [{{"name": "s.wav", {}}}]}})", keys));
+        return bakeFrames(R"({"name": "x", "src": "a.svg#box"})");
+    };
+    constexpr std::string_view kTone = R"("lasts": 0.5, "synth": "0.2 sine 440 fade h 0.01 0.2 0.05")";
+    ASSERT_TRUE(bakeSound(kTone)) << report;
+    EXPECT_TRUE(fs::exists(out / "sound/s.wav"));
+
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("lasts": 0.5, "synth": "0.2 square 440")", "s.wav: it clicks: it starts or ends with a step of"},
+        {R"("lasts": 0.5, "synth": "0.2 sine 440 fade h 0.001 0.2 0.05")", "it clicks: its first or last millisecond"},
+        {fmt::format(R"({}, "effects": "remix 1 1v-1")", kTone), "its sides cancel (a correlation of -1.00)"},
+        {fmt::format(R"({}, "effects": "remix 1 1v-1")", kTone), "quieter on one speaker"},
+        {R"("lasts": 0.5, "synth": "0.9 sine 440 fade h 0.01 0.9 0.05")", "it lasts 0.90 s, longer than the 0.5 s"},
+        {R"("synth": "0.2 sine 440 fade h 0.01 0.2 0.05")", R"(s.wav: "lasts" must say how long it may ring)"},
+    };
+    for (const auto& [keys, message] : cases) {
+        EXPECT_FALSE(bakeSound(keys)) << keys;
+        EXPECT_THAT(report, HasSubstr(message));
+    }
+}
+
 TEST_F(ArtBaker, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("pictures/p.json", R"({"frames": [{"name": "loose.png", "src": "kit/parts.svg#green"}]})");
     write("files/map.tmx", "map");

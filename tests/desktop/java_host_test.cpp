@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -74,6 +75,8 @@ TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
         if (line.starts_with(kEncoded))
             line = "the server reads " + cipher.decrypt(line.substr(kEncoded.size())).value_or("nothing");
     }
+    const std::string kUnreachable =
+        "无法连接服务器，或请求被拒绝。 / The server is out of reach, or refused the request. / http://server/";
     const std::vector<std::string> expected = {
         "host: Kakao_Login",
         "host: Kakao_Logout",
@@ -100,33 +103,55 @@ TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
         "The host's callPurchase threw an exception",
         "host: callPurchase(303, 100, 5)",
         "probe: purchase of 303 with an id of 32 digits",
-        "probe: 登录失败 Login failed: 重试 Retry or 退出 Quit",
+        "probe: 登录失败 Login failed (" + kUnreachable + "): 重试 Retry or 退出 Quit",
         "probe: auth, network true, own device id true",
-        "probe: 设备验证失败 Device check failed: 重试 Retry or 退出 Quit",
+        "probe: 设备验证失败 Device check failed (" + kUnreachable + "): 重试 Retry or 退出 Quit",
     };
     EXPECT_EQ(lines, expected) << outcome.output;
 }
 
-TEST_F(JavaHost, SecretsAreMadeOnceKeptPrivateAndNeverLogged) {
+TEST_F(JavaHost, TheDeviceIdIsMadeOnceKeptPrivateAndNeverLogged) {
+    server::Cipher::fromKeyFile(folder.path() / "cipher.key");
+    const std::string key = contentOf("cipher.key");
     ASSERT_EQ(runProbe().exitCode, 0);
     const std::string deviceId = contentOf("device.id");
-    const std::string key = contentOf("cipher.key");
-    for (const char* file : {"device.id", "cipher.key"})
-        EXPECT_EQ(fs::status(folder.path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.path() / "device.id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     const Outcome verbose = runProbe("", true);
     EXPECT_EQ(contentOf("device.id"), deviceId);
     EXPECT_EQ(contentOf("cipher.key"), key);
     EXPECT_THAT(verbose.output, HasSubstr("purchase id = ********\n"));
     EXPECT_THAT(verbose.output, Not(HasSubstr(deviceId.substr(0, 32))));
-
-    engine::files::writeAtomically(folder.path() / "cipher.key", "damaged");
-    const Outcome refused = runProbe();
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_THAT(refused.lines(), ElementsAre(HasSubstr("cipher.key should hold 64 hexadecimal digits")));
 }
 
-TEST_F(JavaHost, TheGameReachesTheServerProgramAndBothStopOnASignal) {
+TEST_F(JavaHost, SecretsThatCannotBeReadAreShownInTheWindowAndNothingIsMade) {
+    const fs::path key = folder.path() / "cipher.key", id = folder.path() / "device.id";
+    const std::function<void()> damage[] = {
+        [&] { fs::remove(key); },
+        [&] { engine::files::writeAtomically(key, "damaged"); },
+        [&] { engine::files::writeAtomically(id, "0123"); },
+    };
+    const char* reasons[] = {
+        "cipher.key is missing: it must come from the server; copy the one in the server's data folder",
+        "cipher.key should hold 64 hexadecimal digits", "device.id should hold 32 hexadecimal digits"};
+    for (std::size_t i = 0; i < std::size(damage); ++i) {
+        fs::remove(id);
+        fs::remove(key);
+        server::Cipher::fromKeyFile(key);
+        damage[i]();
+        const Outcome refused = runProbe();
+        EXPECT_EQ(refused.exitCode, 1);
+        const std::string reason = fmt::format("{}/{}", folder.path().string(), reasons[i]);
+        EXPECT_THAT(refused.lines(), Contains("jolvak: " + reason));
+        EXPECT_THAT(refused.lines(),
+                    Contains(fmt::format(
+                        "probe: 无法启动 Cannot start (数据文件夹里的密钥缺失或有误。 / {}): 退出 Quit", reason)))
+            << refused.output;
+        EXPECT_EQ(fs::exists(key), i != 0);
+    }
+}
+
+TEST_F(JavaHost, TheGameReachesTheServerProgramKeepsItsFolderAndBothStopOnASignal) {
     const Outcome outcome =
         shell(fmt::format(R"sh((
         cd '{}' && mkfifo url log
@@ -136,12 +161,16 @@ TEST_F(JavaHost, TheGameReachesTheServerProgramAndBothStopOnASignal) {
         {} &
         game=$!
         head -n 1 <&4
+        {} 2>&1; echo "second game: $?"
         kill $game; wait $game; echo "game: $?"
         kill $server; wait $server; echo "server: $?"))sh",
-                          folder.path().string(), kBin.string(), javaCommand(kBin, "-Djolvak.server=$url")));
+                          folder.path().string(), kBin.string(), javaCommand(kBin, "-Djolvak.server=$url"),
+                          javaCommand(kBin / "probe", "-Djolvak.server=$url")));
 
     // Java reports the signal in its exit code.
-    EXPECT_THAT(outcome.lines(), ElementsAre(R"(server: "Account/CheckUUID" 200)", "game: 143", "server: 0"));
+    EXPECT_THAT(outcome.lines(), ElementsAre(R"(server: "Account/CheckUUID" 200)",
+                                             "jolvak: another game is running from " + folder.path().string(),
+                                             "second game: 1", "game: 143", "server: 0"));
     EXPECT_THAT(contentOf("settings.xml"), HasSubstr("serverUrl"));
 }
 

@@ -9,6 +9,8 @@
 #include "host/qx_web_view.h"
 #include "state/brisk.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdlib>
 
 namespace {
@@ -45,7 +47,7 @@ void callTheActivity(const QXWebView& host) {
 
     // Enough calls for a leak of local references to be noticed.
     for (int i = 0; i < 100; ++i)
-        host.Aes_Decode(host.Aes_Encode(gcKakao.GetDeviceID()).value());
+        host.Aes_Decode(host.Aes_Encode(gcKakao.GetDeviceID()).value_or(""));
     report("network type {}", host.getNetworkCheck().value_or("nothing"));
 }
 
@@ -62,7 +64,10 @@ public:
     bool applicationDidFinishLaunching() override {
         CJni_kakao::pcJni_kakao()->SetJavaVM(engine::java::vm());
         engine::setMessageBoxHandler([](const engine::MessageBox& box) {
-            report("{}: {} or {}", box.title, box.buttons.at(0), box.buttons.at(1));
+            std::string text = box.text;
+            for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;)
+                text.replace(at, 1, " / ");
+            report("{} ({}): {}", box.title, text, fmt::join(box.buttons, " or "));
             return box.title.ends_with("Login failed") ? 0 : 1;
         });
         gcKakao.setRequests({onAuth, onPurchase});

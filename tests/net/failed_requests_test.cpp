@@ -13,7 +13,7 @@ struct Sending {
     Request type;
     std::string members;
     Ending ending = Ending::Toast;
-    /// Where it differs, for a reply that arrives but says nothing known.
+    /// Where it differs, for a reply that cannot be read or says nothing known.
     std::optional<Ending> onGarbage{};
     std::optional<Ending> onUnknownStatus{};
 };
@@ -50,8 +50,8 @@ const Sending kLoginChain[] = {
     {Request::BaseInfo, "", Ending::LoginDialog},
     {Request::GlobalRankingList, "", Ending::LoginDialog},
     {Request::UserItemList, "", Ending::LoginDialog},
-    {Request::PostList, "", Ending::LoginDialog, Ending::Silent, Ending::Silent},
-    {Request::GoldItemList, "", Ending::LoginDialog, Ending::Silent, Ending::Silent},
+    {Request::PostList, "", Ending::LoginDialog, {}, Ending::Silent},
+    {Request::GoldItemList, "", Ending::LoginDialog, {}, Ending::Silent},
     {Request::CharacterList, "", Ending::LoginDialog},
     {Request::AchieveList, "", Ending::LoginDialog},
     {Request::PetList, "", Ending::LoginDialog},

@@ -52,9 +52,21 @@ TEST(ReplyReading, LeavesReadAsTextAndWhatCannotAsMissing) {
     EXPECT_EQ(reply.text("real"), "2.500000");
     for (const char* name : {"flag", "null", "huge", "list", "object", "absent"})
         EXPECT_FALSE(reply.has(name)) << name;
-    EXPECT_THAT(reply.numbers("list"), testing::ElementsAre(5, 6));
-    EXPECT_EQ(reply.entries("list").size(), 1U);
-    EXPECT_TRUE(reply.entries("object").empty());
+}
+
+TEST(ReplyReading, NumbersAndListsAreReadWholeOrNotAtAll) {
+    const Reply reply = Reply::parse(R"({"int":-7, "digits":"42", "partly":"12ab", "real":2.5, "huge":3000000000,
+        "objects":[{"a":1}, {"b":2}], "broken":[{"a":1}, 5], "codes":[5, "6"], "badCodes":[5, "x"], "object":{"a":1}})");
+    EXPECT_EQ(reply.integer("int"), -7);
+    EXPECT_EQ(reply.integer("digits"), 42);
+    for (const char* name : {"partly", "real", "huge", "objects", "absent"})
+        EXPECT_EQ(reply.integer(name), std::nullopt) << name;
+    EXPECT_EQ(reply.entries("objects").value().size(), 2U);
+    EXPECT_THAT(reply.numbers("codes").value(), testing::ElementsAre(5, 6));
+    for (const char* name : {"broken", "badCodes", "object", "absent"}) {
+        EXPECT_EQ(reply.entries(name), std::nullopt) << name;
+        EXPECT_EQ(reply.numbers(name), std::nullopt) << name;
+    }
 }
 
 TEST(ReplyReading, AnythingButAnObjectHasNoStatus) {

@@ -201,7 +201,7 @@ TEST_F(ServerLayer, PurchasesLeaveDeviceAndServerAgreed) {
 
 TEST_F(ServerLayer, HeroBoughtForCoinsTakesTheCoins) {
     logIn({{item::Gold, 10}});
-    backend.replyWith("Character/PurchaseCharacter", R"({"serverStatus":"AGS0000","userCoin":7})");
+    backend.replyWith("Character/PurchaseCharacter", R"({"serverStatus":"AGS0000","userCoin":7,"userGold":10})");
     send(Request::PurchaseCharacter, R"("chaCode":"1002")");
     EXPECT_EQ(count(item::Coins), 7);
     EXPECT_EQ(count(item::Gold), 10);
@@ -282,6 +282,7 @@ TEST_F(ServerLayer, PurchaseThatIsNeverAnsweredIsGivenUpWithinOneExchangesTimeOu
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {
     logIn({{item::Coins, 0}});
+    backend.edit(host.deviceId, [](server::Account& account) { account.runOpen = true; });
     const FakeRun* game = add(FakeRun::create());
     backend.fail("User/UserItemList", Fault::Http500, 1);
     layer->sendServer(kResult, Request::GameEnd);

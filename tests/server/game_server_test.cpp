@@ -1,12 +1,21 @@
 #include "engine/clock.h"
+#include "server/database.h"
+#include "store/content/tables.h"
 #include "tests/support/test_server.h"
+#include "ui/dialogs/confirm_actions.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <json/reader.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <span>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -50,10 +59,10 @@ Json::Value json(const std::string& members) {
     return parse("{" + withDoubleQuotes(members) + "}");
 }
 
-std::string result(int score, int coins) {
-    return fmt::format("'userImage':3,'chaCode':1001,'petCode':0,'score':{},'distance':9,'height':4,'combo':2,"
+std::string result(int score, int coins, int distance = 9) {
+    return fmt::format("'userImage':3,'chaCode':1001,'petCode':0,'score':{},'distance':{},'height':4,'combo':2,"
                        "'takeCoin':{}",
-                       score, coins);
+                       score, distance, coins);
 }
 
 class ServerRules : public testing::Test {
@@ -71,15 +80,21 @@ protected:
         return response ? *response : httplib::Response();
     }
 
-    Json::Value send(Kind kind, const std::string& members = {}) {
+    /// A posted body, as the game makes it: each with the next count.
+    std::string body(Kind kind, const std::string& members = {}) {
         ++counter;
         const std::string text =
             fmt::format("{{'clientStatus':'{0}','uuid':'{1}','userId':'{2}','requestCode':'{3}{4:05}','purchaseKey':'{"
                         "3}{4:05}'{5}{6}}}",
                         kind.clientStatus, device, userId, accountKey, counter, members.empty() ? "" : ",", members);
-        const httplib::Response response = post(kind.path, "data=" + backend.cipher().encrypt(withDoubleQuotes(text)));
-        return parse(backend.cipher().decrypt(response.body).value_or("null"));
+        return "data=" + backend.cipher().encrypt(withDoubleQuotes(text));
     }
+
+    Json::Value exchange(Kind kind, const std::string& posted) {
+        return parse(backend.cipher().decrypt(post(kind.path, posted).body).value_or("null"));
+    }
+
+    Json::Value send(Kind kind, const std::string& members = {}) { return exchange(kind, body(kind, members)); }
 
     std::string status(Kind kind, const std::string& members = {}) {
         return send(kind, members)["serverStatus"].asString();
@@ -101,12 +116,15 @@ protected:
     int counter = 0;
 };
 
+constexpr int kMax = std::numeric_limits<int>::max();
+
 struct Case {
     Kind kind;
     std::string members;
     Items before; ///< on top of a new account's 500 coins, 10 gold, 4 charms and hero 1001
     std::string reply;
-    Items changed; ///< everything else must stay
+    Items changed = {}; ///< everything else must stay
+    bool inRun = false; ///< a run was started before
 };
 
 // clang-format off
@@ -151,8 +169,20 @@ const Case kCases[] = {
      "'serverStatus':'APS0000','itemCode':700,'itemCount':704,'userCoin':0", {{700, 704}, {kCoins, 0}}},
     {kBuyItem, "'itemType':'100','itemCode':'105'", {}, "'serverStatus':'APS0002'"},
     {kBuyItem, "'itemType':'100','itemCode':'101'", {}, "'serverStatus':'APS0003'"},
+    {kBuyItem, "'itemType':'100','itemCode':'105','randomBox':1", {},
+     "'serverStatus':'APS0000','itemCode':105,'itemCount':1,'userCoin':0", {{105, 1}, {kCoins, 0}}},
+    {kBuyItem, "'itemType':'100','itemCode':'108','randomBox':1", {{kCoins, 499}}, "'serverStatus':'APS0002'"},
+    {kBuyItem, "'itemType':'100','itemCode':'102','randomBox':1", {}, "'serverStatus':'APS0003'"},
+    {kBuyItem, "'itemType':'100','itemCode':'101','randomBox':1", {}, "'serverStatus':'APS0003'"},
+    {kBuyItem, "'itemType':'100','itemCode':'108','randomBox':2", {}, "'serverStatus':'APS0003'"},
     {kBuyGold, "'itemCode':303,'purchaseId':'a'", {}, "'serverStatus':'AQS0000','userGold':110", {{kGold, 110}}},
     {kBuyGold, "'itemCode':303", {}, "'serverStatus':'AQS0003'"},
+    {kBuyGold, "'itemCode':303,'purchaseId':''", {}, "'serverStatus':'AQS0003'"},
+    {kBuyGold, "'itemCode':301,'purchaseId':'" + std::string(128, '~') + "'", {},
+     "'serverStatus':'AQS0000','userGold':30", {{kGold, 30}}},
+    {kBuyGold, "'itemCode':301,'purchaseId':'" + std::string(129, 'a') + "'", {}, "'serverStatus':'AQS0003'"},
+    {kBuyGold, "'itemCode':301,'purchaseId':'café'", {}, "'serverStatus':'AQS0003'"},
+    {kBuyGold, "'itemCode':301,'purchaseId':'a\\tb'", {}, "'serverStatus':'AQS0003'"},
     {kBuyCoins, "'itemCode':201", {{kGold, 50}}, "'serverStatus':'ARS0000','userCoin':1500,'userGold':0",
      {{kCoins, 1500}, {kGold, 0}}},
     {kBuyCharms, "'itemCode':401", {}, "'serverStatus':'ASS0000','userPlayPoint':9,'userGold':0",
@@ -185,9 +215,8 @@ const Case kCases[] = {
     {kContinue, "'itemType':800,'itemCode':801", {}, "'serverStatus':'APS1000','userCoin':500,'userGold':5",
      {{kGold, 5}}},
     {kContinue, "'itemType':800,'itemCode':803", {{kCoins, 799}}, "'serverStatus':'APS1002'"},
-    {kEnd, result(900, 40), {}, "'serverStatus':'AZS0000','userCoin':540", {{kCoins, 540}}},
-    {kEnd, result(900, 2147483647), {}, "'serverStatus':'AZS0000','userCoin':2147483647", {{kCoins, 2147483647}}},
-    {kEnd, result(900, -40), {}, "'serverStatus':'AZS0003'"},
+    {kEnd, result(900, 40), {}, "'serverStatus':'AZS0000','userCoin':540", {{kCoins, 540}}, true},
+    {kEnd, result(900, 40), {}, "'serverStatus':'AZS0002'"},
 
     {kClaim, "'achieveCode':3004", {}, "'serverStatus':'ATS0000','userCoin':500,'userGold':12",
      {{3004, 1}, {kGold, 12}}},
@@ -196,19 +225,47 @@ const Case kCases[] = {
      {{kGold, 20}}},
     {kReceive, "'postNum':2", {}, "'serverStatus':'AVS0002'"},
 };
+
+// No play makes a count, a score or a balance that is negative or past what the game can read.
+const Case kImpossibleNumbers[] = {
+    {kEnd, result(900, kMax - 500), {}, "'serverStatus':'AZS0000','userCoin':2147483647", {{kCoins, kMax}}, true},
+    {kEnd, result(900, kMax - 499), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, result(900, -40), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, result(-900, 40), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, result(900, 40, -9), {}, "'serverStatus':'AZS0003'", {}, true},
+    {kEnd, "'userImage':3,'chaCode':1001,'petCode':0,'score':2147483648,'distance':9,'takeCoin':4", {},
+     "'serverStatus':'AZS0003'", {}, true},
+    {kBuyItem, "'itemCode':'102'", {{102, kMax}}, "'serverStatus':'APS0003'"},
+    {kBuyItem, "'itemCode':'-102'", {}, "'serverStatus':'APS0003'"},
+    {kBuyCoins, "'itemCode':201", {{kCoins, kMax - 999}, {kGold, 50}}, "'serverStatus':'ARS0003'"},
+    {kBuyCoins, "'itemCode':201", {{kCoins, kMax - 1000}, {kGold, 50}},
+     "'serverStatus':'ARS0000','userCoin':2147483647,'userGold':0", {{kCoins, kMax}, {kGold, 0}}},
+    {kBuyCharms, "'itemCode':401", {{kCharms, kMax - 4}}, "'serverStatus':'ASS0003'"},
+    {kBuyGold, "'itemCode':301,'purchaseId':'p'", {{kGold, kMax - 19}}, "'serverStatus':'AQS0002'"},
+    {kOpenBox, "'itemCode':112,'winItemType':100,'winItemCode':108", {{108, kMax}}, "'serverStatus':'APS2003'"},
+    {kClaim, "'achieveCode':3004", {{kGold, kMax}}, "'serverStatus':'ATS0003'"},
+    {kReceive, "'postNum':1", {{kGold, kMax - 9}}, "'serverStatus':'AVS0003'"},
+    {kReceive, "'postNum':-1", {}, "'serverStatus':'AVS0003'"},
+    {kRanking, "'startRank':-1,'endRank':4", {}, "'serverStatus':'AES0003'"},
+    {kRanking, "'startRank':1,'endRank':2147483648", {}, "'serverStatus':'AES0003'"},
+};
 // clang-format on
 
 TEST_F(ServerRules, EachRequestGetsItsReplyAndChangesOnlyWhatItShould) {
     int number = 0;
-    for (const Case& row : kCases) {
-        SCOPED_TRACE(fmt::format("{} {}", row.kind.path, row.members));
-        login(fmt::format("case{}", ++number), row.before);
-        Items expected = row.changed;
-        expected.merge(backend.account(device).items);
-        std::erase_if(expected, [](const auto& item) { return item.second == 0; });
+    for (const auto& table : {std::span<const Case>(kCases), std::span<const Case>(kImpossibleNumbers)}) {
+        for (const Case& row : table) {
+            SCOPED_TRACE(fmt::format("{} {}", row.kind.path, row.members));
+            login(fmt::format("case{}", ++number), row.before);
+            if (row.inRun)
+                backend.edit(device, [](server::Account& account) { account.runOpen = true; });
+            Items expected = row.changed;
+            expected.merge(backend.account(device).items);
+            std::erase_if(expected, [](const auto& item) { return item.second == 0; });
 
-        EXPECT_EQ(send(row.kind, row.members), json(row.reply));
-        EXPECT_EQ(backend.account(device).items, expected);
+            EXPECT_EQ(send(row.kind, row.members), json(row.reply));
+            EXPECT_EQ(backend.account(device).items, expected);
+        }
     }
 }
 
@@ -224,6 +281,11 @@ TEST_F(ServerRules, ANameBelongsToTheDeviceThatFirstLogsInWithIt) {
     EXPECT_EQ(status(kCheckName, "'userName':'小僵尸🧛'"), "AAS1002");
     EXPECT_EQ(status(kAuth, "'userName':'小僵尸🧛'"), "AAS2002");
     EXPECT_EQ(status(kCheckName, "'userName':'two\\nlines'"), "AAS1002");
+    for (const char* blank : {" ", "\u3000\u3000", "\\t", " \u3000\u00a0\u200b "}) {
+        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", blank)), "AAS1002") << blank;
+        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", blank)), "AAS2002") << blank;
+    }
+    EXPECT_EQ(status(kCheckName, "'userName':' 小 僵 '"), "AAS1000");
     device = "";
     EXPECT_EQ(status(kAuth, "'userName':'nobody'"), "AAS2003");
 }
@@ -249,22 +311,96 @@ TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
 }
 
 TEST_F(ServerRules, WhatIsSentTwiceCountsOnce) {
-    login("player", {{kCoins, 1000}});
-    EXPECT_EQ(status(kBuyItem, "'itemCode':102"), "APS0000");
-    counter = 0;
-    EXPECT_EQ(status(kBuyItem, "'itemCode':102"), "APS0002");
     login("player");
-    EXPECT_EQ(status(kBuyItem, "'itemCode':102"), "APS0000") << "a new login may use the key again";
-
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(send(kBuyGold, "'itemCode':301,'purchaseId':'p'"), json("'serverStatus':'AQS0000','userGold':30"));
-        EXPECT_EQ(send(kEnd, result(100, 7)), json("'serverStatus':'AZS0000','userCoin':407"));
-    }
     send(kStart);
-    EXPECT_EQ(send(kEnd, result(100, 7))["userCoin"], 414) << "another run may end alike";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(send(kEnd, result(100, 7)), json("'serverStatus':'AZS0000','userCoin':507")) << "sent again";
+    send(kStart);
+    EXPECT_EQ(send(kEnd, result(100, 7))["userCoin"], 514) << "another run may end alike";
 
     EXPECT_EQ(status(kReceive, "'postNum':1"), "AVS0000");
     EXPECT_EQ(status(kReceive, "'postNum':1"), "AVS0002");
+}
+
+TEST_F(ServerRules, ARunEndsOnceForEachStart) {
+    login("player");
+    EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0002") << "no run was started";
+    send(kStart);
+    EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0000");
+    EXPECT_EQ(status(kEnd, result(100, 8)), "AZS0002") << "a second result for the same run";
+    send(kTrial);
+    EXPECT_EQ(status(kEnd, result(200, 9)), "AZS0000");
+    EXPECT_EQ(count(kCoins), 516);
+    EXPECT_EQ(backend.account(device).results, 2);
+
+    send(kStart);
+    send(kStart);
+    EXPECT_EQ(status(kEnd, result(300, 1)), "AZS0000") << "a run left without a result is given up";
+    EXPECT_EQ(status(kEnd, result(300, 2)), "AZS0002");
+}
+
+TEST_F(ServerRules, APurchaseKeyGetsItsFirstOutcomeAndChargesOnce) {
+    login("player", {{kCoins, 1000}});
+    const std::string bought = body(kBuyItem, "'itemCode':'102'");
+    const Json::Value first = exchange(kBuyItem, bought);
+    EXPECT_EQ(first, json("'serverStatus':'APS0000','itemCode':102,'itemCount':1,'userCoin':700"));
+    const std::string refused = body(kBuyItem, "'itemCode':'107'");
+    EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'"));
+
+    // A copied request after the owner's next launch, and a week less a second after the purchase.
+    login("player", {{kCoins, 5000}});
+    setTime(7 * 24 * 3600 - 1);
+    EXPECT_EQ(exchange(kBuyItem, bought), first);
+    EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'")) << "the refusal stands too";
+    EXPECT_EQ(std::pair(count(kCoins), count(102)), std::pair(5000, 1));
+
+    setTime(7 * 24 * 3600 + 1);
+    EXPECT_EQ(exchange(kBuyItem, bought)["userCoin"], 4700) << "a week later the key is forgotten";
+}
+
+TEST_F(ServerRules, APurchaseWhoseReplyIsLostIsAnsweredAgainWhenItIsSentAgain) {
+    login("player", {{kCoins, 1000}});
+    const std::string bought = body(kBuyHero, "'chaCode':'1003'");
+    backend.seed(device, {{kGold, 300}});
+    backend.fail(kBuyHero.path, rig::Fault::LostReply, 1);
+    EXPECT_EQ(post(kBuyHero.path, bought).status, 504);
+    EXPECT_EQ(exchange(kBuyHero, bought), json("'serverStatus':'AGS0000','userCoin':1000,'userGold':50"));
+    EXPECT_EQ(std::pair(count(kGold), count(1003)), std::pair(50, 1));
+}
+
+TEST_F(ServerRules, TwoIdenticalPurchasesAtOnceChargeOnce) {
+    constexpr int kCopies = 8;
+    login("player", {{kGold, 100}});
+    const std::string bought = body(kBuyCoins, "'itemCode':201");
+    std::vector<Json::Value> replies(kCopies);
+    std::vector<std::thread> senders;
+    for (Json::Value& reply : replies)
+        senders.emplace_back([&] { reply = exchange(kBuyCoins, bought); });
+    for (std::thread& sender : senders)
+        sender.join();
+    for (const Json::Value& reply : replies)
+        EXPECT_EQ(reply, json("'serverStatus':'ARS0000','userCoin':1500,'userGold':50"));
+    EXPECT_EQ(std::pair(count(kCoins), count(kGold)), std::pair(1500, 50));
+}
+
+TEST_F(ServerRules, EveryPrizeOfTheRandomBoxCostsTheBoxsPrice) {
+    std::set<int> prizes;
+    for (int roll = 0; roll < 1000; ++roll) {
+        for (const int heroes : {1, 2})
+            prizes.insert(jolvak::randomBoxPrize(roll, heroes));
+    }
+    ASSERT_EQ(prizes.size(), 10u);
+    const int price = jolvak::tables::findProduct(jolvak::item::RandomBox)->salePrice;
+    for (const int prize : prizes) {
+        SCOPED_TRACE(prize);
+        login(fmt::format("box{}", prize), {{kCoins, price}});
+        const Json::Value reply = send(kBuyItem, fmt::format("'itemType':'100','itemCode':'{}','randomBox':1", prize));
+        EXPECT_EQ(reply["serverStatus"], "APS0000");
+        EXPECT_EQ(reply["userCoin"], 0);
+        EXPECT_EQ(count(kCoins), 0);
+    }
 }
 
 TEST_F(ServerRules, CharmsComeBackEveryFiveMinutesUpToFive) {
@@ -284,6 +420,7 @@ TEST_F(ServerRules, TheSecondHeroCostsCoinsFromFiftyResults) {
     for (const int results : {49, 50}) {
         login(std::to_string(results), {{kCoins, 10'000}, {kGold, 100}});
         backend.edit(device, [&](server::Account& account) { account.results = results - 1; });
+        send(kStart);
         send(kEnd, result(1, 0));
         send(kBuyHero, "'chaCode':'1002'");
         EXPECT_EQ(std::pair(count(kCoins), count(kGold)), results == 50 ? std::pair(0, 100) : std::pair(10'000, 0));
@@ -294,8 +431,10 @@ TEST_F(ServerRules, TheRankingLeadsWithTheOwnEntryAndGivesAwayNoUserId) {
     backend.seedRanking(12);
     login("player");
     EXPECT_EQ(send(kRanking)["ranks"].size(), 11u);
-    send(kEnd, result(10'500, 0));
-    send(kEnd, result(20, 0));
+    for (const int score : {10'500, 20}) {
+        send(kStart);
+        send(kEnd, result(score, 0));
+    }
 
     const Json::Value ranks = send(kRanking, "'startRank':2,'endRank':4")["ranks"];
     ASSERT_EQ(ranks.size(), 4u);
@@ -326,3 +465,35 @@ TEST_F(ServerRules, AccountsSurviveARestart) {
 }
 
 } // namespace
+
+TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("jolvak-old-" + server::randomToken() + ".sqlite");
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old, R"(
+        CREATE TABLE accounts (
+            id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL UNIQUE,
+            account_key TEXT NOT NULL, name TEXT NOT NULL UNIQUE, next_charm_time INTEGER, results INTEGER,
+            last_result TEXT, best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER);
+        INSERT INTO accounts VALUES (1, 'd', 'u', 'k', 'Old', 0, 3, '', 700, 1, 1001, 0);
+        CREATE TABLE purchase_keys (account INTEGER, key TEXT, PRIMARY KEY (account, key));)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+
+    {
+        server::Database database(file);
+        database.transact([&] {
+            server::Account account = database.findByUserId("u").value();
+            EXPECT_EQ(std::pair(account.results, account.runOpen), std::pair(3, false));
+            account.runOpen = true;
+            database.update(account);
+            database.recordOutcome(account, "key", "APS0000", "{}", 0);
+            EXPECT_EQ(database.findOutcome(account, "key"), "{}");
+        });
+        database.transact([&] { EXPECT_TRUE(database.findByUserId("u")->runOpen); });
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
+}

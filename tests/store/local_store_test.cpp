@@ -9,11 +9,14 @@
 #include "store/legacy_records.h"
 #include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/stage.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace jolvak {
 namespace {
@@ -117,17 +120,26 @@ TEST_F(LocalStore, GrantedPetsGrowToTheirHighestLevelAndCountOnce) {
     EXPECT_EQ(inventory().count(item::Shield), 0);
 }
 
-TEST_F(LocalStore, AnExistingTableIsTakenAsItIs) {
+TEST_F(LocalStore, ATableThatLacksRowsGetsThemAsOnAFirstStart) {
+    setItemCount(item::Gold, 77);
     ask("DELETE FROM MyHeroTable");
     state.restart();
-    EXPECT_TRUE(inventory().empty());
-    EXPECT_EQ(catalogues().heroObjList.size(), 5u);
+    EXPECT_EQ(Brisk::_Get_AuthID(), "9274");
+    EXPECT_EQ(ask("SELECT count(*) || ' ' || max(uId) FROM MyHeroTable"), "185 184");
+    EXPECT_EQ(inventory().count(item::Gold), 10);
+    EXPECT_TRUE(setItemCount(item::Gold, 55));
 
-    store().insertMyInfo("a", 200, 200, 0, 1, "");
+    // The rows that are there stay as they are; the missing ones follow them.
+    ask("DELETE FROM MyHeroTable WHERE nItemID NOT IN (300, 1001)");
     store().insertMyInfo("a", 200, 200, 0, 2, "");
     state.restart();
-    EXPECT_EQ(inventory().rows().size(), 2u);
+    EXPECT_EQ(Brisk::_Get_AuthID(), "") << "a later start leaves it alone";
+    EXPECT_EQ(inventory().rows().size(), 185u);
+    EXPECT_EQ(inventory().count(item::Gold), 55);
     EXPECT_EQ(inventory().count(item::Coins), 2);
+    EXPECT_EQ(ask("SELECT count(DISTINCT uId) FROM MyHeroTable"), "185");
+    EXPECT_EQ(catalogues().heroObjList.size(), 5u);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(LocalStore, ABatchIsWrittenWholeOrNotAtAll) {
@@ -247,6 +259,94 @@ TEST_F(LocalStore, DropsOnlyItsOwnTables) {
     EXPECT_FALSE(store().dropTable("MyHeroTable; --"));
     EXPECT_TRUE(store().dropTable("AccountTable"));
     EXPECT_EQ(ask("SELECT group_concat(name) FROM sqlite_master"), "MyHeroTable,Other");
+}
+
+/// Another connection holds the file in an exclusive transaction, as another process may.
+class FileHolder {
+public:
+    FileHolder(const std::filesystem::path& file, std::chrono::milliseconds hold) {
+        std::promise<void> isHeld;
+        std::future<void> held = isHeld.get_future();
+        holder = std::thread([file, hold, isHeld = std::move(isHeld)]() mutable {
+            Database database = Database::open(file).value();
+            database.execute("BEGIN EXCLUSIVE;");
+            isHeld.set_value();
+            std::this_thread::sleep_for(hold);
+            database.execute("COMMIT;");
+        });
+        held.wait();
+    }
+    ~FileHolder() { holder.join(); }
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+
+private:
+    std::thread holder;
+};
+
+/// With frames, which the store's later attempts need.
+class BusyStore : public testing::Test, public rig::Stage {
+protected:
+    BusyStore() { restart(); }
+    ~BusyStore() override { rig::forgetState(); }
+
+    static void restart() {
+        rig::forgetState();
+        JolvakSQL::getInstance()->selectMyInfoArray();
+    }
+    static int stored(int code) {
+        restart();
+        return inventory().count(code);
+    }
+    long reports(std::string_view text) const {
+        return std::ranges::count_if(logLines,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    const std::filesystem::path file = dataFolder() / "jolvak.sql";
+};
+
+TEST_F(BusyStore, AFileHeldForAMomentAtTheStartIsWaitedForAndUsed) {
+    setItemCount(item::Coins, 4321);
+    {
+        const FileHolder holder(file, std::chrono::milliseconds(250));
+        restart();
+    }
+    EXPECT_EQ(inventory().count(item::Coins), 4321);
+    EXPECT_TRUE(setItemCount(item::Gold, 66));
+    EXPECT_EQ(stored(item::Gold), 66);
+    EXPECT_EQ(reports("cannot be used") + reports("held by another process"), 0);
+}
+
+TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
+    setItemCount(item::MaxSingleScore, 900);
+    for (const bool isHeldAtTheStart : {true, false}) {
+        SCOPED_TRACE(isHeldAtTheStart ? "held at the start" : "held during a write");
+        logLines.clear();
+        {
+            const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+            if (isHeldAtTheStart) {
+                restart();
+                EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
+            }
+            {
+                const ItemBatch purchase;
+                setItemCount(item::Coins, 777);
+                setItemCount(item::Gold, 3);
+            }
+            setItemCount(item::SingleCharms, 9);
+        }
+        EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "the next attempt waits for its pause";
+        EXPECT_EQ(reports("jolvak.sql is held by another process"), 1);
+        run(2.1f);
+        EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+
+        restart();
+        for (const auto& [code, count] : {std::pair{item::Coins, 777}, {item::Gold, 3}, {item::SingleCharms, 9}})
+            EXPECT_EQ(inventory().count(code), count) << code;
+        EXPECT_EQ(inventory().count(item::MaxSingleScore), 900) << "untouched rows keep what was stored";
+        EXPECT_EQ(reports("cannot be used"), 0);
+    }
 }
 
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {

@@ -50,6 +50,8 @@ void RunGame::startFromPartner(int floor, int metres) {
 }
 
 void RunGame::enterRun() {
+    // The short cut skips the game start, which is what opens a run on the server.
+    backend.edit(host.deviceId, [](server::Account& account) { account.runOpen = true; });
     router().toLoading(LoadingMode::Run);
     step();
     await("the run", [this] { return isInRun(); });

@@ -56,6 +56,7 @@ struct TestServer::Parts {
         std::filesystem::temp_directory_path() / ("jolvak-server-" + server::randomToken());
     const server::Cipher cipher = server::Cipher::withRandomKey();
     int port = 0;
+    std::optional<server::TlsFiles> tls;
 
     std::mutex mutex;
     std::vector<Request> requests;
@@ -83,7 +84,7 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::url() const {
-    return fmt::format("http://127.0.0.1:{}/", parts->port);
+    return fmt::format("{}://127.0.0.1:{}/", parts->tls ? "https" : "http", parts->port);
 }
 
 const server::Cipher& TestServer::cipher() const {
@@ -105,9 +106,15 @@ void TestServer::start() {
     stop();
     parts->database.emplace(parts->folder / "accounts.sqlite");
     parts->game.emplace(*parts->database, parts->cipher, engine::clock::now);
-    parts->listener.emplace("127.0.0.1", parts->port,
-                            [self = parts.get()](auto path, auto body) { return self->handle(path, body); });
+    parts->listener.emplace(
+        "127.0.0.1", parts->port, [self = parts.get()](auto path, auto body) { return self->handle(path, body); },
+        parts->tls);
     parts->port = parts->listener->port();
+}
+
+void TestServer::serveHttps(const server::TlsFiles& files) {
+    parts->tls = files;
+    start();
 }
 
 server::Account TestServer::edit(const std::string& deviceId, const std::function<void(server::Account&)>& change,

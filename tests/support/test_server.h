@@ -3,6 +3,7 @@
 
 #include "server/account.h"
 #include "server/cipher.h"
+#include "server/http_listener.h"
 
 #include <json/value.h>
 
@@ -47,6 +48,8 @@ public:
     void stop();
     /// Opens the stored accounts again.
     void start();
+    /// From now on it speaks HTTPS only, with this certificate; `url` says so.
+    void serveHttps(const server::TlsFiles& files);
 
     /// Changes a device's account, which is opened under `name` if there is none.
     server::Account edit(const std::string& deviceId, const std::function<void(server::Account&)>& change,

@@ -29,6 +29,20 @@ void logSpelling(std::string_view name) {
     log::debug("length = {}", name.size());
 }
 
+/// Blanks alone name nobody: ASCII white space, and the ideographic space of a Chinese keyboard.
+bool isBlank(std::string_view name) {
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    while (!name.empty()) {
+        if (name.starts_with(kIdeographicSpace))
+            name.remove_prefix(kIdeographicSpace.size());
+        else if (std::string_view(" \t\n\v\f\r").find(name.front()) != std::string_view::npos)
+            name.remove_prefix(1);
+        else
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CreateNickName::init(Login& owner) {
@@ -66,8 +80,8 @@ bool CreateNickName::init(Login& owner) {
 void CreateNickName::checkNickName() {
     const std::string& name = nickNameBox->getText();
     logSpelling(name);
-    if (name.size() < kMinBytes) {
-        login->callAlarmPopUp(name.empty() ? LoginNotice::NameEmpty : LoginNotice::NameTooShort);
+    if (isBlank(name) || name.size() < kMinBytes) {
+        login->callAlarmPopUp(isBlank(name) ? LoginNotice::NameEmpty : LoginNotice::NameTooShort);
         return;
     }
     setting::saveString(setting::kUserNickName, name);

@@ -7,12 +7,13 @@ namespace jolvak {
 
 void Recv_GameStart(const Exchange& exchange) {
     const Reply& reply = exchange.reply;
+    const std::vector<int> takenCodes = reply.numbers("itemCodes").value_or(std::vector<int>{});
     takeRunItems(reply);
     takeCharmTime(reply);
     takeBalances(reply, {item::SingleCharms});
 
     List<VeltraItemDTO> taken;
-    for (const int code : reply.numbers("itemCodes")) {
+    for (const int code : takenCodes) {
         engine::log::debug("type = {}", code);
         if (inventory().count(code) > 0)
             taken.emplace_back(inventory().find(code));

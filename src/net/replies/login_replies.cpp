@@ -97,15 +97,24 @@ void markRewardTaken(int code) {
     });
 }
 
-void replacePets(const std::vector<Reply>& pets) {
+void replacePets(const std::vector<ItemCount>& pets) {
     const ItemBatch batch;
     clearCounts(item::Pets);
     int owned = 0;
-    for (const Reply& pet : pets) {
-        if (setItemCount(pet.number("petCode"), pet.number("petLevel")))
+    for (const auto& [pet, level] : pets) {
+        if (setItemCount(pet, level))
             ++owned;
     }
     setItemCount(item::PetsOwned, owned);
+}
+
+void replaceHeroes(const std::vector<ItemCount>& heroes) {
+    const ItemBatch batch;
+    clearCounts(item::Heroes);
+    for (const auto& [hero, level] : heroes)
+        setItemCount(hero, level);
+    if (heroes.size() > 1 && inventory().count(item::RelayHero) == 0)
+        setItemCount(item::RelayHero, heroes[1].code);
 }
 
 } // namespace
@@ -150,11 +159,12 @@ void Recv_BaseInfo(const Exchange& exchange) {
 void Recv_GlobalRankingList(const Exchange& exchange) {
     ServerLoadingLayer& layer = exchange.layer;
     Rankings& rankings = DAO::getInstance()->rankings;
-    const std::vector<Reply> entries = exchange.reply.entries("ranks");
-    replaceRanking(rankings, entries);
+    if (const std::optional<std::vector<Reply>> entries = exchange.reply.entries("ranks"))
+        replaceRanking(rankings, *entries);
 
     if (layer.rankRefreshFlag) {
-        tellLobby(&LobbyScreen::onRankingRefreshed, std::max(static_cast<int>(entries.size()) - kVisibleRanks, 0));
+        const int rows = static_cast<int>(rankings.veltraRankInfoAll.size());
+        tellLobby(&LobbyScreen::onRankingRefreshed, std::max(rows - kVisibleRanks, 0));
     } else if (layer.afterRunFlag || rankings.rankCount != 0) {
         layer.sendServer("", Request::UserItemList);
         return;
@@ -169,43 +179,43 @@ void Recv_UserItemList(const Exchange& exchange) {
 }
 
 void Recv_PostList(const Exchange& exchange) {
-    List<VeltraMessageDTO>& gifts = DAO::getInstance()->mailbox.giftMessageList;
-    gifts.clear();
-    for (const Reply& post : exchange.reply.entries("posts"))
-        gifts.emplace_back(giftOf(post));
+    if (const std::optional<std::vector<Reply>> posts = exchange.reply.entries("posts")) {
+        List<VeltraMessageDTO>& gifts = DAO::getInstance()->mailbox.giftMessageList;
+        gifts.clear();
+        for (const Reply& post : *posts)
+            gifts.emplace_back(giftOf(post));
+    }
     exchange.layer.sendServer("", Request::GoldItemList);
 }
 
 void Recv_GoldItemList(const Exchange& exchange) {
-    List<VeltraCashItemDTO> packs;
-    for (const Reply& entry : exchange.reply.entries("items")) {
-        packs.emplace_back(
-            VeltraCashItemDTO::create(entry.number("itemCode"), entry.number("itemCount"), entry.number("itemPrice")));
+    if (const std::optional<std::vector<Reply>> entries = exchange.reply.entries("items")) {
+        List<VeltraCashItemDTO> packs;
+        for (const Reply& entry : *entries) {
+            packs.emplace_back(VeltraCashItemDTO::create(entry.number("itemCode"), entry.number("itemCount"),
+                                                         entry.number("itemPrice")));
+        }
+        catalogues().replaceCashItems(packs);
     }
-    catalogues().replaceCashItems(packs);
     exchange.layer.sendServer("", Request::CharacterList);
 }
 
 void Recv_CharacterList(const Exchange& exchange) {
-    const ItemBatch batch;
-    const std::vector<Reply> heroes = exchange.reply.entries("characters");
-    clearCounts(item::Heroes);
-    for (const Reply& hero : heroes)
-        setItemCount(hero.number("chaCode"), hero.number("chaLevel"));
-    if (heroes.size() > 1 && inventory().count(item::RelayHero) == 0)
-        setItemCount(item::RelayHero, heroes[1].number("chaCode"));
+    if (const auto heroes = readItemCounts(exchange.reply, "characters", "chaCode", "chaLevel"))
+        replaceHeroes(*heroes);
     exchange.layer.sendServer("", Request::AchieveList);
 }
 
 void Recv_AchieveList(const Exchange& exchange) {
     const ItemBatch batch;
-    for (const int code : exchange.reply.numbers("achieveCodes"))
+    for (const int code : exchange.reply.numbers("achieveCodes").value_or(std::vector<int>{}))
         markRewardTaken(code);
     exchange.layer.sendServer("", Request::PetList);
 }
 
 void Recv_PetList(const Exchange& exchange) {
-    replacePets(exchange.reply.entries("pets"));
+    if (const auto pets = readItemCounts(exchange.reply, "pets", "petCode", "petLevel"))
+        replacePets(*pets);
     ServerLoadingLayer::setLoginCheck(false);
     exchange.layer.doneFlag = true;
     if (RunScreen* run = findRunScreen(); run && exchange.layer.afterRunFlag)

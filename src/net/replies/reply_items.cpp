@@ -18,12 +18,37 @@ std::string_view balanceMember(int currency) {
 
 } // namespace
 
-void takeBalances(const Reply& reply, std::initializer_list<int> currencies) {
-    const ItemBatch batch;
+bool takeBalances(const Reply& reply, std::initializer_list<int> currencies) {
+    std::vector<std::pair<int, int>> balances;
     for (const int currency : currencies) {
-        if (reply.has(balanceMember(currency)))
-            setItemCount(currency, reply.number(balanceMember(currency)));
+        const std::string_view member = balanceMember(currency);
+        if (!reply.contains(member))
+            continue;
+        const std::optional<int> balance = reply.integer(member);
+        if (!balance || *balance < 0)
+            return false;
+        balances.emplace_back(currency, *balance);
     }
+    const ItemBatch batch;
+    for (const auto& [currency, balance] : balances)
+        setItemCount(currency, balance);
+    return true;
+}
+
+std::optional<std::vector<ItemCount>> readItemCounts(const Reply& reply, std::string_view list,
+                                                     std::string_view codeMember, std::string_view countMember) {
+    const std::optional<std::vector<Reply>> entries = reply.entries(list);
+    if (!entries)
+        return std::nullopt;
+    std::vector<ItemCount> counts;
+    for (const Reply& entry : *entries) {
+        const std::optional<int> code = entry.integer(codeMember);
+        const std::optional<int> count = entry.integer(countMember);
+        if (!code || !count || *count < 0)
+            return std::nullopt;
+        counts.push_back({*code, *count});
+    }
+    return counts;
 }
 
 void takeCharmTime(const Reply& reply) {
@@ -33,16 +58,20 @@ void takeCharmTime(const Reply& reply) {
     setting::saveInteger(setting::kAmulCount, static_cast<int>(now + remaining));
 }
 
-void takeRunItems(const Reply& reply) {
+bool takeRunItems(const Reply& reply) {
+    const std::optional<std::vector<ItemCount>> counts = readItemCounts(reply, "items", "itemCode", "itemCount");
+    if (!counts)
+        return false;
     const ItemBatch batch;
     clearCounts(item::RunItems);
     setItemCount(item::StrongItemSlot, 0);
-    for (const Reply& entry : reply.entries("items")) {
-        changeItem(entry.number("itemCode"), [&](VeltraItemDTO& row) {
-            row.nItemCount = entry.number("itemCount");
+    for (const auto& [code, count] : *counts) {
+        changeItem(code, [count](VeltraItemDTO& row) {
+            row.nItemCount = count;
             row.strUpdateTime = "0";
         });
     }
+    return true;
 }
 
 void clearCounts(item::Range codes) {

@@ -18,41 +18,72 @@ public final class NewJolVak {
     private static final String LOGIN_FAILED_DIALOG = "1";
     private static final int GOLD_PACK_BASE = 300;
     private static final int ID_BYTES = 16;
+    private static final String CANNOT_START = "无法启动 Cannot start";
+    private static final String UNREADABLE_SECRETS = "数据文件夹里的密钥缺失或有误。";
 
     private static NewJolVak activity;
 
     private final Options options;
+    /** With the cipher, null when the data folder's secrets cannot be read; the game then only says why. */
     private final String deviceId;
     private final TrafficCipher cipher;
+    private final String unreadableSecrets;
     /** Answers wait here, so that the game is never entered from inside one of its own calls. */
     private final Queue<Runnable> betweenFrames = new ArrayDeque<>();
     private final CountDownLatch finished = new CountDownLatch(1);
     private volatile boolean quitting;
     private boolean dialogWaiting;
 
-    private NewJolVak(Options options) throws IOException {
+    private NewJolVak(Options options) {
         this.options = options;
-        deviceId = Secrets.kept(options.dataFolder().resolve("device.id"), ID_BYTES);
-        cipher = new TrafficCipher(options.dataFolder().resolve("cipher.key"));
+        String id = null;
+        TrafficCipher keyed = null;
+        String problem = null;
+        try {
+            id = Secrets.kept(options.dataFolder().resolve("device.id"), ID_BYTES);
+            keyed = new TrafficCipher(options.dataFolder().resolve("cipher.key"));
+        } catch (IOException e) {
+            problem = e.getMessage();
+        }
+        deviceId = id;
+        cipher = keyed;
+        unreadableSecrets = problem;
     }
 
     public static void main(String[] args) {
         try {
-            activity = new NewJolVak(Options.fromProperties());
-            activity.run();
+            Options options = Options.fromProperties();
+            // Taken here, so that the game is alone in its folder however it was started.
+            DataFolder.claim(options.dataFolder());
+            activity = new NewJolVak(options);
+            if (!activity.run()) {
+                System.exit(1);
+            }
         } catch (IOException | IllegalArgumentException | UnsatisfiedLinkError e) {
             System.err.println("jolvak: " + e.getMessage());
             System.exit(1);
         }
     }
 
-    private void run() throws IOException {
-        // The JDK takes a tenth of a second to load its cipher: do that while the window opens.
-        new Thread(() -> cipher.decrypt(cipher.encrypt(""))).start();
+    /** False when the game could not start. */
+    private boolean run() throws IOException {
+        if (cipher != null) {
+            // The JDK takes a tenth of a second to load its cipher: do that while the window opens.
+            new Thread(() -> cipher.decrypt(cipher.encrypt(""))).start();
+        }
         System.loadLibrary("jolvak");
         Runtime.getRuntime().addShutdownHook(new Thread(this::quitAndWait));
         try {
             launch();
+            if (unreadableSecrets != null) {
+                // A player who did not start the game from a terminal would see nothing of the log.
+                System.err.println("jolvak: " + unreadableSecrets);
+                Renderer.ask(CANNOT_START, UNREADABLE_SECRETS + "\n" + unreadableSecrets, "退出 Quit", null);
+                return false;
+            }
+            sendDeviceInfo(System.getProperty("os.arch"), System.getProperty("os.name"),
+                    System.getProperty("os.version"), Locale.getDefault().getLanguage(), deviceId);
+            networkCheck(true);
             while (!quitting && Renderer.runFrame()) {
                 while (!betweenFrames.isEmpty()) {
                     betweenFrames.remove().run();
@@ -62,18 +93,17 @@ public final class NewJolVak {
             Renderer.shutDown();
             finished.countDown();
         }
+        return true;
     }
 
     private void launch() throws IOException {
-        Renderer.configure(options.resourceFolder().toString(), options.dataFolder().toString(), options.verbose());
+        Renderer.configure(options.resourceFolder().toString(), options.dataFolder().toString(),
+                options.trustedCertificates(), options.verbose());
         Renderer.setSetting("serverUrl", options.serverUrl());
         String failure = Renderer.init(TITLE, options.width(), options.height());
         if (failure != null) {
             throw new IOException(failure);
         }
-        sendDeviceInfo(System.getProperty("os.arch"), System.getProperty("os.name"), System.getProperty("os.version"),
-                Locale.getDefault().getLanguage(), deviceId);
-        networkCheck(true);
     }
 
     /** On a signal, lets the frame end and the settings be saved. */
@@ -118,9 +148,9 @@ public final class NewJolVak {
 
     public static Object getJavaActivity() { return activity; }
 
-    public String AES_Encode(String text) { return cipher.encrypt(text); }
+    public String AES_Encode(String text) { return cipher == null ? null : cipher.encrypt(text); }
 
-    public String AES_Decode(String text) { return cipher.decrypt(text); }
+    public String AES_Decode(String text) { return cipher == null ? null : cipher.decrypt(text); }
 
     /** The server may be on this machine, so only trying tells whether it can be reached. */
     public String getNetworkType() { return NETWORK_CONNECTED; }

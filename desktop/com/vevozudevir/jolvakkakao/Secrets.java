@@ -30,6 +30,11 @@ final class Secrets {
             Path draft = Files.createTempFile(file.getParent(), "secret", null);
             Files.move(Files.writeString(draft, randomHex(byteCount) + "\n"), file);
         }
+        return read(file, byteCount);
+    }
+
+    /** The hexadecimal digits in the file, which must be there. */
+    static String read(Path file, int byteCount) throws IOException {
         String hex = Files.readString(file, StandardCharsets.ISO_8859_1).strip();
         if (!hex.matches("\\p{XDigit}{" + 2 * byteCount + "}")) {
             throw new IOException(file + " should hold " + 2 * byteCount + " hexadecimal digits");

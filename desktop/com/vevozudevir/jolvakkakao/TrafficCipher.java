@@ -4,6 +4,7 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.security.GeneralSecurityException;
 import java.util.Base64;
@@ -20,8 +21,13 @@ final class TrafficCipher {
 
     private final SecretKeySpec key;
 
+    /** The server makes the key: one made here would fit no server, and every login would fail. */
     TrafficCipher(Path keyFile) throws IOException {
-        key = new SecretKeySpec(HexFormat.of().parseHex(Secrets.kept(keyFile, KEY_BYTES)), "AES");
+        if (Files.notExists(keyFile)) {
+            throw new IOException(keyFile + " is missing: it must come from the server; copy the one in the"
+                    + " server's data folder");
+        }
+        key = new SecretKeySpec(HexFormat.of().parseHex(Secrets.read(keyFile, KEY_BYTES)), "AES");
     }
 
     /** Null when the cipher is not available. */
