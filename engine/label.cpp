@@ -34,6 +34,10 @@ bool Label::init(std::string_view text, std::string_view fontFile, float fontSiz
     return true;
 }
 
+int Label::getLineCount() const {
+    return static_cast<int>(lines.size());
+}
+
 void Label::setString(std::string_view text) {
     if (text == string)
         return;

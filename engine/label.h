@@ -33,6 +33,8 @@ public:
     /// The text's pixels at `pixelsPerPoint`, and the box of the label's space that they fill.
     Coverage render(float pixelsPerPoint) const;
     const Rect& getTextBox() const { return textBox; }
+    /// As laid out, after the breaks of `text::breakLines`.
+    int getLineCount() const;
 
     Blend getBlend() const { return blend; }
     void setBlend(Blend mode) { blend = mode; }

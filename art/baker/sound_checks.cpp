@@ -50,6 +50,16 @@ Sides energiesOf(const Samples& sound) {
     return sides;
 }
 
+void addEdgeFaults(const SoundFigures& figures, std::vector<std::string>& faults) {
+    if (figures.edgeStep > kLargestEdgeStep)
+        faults.push_back(fmt::format("it clicks: it starts or ends with a step of {:.1f} dBFS, above {} dBFS",
+                                     figures.edgeStep, kLargestEdgeStep));
+    if (figures.edgeBurst > kLoudestEdge)
+        faults.push_back(fmt::format("it clicks: its first or last millisecond is {:.1f} dB below the peak, "
+                                     "not {} dB: fade it in and out over some milliseconds",
+                                     -figures.edgeBurst, -kLoudestEdge));
+}
+
 } // namespace
 
 double peakOf(std::span<const float> sound) {
@@ -112,17 +122,18 @@ void checkSound(const SoundFigures& figures, const SoundUse& use) {
                                          "step inside it",
                                          figures.joinStep));
     } else {
-        if (figures.edgeStep > kLargestEdgeStep)
-            faults.push_back(fmt::format("it clicks: it starts or ends with a step of {:.1f} dBFS, above {} dBFS",
-                                         figures.edgeStep, kLargestEdgeStep));
-        if (figures.edgeBurst > kLoudestEdge)
-            faults.push_back(fmt::format("it clicks: its first or last millisecond is {:.1f} dB below the peak, "
-                                         "not {} dB: fade it in and out over some milliseconds",
-                                         -figures.edgeBurst, -kLoudestEdge));
+        addEdgeFaults(figures, faults);
         if (figures.seconds > use.longest)
             faults.push_back(
                 fmt::format("it lasts {:.2f} s, longer than the {} s its use allows", figures.seconds, use.longest));
     }
+    if (!faults.empty())
+        fail("{}", fmt::join(faults, "; "));
+}
+
+void checkLayerEdges(const SoundFigures& figures) {
+    std::vector<std::string> faults;
+    addEdgeFaults(figures, faults);
     if (!faults.empty())
         fail("{}", fmt::join(faults, "; "));
 }

@@ -40,4 +40,8 @@ std::string describe(const SoundFigures& figures);
 /// Fails, naming every fault found.
 void checkSound(const SoundFigures& figures, const SoundUse& use);
 
+/// Fails when a layer that a recipe shapes by hand does not start and end in silence of its own. A layer may start
+/// in the middle of the mix, where its click is no edge of the whole.
+void checkLayerEdges(const SoundFigures& figures);
+
 } // namespace baker

@@ -97,12 +97,16 @@ void makeSound(const Recipe& recipe, const fs::path& soundFont, const fs::path& 
     constexpr double kLayerLevel = -26;
     const Studio studio;
     Samples mix;
-    for (const Json::Value& layer : recipe) {
+    for (size_t index = 0; index < recipe.size(); ++index) {
+        const Json::Value& layer = recipe[index];
         Samples sound = record(layer, studio, soundFont);
         setLevel(sound, kLayerLevel);
         if (layer.isMember("effects"))
             sound = studio.applyEffects(sound, layer["effects"].asString());
         setLevel(sound, kLayerLevel + layer["gain"].asDouble());
+        // An instrument's attack is its own; a synthesised tone or a cry starts as its recipe fades it in.
+        if (!layer.isMember("tune"))
+            within(fmt::format("layer {}", index + 1), [&] { checkLayerEdges(measure(sound)); });
         const size_t start = samplesIn(layer["at"].asDouble());
         mix.resize(std::max(mix.size(), start + sound.size()));
         for (size_t i = 0; i < sound.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/internal/utf8.h"
+#include "engine/line_breaking.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 250;
-constexpr char32_t kFirstIdeograph = 0x2e80;
-constexpr std::u32string_view kNeverStartsALine = U" ,.!?:;)%，。！？、：；）」”～~";
 
 struct Library {
     Library() { TTF_Init(); }
@@ -29,12 +28,6 @@ struct Library {
 Library& library() {
     static Library instance;
     return instance;
-}
-
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (kNeverStartsALine.find(after) != std::u32string_view::npos)
-        return false;
-    return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
 } // namespace
@@ -91,29 +84,12 @@ float Font::widthOf(std::u32string_view characters) {
 }
 
 std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
-    std::vector<TextLine> lines(1);
-    std::size_t lastBreak = 0;
-    for (const char32_t character : utf8::decode(text)) {
-        if (character == U'\n') {
-            lines.emplace_back();
-            lastBreak = 0;
-            continue;
-        }
-        std::u32string& line = lines.back().characters;
-        if (!line.empty() && mayBreakBetween(line.back(), character))
-            lastBreak = line.size();
-        line += character;
-        if (maxWidth <= 0 || line.size() == 1 || character == U' ' || widthOf(line) * size <= maxWidth)
-            continue;
-
-        const std::size_t cut = lastBreak > 0 ? lastBreak : line.size() - 1;
-        TextLine carried{line.substr(cut)};
-        line.erase(line.find_last_not_of(U' ', cut - 1) + 1);
-        lines.push_back(std::move(carried));
-        lastBreak = 0;
+    std::vector<TextLine> lines;
+    const auto advance = [&](char32_t character) { return advanceOf(character) * size; };
+    for (std::u32string& characters : text::breakLines(utf8::decode(text), maxWidth, advance)) {
+        const float width = widthOf(characters) * size;
+        lines.push_back({std::move(characters), width});
     }
-    for (TextLine& line : lines)
-        line.width = widthOf(line.characters) * size;
     return lines;
 }
 

@@ -37,7 +37,7 @@ public:
 
     explicit Font(TTF_Font* opened) : face(opened) {}
 
-    /// Breaks at line feeds and, with a width above 0, between words and around Chinese characters.
+    /// As `text::breakLines` does, with the widths in points.
     std::vector<TextLine> breakLines(std::string_view text, float size, float maxWidth);
     /// `x`, `baseline` and `size` are in the target's pixels.
     void drawLine(Coverage& target, const TextLine& line, float x, float baseline, float size);

@@ -3,9 +3,9 @@
 #include "engine/director.h"
 #include "engine/notification_centre.h"
 #include "host/kakao.h"
+#include "net/purchase_reporter.h"
 #include "net/server_loading_layer.h"
 #include "state/brisk.h"
-#include "state/inventory.h"
 
 namespace jolvak {
 namespace {
@@ -15,16 +15,8 @@ void authenticate() {
         layer->sendAndWait(Request::Auth, authMembers());
 }
 
-bool reportPurchase(const StorePurchase& purchase) {
-    // Before a login has ended the server would refuse it, and it is paid for.
-    const bool loggedIn = !inventory().empty() && !ServerLoadingLayer::getLoginCheck();
-    ServerLoadingLayer* layer = findServerLayer();
-    if (!layer || !loggedIn)
-        return false;
-    layer->pendingGoldItemCode = purchase.itemCode;
-    layer->sendAndWait(Request::PurchaseGold, joinMembers({_putJsonInt("itemCode", purchase.itemCode),
-                                                           _putJson("purchaseId", purchase.purchaseId)}));
-    return true;
+void reportPurchase(const StorePurchase& purchase) {
+    PurchaseReporter::getInstance().reportNew(purchase);
 }
 
 } // namespace
@@ -38,13 +30,14 @@ std::string authMembers() {
 HostRequestSender::HostRequestSender() {
     gcKakao.setRequests({authenticate, reportPurchase});
     engine::notificationCentre().addObserver(this, engine::Director::kSceneChanged,
-                                             [](const std::any&) { gcKakao.reportHeldPurchases(); });
+                                             [](const std::any&) { PurchaseReporter::getInstance().reportWaiting(); });
 }
 
 HostRequestSender::~HostRequestSender() {
     engine::notificationCentre().removeAllObservers(this);
     gcKakao.setRequests({});
     gcKakao.InitKakao();
+    PurchaseReporter::reset();
 }
 
 } // namespace jolvak

@@ -48,7 +48,6 @@ CKakao::~CKakao() {
 
 void CKakao::InitKakao() {
     currentFriend = engine::makeRef<KakaoDTO>();
-    heldPurchases.clear();
     java().SetKBase(this);
 }
 
@@ -65,13 +64,10 @@ void CKakao::basePurchaseComplete(Text item, Text purchaseId) {
     log::debug("purchase id = {}", masked(purchaseId));
     // Added unsigned, so that no text of the store's can overflow it.
     const unsigned itemCode = static_cast<unsigned>(toInt(item)) + item::Gold;
-    heldPurchases.push_back({static_cast<int>(itemCode), purchaseId});
-    reportHeldPurchases();
-}
-
-void CKakao::reportHeldPurchases() {
-    while (!heldPurchases.empty() && requests.reportPurchase && requests.reportPurchase(heldPurchases.front()))
-        heldPurchases.pop_front();
+    // Kept before anything is sent: it has been paid for, and the game may end at any moment from here on.
+    const StorePurchase purchase{static_cast<int>(itemCode), purchaseId};
+    if (PendingPurchases::getInstance().add(purchase) && requests.reportPurchase)
+        requests.reportPurchase(purchase);
 }
 
 void CKakao::setDeviceInfo(Text model, Text systemName, Text osVersion, Text languageCode, Text uniqueId) {

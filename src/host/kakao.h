@@ -3,25 +3,19 @@
 
 #include "engine/ref.h"
 #include "host/message_base.h"
+#include "store/pending_purchases.h"
 
-#include <deque>
 #include <functional>
 
 namespace jolvak {
 
 struct KakaoDTO;
 
-/// A gold pack that the host's store has sold.
-struct StorePurchase {
-    int itemCode = 0;
-    std::string purchaseId;
-};
-
 /// The two requests that the host's events lead to. The application installs them.
 struct HostRequests {
     std::function<void()> authenticate;
-    /// False when the running scene cannot send it yet.
-    std::function<bool(const StorePurchase&)> reportPurchase;
+    /// For a purchase that has just been added to the pending ones.
+    std::function<void(const StorePurchase&)> reportPurchase;
 };
 
 class CKakao : public CKBase {
@@ -34,9 +28,6 @@ public:
     void FreeKakao() {}
 
     void setRequests(HostRequests installed) { requests = std::move(installed); }
-
-    /// Offers again the purchases that could not be reported when they arrived. Called at every change of scene.
-    void reportHeldPurchases();
 
     void Kakao_Login();
     void Kakao_Logout();
@@ -73,7 +64,6 @@ private:
 
     engine::Ref<KakaoDTO> currentFriend;
     HostRequests requests;
-    std::deque<StorePurchase> heldPurchases;
 };
 
 extern CKakao gcKakao;

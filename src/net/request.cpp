@@ -95,6 +95,10 @@ std::string_view getTypeSucCode(Request type) {
     return infoOf(type).successCode;
 }
 
+bool hasPurchaseKey(Request type) {
+    return !infoOf(type).purchaseMember.empty();
+}
+
 std::string _putJson(std::string_view name, std::string_view value) {
     Json::StreamWriterBuilder writer;
     writer["emitUTF8"] = true;

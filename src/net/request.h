@@ -46,6 +46,8 @@ enum class Request {
 std::string_view getRequestUrl(Request type);
 std::string_view getTypeReqCode(Request type);
 std::string_view getTypeSucCode(Request type);
+/// Whether its body carries a purchase key, which the server takes as the purchase's identity.
+bool hasPurchaseKey(Request type);
 
 /// One member, with its value quoted and escaped.
 std::string _putJson(std::string_view name, std::string_view value);

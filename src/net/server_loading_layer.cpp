@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "host/qx_web_view.h"
 #include "net/legacy/legacy_facade.h"
+#include "net/purchase_reporter.h"
 #include "net/replies/dispatch.h"
 #include "net/replies/reply_checks.h"
 #include "net/screens.h"
@@ -23,6 +24,20 @@ namespace log = engine::log;
 constexpr int kNoNetwork = 3;
 constexpr int kTimeoutSeconds = 20;
 constexpr float kRetryPause = 3;
+
+// A purchase is asked again with its own purchase key before the player is told that it failed, so that a reply lost
+// after the server has charged is still applied. All three attempts and the pauses fit in one exchange's time-out.
+constexpr int kPurchaseTimeouts[] = {10, 4, 4};
+constexpr float kResendPause = 1;
+
+/// Gold is left to the `PurchaseReporter`, which goes on after the player has been told.
+bool isAskedAgain(Request type) {
+    return hasPurchaseKey(type) && type != Request::PurchaseGold;
+}
+
+int timeoutOf(Request type, int attempt) {
+    return isAskedAgain(type) ? kPurchaseTimeouts[attempt] : kTimeoutSeconds;
+}
 
 int getNetWork() {
     return toInt(QXWebView::create()->getNetworkCheck().value_or(""));
@@ -69,6 +84,8 @@ bool ServerLoadingLayer::getLoginCheck() {
 
 void ServerLoadingLayer::setLoginCheck(bool underWay) {
     setting::saveBool(setting::kLoginCheck, underWay);
+    if (!underWay)
+        PurchaseReporter::getInstance().onLoginChainEnded();
 }
 
 void ServerLoadingLayer::sendServer(std::string members, Request type) {
@@ -86,7 +103,11 @@ void ServerLoadingLayer::sendAndWait(Request type, std::string members) {
     timeCount();
 }
 
-void ServerLoadingLayer::post(const Attempt& attempt) {
+void ServerLoadingLayer::sendInBackground(Request type, std::string members, std::string body) {
+    post({.type = type, .members = std::move(members), .body = std::move(body), .inBackground = true});
+}
+
+void ServerLoadingLayer::post(Attempt attempt) {
     // Only the way in waits for a network: anything else is sent whatever the host reports.
     if (getNetWork() == kNoNetwork && (getLoginCheck() || attempt.type == Request::CheckUUID)) {
         createDialog(getLoginCheck() ? HostDialog::LoginFailed : HostDialog::DeviceCheckFailed);
@@ -95,17 +116,21 @@ void ServerLoadingLayer::post(const Attempt& attempt) {
         return;
     }
 
-    doneFlag = false;
-    givenUp = false;
-    ++requestsSent;
-    ++repliesDue;
+    if (!attempt.inBackground) {
+        doneFlag = false;
+        givenUp = false;
+        ++requestsSent;
+        ++repliesDue;
+    }
     const std::string url = engine::settings().getString(setting::kServerUrl).append(getRequestUrl(attempt.type));
     log::debug("urlString::{}", url);
+    if (attempt.body.empty())
+        attempt.body = requestBody(attempt.type, attempt.members);
 
+    const std::optional<std::string> encrypted = inputAES(attempt.body);
     const auto onReply = [this, attempt](const engine::HttpResponse& response) {
         onHttpRequestCompleted(attempt, response);
     };
-    const std::optional<std::string> encrypted = inputAES(requestBody(attempt.type, attempt.members));
     if (!encrypted) {
         // In a later frame, as the sender expects of any reply; and so a purchase is tried again after its scene.
         engine::director().runAfter(0, [layer = engine::Ref<ServerLoadingLayer>(this), onReply] { onReply({}); });
@@ -113,8 +138,9 @@ void ServerLoadingLayer::post(const Attempt& attempt) {
     }
 
     engine::HttpClient& client = engine::httpClient();
-    client.setTimeoutForConnect(kTimeoutSeconds);
-    client.setTimeoutForRead(kTimeoutSeconds);
+    const int timeout = timeoutOf(attempt.type, attempt.number);
+    client.setTimeoutForConnect(timeout);
+    client.setTimeoutForRead(timeout);
     client.send({.method = engine::HttpRequest::Method::Post,
                  .url = url,
                  .body = "data=" + *encrypted,
@@ -124,7 +150,8 @@ void ServerLoadingLayer::post(const Attempt& attempt) {
 }
 
 void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response) {
-    --repliesDue;
+    if (!attempt.inBackground)
+        --repliesDue;
     log::debug("{} completed ", response.request.tag);
     log::debug("status : HTTP Status Code: {}, tag = {}", response.status, response.request.tag);
     if (!response.succeeded || response.body.empty()) {
@@ -141,16 +168,23 @@ void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const en
     if (!replyIsWhole(attempt.type, reply))
         onExchangeFailed(attempt);
     else
-        dispatchReply({*this, attempt.type, attempt.members, reply});
+        dispatchReply({*this, attempt.type, attempt.members, reply, attempt.inBackground});
 }
 
 void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
-    if (attempt.type == Request::PurchaseGold && !getLoginCheck()) {
-        // What has been paid for is reported until the server has heard of it.
-        if (pendingGoldItemCode == 0)
-            doneFlag = true;
-        else
-            retryLater(attempt);
+    if (attempt.type == Request::PurchaseGold) {
+        // What has been paid for is reported again until the server has settled it.
+        if (!attempt.inBackground)
+            reportFailure(*this, attempt.type);
+        PurchaseReporter::getInstance().onExchangeFailed(Reply::ofMembers(attempt.members).text("purchaseId"),
+                                                         attempt.body);
+        return;
+    }
+    if (isAskedAgain(attempt.type) && attempt.number + 1 < std::ssize(kPurchaseTimeouts)) {
+        // The same body, so that a server that has charged answers as it did the first time.
+        Attempt again = attempt;
+        ++again.number;
+        runAfter(kResendPause, [this, again] { post(again); });
         return;
     }
 
@@ -160,13 +194,8 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
 }
 
 void ServerLoadingLayer::retryLater(const Attempt& attempt) {
-    if (attempt.type != Request::PurchaseGold) {
-        runAfter(kRetryPause, [this, attempt] { post(attempt); });
-        return;
-    }
-    // Not on the layer's own timers, which end with its scene.
-    engine::director().runAfter(kRetryPause,
-                                [layer = engine::Ref<ServerLoadingLayer>(this), attempt] { layer->post(attempt); });
+    // A request of its own, with a new request code, since it has no purchase key to keep.
+    runAfter(kRetryPause, [this, again = Attempt{attempt.type, attempt.members}] { post(again); });
 }
 
 void ServerLoadingLayer::timeCount() {

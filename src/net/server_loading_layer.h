@@ -39,6 +39,9 @@ public:
     void timeCount();
     /// `sendServer`, then `timeCount`.
     void sendAndWait(Request type, std::string members = {});
+    /// Shows nothing, whatever becomes of it, and leaves `doneFlag` alone. A `body` from an earlier attempt is sent as
+    /// it was, so that the server knows its purchase key.
+    void sendInBackground(Request type, std::string members, std::string body = {});
 
     bool isReplyDue() const { return repliesDue > 0; }
 
@@ -67,9 +70,12 @@ private:
     struct Attempt {
         Request type{};
         std::string members;
+        std::string body; ///< made by the first attempt, and sent unchanged by every later one
+        int number = 0;   ///< 0 for the first
+        bool inBackground = false;
     };
 
-    void post(const Attempt& attempt);
+    void post(Attempt attempt);
     void onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response);
     void onExchangeFailed(const Attempt& attempt);
     void retryLater(const Attempt& attempt);

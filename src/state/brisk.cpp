@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace jolvak::Brisk {
@@ -61,7 +63,6 @@ struct Globals {
     int g_lTimeServerClear = 0;
 
     int g_lTimeServerClear_Start = 0;
-    int g_nServerCount = 0;
 };
 
 Globals globals;
@@ -185,11 +186,17 @@ void _Send_ServerConnect(std::string_view host, int port) {
 }
 
 int _Get_ServerCount() {
-    return ++globals.g_nServerCount;
+    // Settings that were lost or set aside go on from the clock, so that no key meets one of an earlier launch.
+    constexpr std::time_t kCounterEpoch = 1'577'836'800; // 2020-01-01
+    const std::time_t fromClock = std::clamp<std::time_t>(engine::clock::now() - kCounterEpoch, 0, 1'000'000'000);
+    return _Set_ServerCount(engine::settings().getInteger(setting::kServerCount, static_cast<int>(fromClock)));
 }
 
 int _Set_ServerCount(int value) {
-    return globals.g_nServerCount = value + 1;
+    // Purchase keys are made from it, and the server answers a key it has seen with its first outcome.
+    const int next = value == std::numeric_limits<int>::max() ? 1 : value + 1;
+    setting::saveInteger(setting::kServerCount, next);
+    return next;
 }
 
 int __timeGetTime() {

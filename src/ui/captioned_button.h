@@ -1,7 +1,10 @@
-// A stretched button with a word on it.
+// A stretched button with a word on it, dressed for its role.
 #pragma once
 
+#include "ui/button_role.h"
 #include "ui/buttons.h"
+
+#include <optional>
 
 namespace jolvak {
 
@@ -10,8 +13,9 @@ class StrokeText;
 struct ButtonLook {
     std::string_view frame = "ui_btn_box_03.png";
     float inset = 15;
-    float captionSize = 0.4f;   ///< of the button's height
-    float captionHeight = 0.5f; ///< where the caption's centre lies, of the button's height
+    float captionSize = 0.4f;       ///< of the button's height
+    float captionHeight = 0.5f;     ///< where the caption's centre lies, of the button's height
+    std::optional<ButtonRole> role; ///< by default, what the caption says
 };
 
 class CaptionedButton : public Creatable<CaptionedButton, BtnScale9Sprite> {
@@ -19,9 +23,11 @@ public:
     bool init(std::string_view text, Size size, const ButtonLook& look = {});
 
     StrokeText* getCaption() const { return caption; }
+    ButtonRole getRole() const { return role; }
 
 private:
     StrokeText* caption = nullptr;
+    ButtonRole role = ButtonRole::Confirm;
 };
 
 } // namespace jolvak

@@ -37,12 +37,16 @@ Sprite* DigitNumber::addGlyph(char character) {
 }
 
 float DigitNumber::layOutAfterPlus(const std::string& text) {
+    // A comma is narrow: the digits on either side of it close up.
+    constexpr float kBesideComma = 0.7f;
     Sprite* plus = addGlyph('+');
     float x = plus->getWidth() / 2;
     plus->setPositionX(x);
-    for (const char digit : text) {
-        x += zero.width;
-        addGlyph(digit)->setPositionX(x);
+    char previous = '+';
+    for (const char character : text) {
+        x += (character == ',' || previous == ',' ? kBesideComma : 1) * zero.width;
+        addGlyph(character)->setPositionX(x);
+        previous = character;
     }
     return x + plus->getWidth() / 2;
 }
@@ -66,6 +70,10 @@ float FontMainRankingNumber::layOut(const std::string& text, int) {
         x += glyph->getWidth() - kOverlap;
     }
     return x;
+}
+
+float FontShopItemRewardNumber::layOut(const std::string& text, int) {
+    return layOutAfterPlus(StringTools::insert_separator(text, ',', 3));
 }
 
 bool FontShopItemBuyNumber::init() {

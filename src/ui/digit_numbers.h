@@ -57,7 +57,8 @@ public:
     bool init() { return setUp("shop_ui_item_givenum_", {0.5f, 0.5f}); }
 
 private:
-    float layOut(const std::string& text, int) override { return layOutAfterPlus(text); }
+    /// Grouped in threes, as every other amount is.
+    float layOut(const std::string& text, int) override;
 };
 
 /// Loads its own sheet, and unloads it when it leaves the scene.

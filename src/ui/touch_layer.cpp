@@ -64,7 +64,12 @@ void Modal::addBackdrop(Color4 shade) {
 
 CaptionedButton* Modal::addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action,
                                   int z) {
-    return buttons.add(addChildAt(CaptionedButton::create(caption, size), place, z), std::move(action));
+    return addButton(caption, size, place, std::move(action), z, {});
+}
+
+CaptionedButton* Modal::addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action, int z,
+                                  const ButtonLook& look) {
+    return buttons.add(addChildAt(CaptionedButton::create(caption, size, look), place, z), std::move(action));
 }
 
 CaptionedButton* Modal::addCloseButton(Size size, Vec2 place, int z) {

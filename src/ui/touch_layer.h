@@ -6,6 +6,7 @@
 namespace jolvak {
 
 class CaptionedButton;
+struct ButtonLook;
 
 /// Does not ask for touches itself: its parent passes them in, unless the subclass calls `setTouchEnabled`.
 class TouchLayer : public Layer {
@@ -63,6 +64,8 @@ protected:
     /// A captioned button that is placed and wired in one go.
     CaptionedButton* addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action,
                                int z = 0);
+    CaptionedButton* addButton(std::string_view caption, Size size, Vec2 place, std::function<void()> action, int z,
+                               const ButtonLook& look);
     CaptionedButton* addCloseButton(Size size, Vec2 place, int z = 0);
 };
 

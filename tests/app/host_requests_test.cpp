@@ -6,6 +6,7 @@
 #include "state/dao.h"
 #include "state/setting_keys.h"
 #include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/stage.h"
@@ -61,19 +62,32 @@ TEST_F(HostEntries, AuthRunsTheLoginChainAndAPurchaseIsCredited) {
 TEST_F(HostEntries, APurchaseIsHeldThroughTheLoginAndThroughASceneThatCannotSend) {
     host.callAuth();
     host.purchaseComplete("1", "during the login");
+    EXPECT_TRUE(backend.requests("Shop/PurchaseGold").empty());
     ASSERT_TRUE(answered());
+    stage.run(1);
+    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 1U);
+    EXPECT_EQ(inventory().count(item::Gold), 10 + 20);
+
     stage.show(Scene::create());
     host.purchaseComplete("2", "during a run");
-    host.callAuth();
     stage.run(1);
-    EXPECT_TRUE(backend.requests("Shop/PurchaseGold").empty());
+    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 1U);
+    EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{302, "during a run"}));
 
     showSceneWithServerLayer();
     stage.run(1);
-    showSceneWithServerLayer();
-    stage.run(1);
-    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 2u);
+    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 2U);
     EXPECT_EQ(inventory().count(item::Gold), 10 + 20 + 50);
+    EXPECT_TRUE(PendingPurchases::getInstance().all().empty());
+}
+
+TEST_F(HostEntries, AReportNeedsNoInventory) {
+    host.callAuth();
+    ASSERT_TRUE(answered());
+    inventory().clear();
+    host.purchaseComplete("1", "receipt");
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(backend.account(host.deviceId).count(item::Gold), 10 + 20);
 }
 
 } // namespace

@@ -236,8 +236,12 @@ TEST_F(ArtBaker, RefusesASoundThatClicksCancelsOrOutlastsItsUse) {
     EXPECT_TRUE(fs::exists(out / "sound/s.wav"));
 
     const std::pair<std::string, const char*> cases[] = {
-        {R"("lasts": 0.5, "synth": "0.2 square 440")", "s.wav: it clicks: it starts or ends with a step of"},
-        {R"("lasts": 0.5, "synth": "0.2 sine 440 fade h 0.001 0.2 0.05")", "it clicks: its first or last millisecond"},
+        {R"("lasts": 0.5, "synth": "0.2 square 440")", "s.wav: layer 1: it clicks: it starts or ends with a step of"},
+        {R"("lasts": 0.5, "synth": "0.2 sine 440 fade h 0.001 0.2 0.05")",
+         "layer 1: it clicks: its first or last millisecond"},
+        // Inside the mix, where the whole starts and ends in silence.
+        {fmt::format(R"({}, "layers": [{{"synth": "0.1 sine 880 fade h 0.001 0.1 0.05", "at": 0.05}}])", kTone),
+         "s.wav: layer 2: it clicks: its first or last millisecond"},
         {fmt::format(R"({}, "effects": "remix 1 1v-1")", kTone), "its sides cancel (a correlation of -1.00)"},
         {fmt::format(R"({}, "effects": "remix 1 1v-1")", kTone), "quieter on one speaker"},
         {R"("lasts": 0.5, "synth": "0.9 sine 440 fade h 0.01 0.9 0.05")", "it lasts 0.90 s, longer than the 0.5 s"},

@@ -67,7 +67,7 @@ TEST_F(Resources, LabelsAreAsHighAsTheirLines) {
         float width;
         int lines;
     } cases[] = {{"", 0, 1},          {"一\n二\n", 0, 3},          {"一二三四五", 45, 3},
-                 {"一二三。", 65, 2}, {"hopping vampire", 100, 2}, {"자랑하기", 0, 1}};
+                 {"一二三。", 65, 1}, {"hopping vampire", 100, 2}, {"자랑하기", 0, 1}};
     for (const auto& [text, width, lines] : cases)
         EXPECT_EQ(Label::create(text, kFont, 20, Size{width, 0})->getHeight(), 24 * lines) << text;
     EXPECT_EQ(Label::create("一二三", kFont, 20)->getWidth(), 60);

@@ -88,8 +88,7 @@ TEST_F(CashShop, WithTheServerDownNothingChangesAndTheShopGoesOn) {
     for (const std::string_view tab : {"符籍", "铜币"}) {
         game.pressText(tab);
         buy(0);
-        pressBack();
-        EXPECT_FALSE(game.find<confirmDialogBox>());
+        EXPECT_FALSE(game.find<confirmDialogBox>()) << "the failure has closed the question";
     }
     game.backend.start();
     expectBalances({{item::Gold, 50}, {item::Coins, 0}, {item::SingleCharms, 5}});

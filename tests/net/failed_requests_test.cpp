@@ -26,8 +26,8 @@ const Sending kLobbyAndRunRequests[] = {
     {Request::PurchasePet, R"("petCode":2001)"},
     {Request::UpgradePet, R"("petCode":2002)"},
     {Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")"},
-    // With no purchase held; one that is held is tried again without end.
-    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Silent},
+    // With no purchase pending. A refusal is told of in a notice.
+    {Request::PurchaseGold, R"("itemCode":301,"purchaseId":"receipt")", Ending::Toast, {}, Ending::Silent},
     {Request::PurchaseCoin, R"("itemCode":201)"},
     {Request::PurchasePlayPoint, R"("itemCode":401)"},
     {Request::GameStart, R"("chaCode":1001,"petCode":0)"},

@@ -6,6 +6,8 @@
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
 
+#include <thread>
+
 using namespace jolvak;
 using rig::Fault;
 using testing::_;
@@ -36,12 +38,26 @@ public:
 const std::string kResult = R"("userImage":1,"chaCode":1001,"petCode":0,"score":900,"distance":40,"height":9,)"
                             R"("combo":3,"takeCoin":70)";
 const std::string kGoldReceipt = R"("itemCode":301,"purchaseId":"receipt")";
+constexpr const char* kItemPath = "Shop/PurchaseGameItem";
 
 int count(int code) {
     return inventory().count(code);
 }
 
-class ServerLayer : public testing::Test, public rig::ClientStage {};
+class ServerLayer : public testing::Test, public rig::ClientStage {
+protected:
+    void expectAskedAgainAndChargedOnce(std::span<const Fault> faults);
+
+    /// Frames as fast as the wall clock allows, for as long as the HTTP client's time-outs take.
+    bool runForReal(const std::function<bool()>& condition, std::chrono::seconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return condition();
+    }
+};
 
 TEST_F(ServerLayer, LoginChainRunsInOrderAndStoresTheAccount) {
     backend.seedRanking(3);
@@ -203,41 +219,65 @@ TEST_F(ServerLayer, RankingRefreshEndsAtTheLobbyWithARowThatExists) {
     EXPECT_THAT(backend.requests("User/UserItemList"), IsEmpty());
 }
 
-TEST_F(ServerLayer, PaidGoldIsReportedAgainWithItsReceiptUntilTheServerHasHeardOfIt) {
-    logIn({{item::Gold, 0}});
-    layer->pendingGoldItemCode = 301;
-    backend.fail("Shop/PurchaseGold", Fault::LostReply, 2);
-    send(Request::PurchaseGold, kGoldReceipt);
-    EXPECT_EQ(count(item::Gold), 20);
-    const auto requests = backend.requests();
-    ASSERT_EQ(requests.size(), 3U);
-    EXPECT_EQ(requests.back().body["purchaseId"], "receipt");
-
-    backend.forgetRequests();
-    backend.fail("Shop/PurchaseGold", Fault::Http500);
-    layer->sendAndWait(Request::PurchaseGold, R"("itemCode":301,"purchaseId":"second receipt")");
-    run(30);
-    EXPECT_FALSE(showsToast());
-    EXPECT_GE(backend.requests().size(), 8U) << "a few seconds apart, without end";
-    backend.mend();
-    run(4);
-    EXPECT_EQ(count(item::Gold), 40);
+/// Buys a shield while each fault hits the first attempt once: the second carries the same body and is applied.
+void ServerLayer::expectAskedAgainAndChargedOnce(std::span<const Fault> faults) {
+    constexpr int kPrice = 400;
+    const int purchases = static_cast<int>(faults.size());
+    logIn({{item::Coins, kPrice * purchases}});
+    int bought = 0;
+    for (const Fault fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        backend.forgetRequests();
+        backend.fail(kItemPath, fault, 1);
+        send(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+        EXPECT_FALSE(showsToast());
+        const auto requests = backend.requests(kItemPath);
+        ASSERT_EQ(requests.size(), 2U);
+        EXPECT_EQ(requests[1].body, requests[0].body);
+        ++bought;
+        for (const auto& [code, wanted] :
+             {std::pair{item::Shield, bought}, {item::Coins, kPrice * (purchases - bought)}}) {
+            EXPECT_EQ(count(code), wanted) << code;
+            EXPECT_EQ(backend.account(host.deviceId).count(code), wanted) << code;
+        }
+    }
 }
 
-TEST_F(ServerLayer, PaidGoldIsNotLostWhenTheSceneEndsBetweenTwoAttempts) {
-    logIn({{item::Gold, 0}});
-    layer->pendingGoldItemCode = 301;
-    constexpr int kFailures = 5;
-    backend.fail("Shop/PurchaseGold", Fault::Http500, kFailures);
-    layer->sendAndWait(Request::PurchaseGold, kGoldReceipt);
-    run(1);
-    layer = nullptr;
-    for (int scene = 0; scene < 4; ++scene) {
-        show(Scene::create());
-        run(4);
-    }
-    EXPECT_EQ(count(item::Gold), 20);
-    EXPECT_EQ(backend.requests().size(), kFailures + 1U) << "a few seconds apart";
+TEST_F(ServerLayer, FailedPurchaseIsAskedAgainWithItsOwnKey) {
+    const Fault notCarriedOut[] = {Fault::Http500, Fault::EmptyBody, Fault::Garbage};
+    expectAskedAgainAndChargedOnce(notCarriedOut);
+}
+
+TEST_F(ServerLayer, ChargedPurchaseWhoseReplyIsLostIsAppliedOnceWhenAskedAgain) {
+    // The server answers the second as it did the first.
+    const Fault carriedOut[] = {Fault::LostReply, Fault::CutReply};
+    expectAskedAgainAndChargedOnce(carriedOut);
+}
+
+TEST_F(ServerLayer, LateReplyOfAChargedPurchaseIsAskedForAgainInTime) {
+    logIn({{item::Coins, 400}});
+    backend.fail(kItemPath, Fault::LateReply, 1);
+    setWaitsForReplies(false);
+    layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+    ASSERT_TRUE(runForReal([this] { return !layer->isVisible(); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(showsToast());
+    EXPECT_EQ(backend.requests(kItemPath).size(), 2U);
+    EXPECT_EQ(count(item::Shield), 1);
+    EXPECT_EQ(count(item::Coins), 0);
+    EXPECT_EQ(backend.account(host.deviceId).count(item::Coins), 0);
+}
+
+TEST_F(ServerLayer, PurchaseThatIsNeverAnsweredIsGivenUpWithinOneExchangesTimeOut) {
+    logIn({{item::Coins, 400}});
+    backend.fail(kItemPath, Fault::LateReply);
+    setWaitsForReplies(false);
+    const auto start = std::chrono::steady_clock::now();
+    layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+    EXPECT_CALL(*lobby, destoryConfirmPopUp);
+    ASSERT_TRUE(runForReal([this] { return showsToast(); }, std::chrono::seconds(25)));
+    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(backend.requests(kItemPath).size(), 3U);
+    backend.releaseLateReplies();
 }
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {

@@ -188,10 +188,11 @@ TEST_F(RunFlows, OffersThatCannotBeHadAreRefused) {
 TEST_F(RunFlows, AReviveIsPaidOnceHoweverOftenItIsTapped) {
     game.login({{item::Gold, 9}, {item::Coins, 800}});
     reachOffers();
-    game.backend.fail(kOfferPath, rig::Fault::Http500, 1);
+    // Each of the three attempts of one purchase.
+    game.backend.fail(kOfferPath, rig::Fault::Http500, 3);
     game.tap(shop().distanceIcon);
     game.tap(shop().buyButton);
-    game.run(2.5f);
+    game.run(4.5f);
     EXPECT_EQ(game.state(), GameState::OfferShop);
 
     game.backend.fail(kOfferPath, rig::Fault::LateReply, 1);

@@ -119,7 +119,7 @@ TEST_F(RankingList, ATappedRowRisesAndOpensItsCard) {
     const Node* card = game.findPicture(kCard);
     ASSERT_TRUE(card);
     EXPECT_FLOAT_EQ(list().getScroll(), 2 * kRowHeight);
-    EXPECT_TRUE(game.findText("19000"));
+    EXPECT_TRUE(game.findText("19,000"));
 
     tap(card->worldBoundingBox().centre());
     EXPECT_TRUE(game.findPicture(kCard));
@@ -127,7 +127,7 @@ TEST_F(RankingList, ATappedRowRisesAndOpensItsCard) {
     EXPECT_FALSE(game.findPicture(kCard));
 
     tap(slot(1));
-    EXPECT_TRUE(game.findText("18000"));
+    EXPECT_TRUE(game.findText("18,000"));
     tap(slot(0));
     EXPECT_FALSE(game.findPicture(kCard));
 

@@ -94,10 +94,15 @@ TEST_F(GlobalState, CompressionRoundTripsAndRefusesBadInput) {
 }
 
 TEST_F(GlobalState, RequestCounterCountsOnEveryReadAndWrite) {
-    EXPECT_EQ(Brisk::_Get_ServerCount(), 1);
-    EXPECT_EQ(Brisk::_Get_ServerCount(), 2);
+    // With nothing stored, from the seconds since 2020.
+    engine::clock::set((1'577'836'800 + 1000) * std::int64_t{1000});
+    EXPECT_EQ(Brisk::_Get_ServerCount(), 1001);
+    EXPECT_EQ(Brisk::_Get_ServerCount(), 1002);
     Brisk::_Set_ServerCount(5);
     EXPECT_EQ(Brisk::_Get_ServerCount(), 7);
+    // Purchase keys are made from it, and must not repeat in the next launch.
+    state.restart();
+    EXPECT_EQ(Brisk::_Get_ServerCount(), 8);
 }
 
 TEST_F(GlobalState, BuiltInCredentialsYieldToSettingsAndThenToTheServer) {

@@ -7,6 +7,7 @@
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/legacy_records.h"
+#include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/stage.h"
 
@@ -210,6 +211,29 @@ TEST_F(LocalStore, AWriteThatIsKilledLeavesTheOldRow) {
         EXPECT_EQ(inventory().count(item::MaxSingleScore), 1) << offset;
     }
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LocalStore, PendingPurchasesSurviveARestartUntilSettled) {
+    const auto pending = [] { return PendingPurchases::getInstance().all(); };
+    EXPECT_TRUE(PendingPurchases::getInstance().add({301, "first"}));
+    EXPECT_TRUE(PendingPurchases::getInstance().add({305, "second"}));
+    EXPECT_FALSE(PendingPurchases::getInstance().add({301, "first"}));
+    state.restart();
+    EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "first"}, StorePurchase{305, "second"}));
+
+    PendingPurchases::getInstance().remove("first");
+    PendingPurchases::getInstance().remove("never added");
+    state.restart();
+    EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{305, "second"}));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LocalStore, PendingPurchasesAreHeldInMemoryWhenTheFileCannotBeUsed) {
+    engine::files::writeAtomically(file, std::string(5000, 'x'));
+    state.restart();
+    EXPECT_TRUE(PendingPurchases::getInstance().add({301, "receipt"}));
+    EXPECT_TRUE(PendingPurchases::getInstance().contains("receipt"));
+    EXPECT_THAT(errors, Contains(HasSubstr("held in memory only")));
 }
 
 TEST_F(LocalStore, AccountTableKeepsEveryColumn) {

@@ -1,15 +1,19 @@
 #include "tests/support/loaded_state.h"
 
 #include "engine/settings.h"
+#include "net/purchase_reporter.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
 
 namespace rig {
 
 void forgetState() {
     jolvak::DAO::reset();
     jolvak::JolvakSQL::reset();
+    jolvak::PendingPurchases::reset();
+    jolvak::PurchaseReporter::reset();
     jolvak::Brisk::reset();
     engine::settings().load();
 }

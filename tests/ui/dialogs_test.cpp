@@ -1,6 +1,8 @@
+#include "engine/clock.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
+#include "ui/captioned_button.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_actions.h"
 #include "ui/dialogs/confirm_dialog_box.h"
@@ -61,6 +63,106 @@ TEST_F(LobbyDialogs, PurchaseSendsItsCodeQuotedOrBareAndTheReplyClosesTheQuestio
         EXPECT_EQ(backend.requests(purchase.path).at(0).body[purchase.member], purchase.sent);
         EXPECT_FALSE(dialog) << purchase.path;
     }
+}
+
+TEST_F(LobbyDialogs, CancelStandsBesideOkInTheLookOfBackingOut) {
+    logIn({});
+    const auto buttonOf = [this](std::string_view caption) {
+        return dynamic_cast<CaptionedButton*>(findText(caption)->getParent()->getParent());
+    };
+    const auto expectAPair = [&](std::string_view name) {
+        ASSERT_TRUE(buttonOf("取 消") && buttonOf("确 认")) << name;
+        EXPECT_EQ(buttonOf("取 消")->getRole(), ButtonRole::Cancel) << name;
+        EXPECT_EQ(buttonOf("确 认")->getRole(), ButtonRole::Confirm) << name;
+        EXPECT_EQ(findPicture("ui_btn_box_03_cancel.png"), buttonOf("取 消")) << name;
+        EXPECT_EQ(findPicture("ui_btn_box_03.png"), buttonOf("确 认")) << name;
+    };
+    ask(Confirm::BuyHero, 1003);
+    expectAPair("question");
+    notify(Notice::NotEnoughCoins);
+    expectAPair("notice");
+}
+
+TEST_F(LobbyDialogs, AFullStopAfterALineFeedEndsTheLineBeforeIt) {
+    logIn({});
+    const std::tuple<Notice, int, std::string_view> notices[] = {
+        {Notice::RandomBoxPrize, 102, " 道具\n."},
+        {Notice::ChoosePartner, 1, "朋友\n."},
+        {Notice::SingleMatchReward, 103, " 获得道具\n."},
+    };
+    for (const auto& [kind, value, ending] : notices) {
+        notify(kind, value);
+        const Label* text = findText(ending);
+        ASSERT_TRUE(text) << ending;
+        const auto feeds = std::ranges::count(text->getString(), '\n');
+        EXPECT_EQ(text->getLineCount(), feeds) << text->getString();
+    }
+}
+
+TEST_F(LobbyDialogs, FailedPurchaseClosesTheQuestionWithTheToastAndChangesNothing) {
+    logIn({{item::Coins, 1000}, {item::Gold, 1000}});
+    backend.stop();
+    const std::pair<Confirm, int> purchases[] = {
+        {Confirm::BuyItem, 102}, {Confirm::BuyHero, 1003}, {Confirm::BuyCoins, 201}, {Confirm::BuySingleCharms, 401}};
+    for (const auto& [code, value] : purchases) {
+        ask(code, value);
+        pressOk();
+        EXPECT_TRUE(runUntil([this] { return showsToast(); })) << value;
+        EXPECT_FALSE(dialog) << value;
+        EXPECT_TRUE(runUntil([this] { return !layer->isVisible(); }));
+    }
+    backend.start();
+    for (const int code : {item::Coins, item::Gold, item::StartFever, item::SingleCharms, 1003})
+        EXPECT_EQ(inventory().count(code), backend.account(host.deviceId).count(code)) << code;
+    EXPECT_EQ(inventory().count(item::Coins), 1000);
+}
+
+/// A second of the wall clock whose draw gives `prize`, from `from` on.
+std::time_t secondThatDraws(int prize, std::time_t from) {
+    for (std::time_t second = from;; ++second) {
+        srand48(second);
+        if (randomBoxPrize(static_cast<int>(lrand48() % 1000), 2) == prize)
+            return second;
+    }
+}
+
+TEST_F(LobbyDialogs, RandomBoxCostsItsPriceWhateverItsPrize) {
+    const int price = catalogues().salePrice(item::RandomBox);
+    logIn({{item::Coins, price}, {1002, 1}});
+    const int prizes[] = {701, 702, 703, 704, 705, 706, 707, 109, 108, 105};
+    std::time_t second = engine::clock::now();
+    for (const int prize : prizes) {
+        SCOPED_TRACE(prize);
+        second = secondThatDraws(prize, second + 1);
+        advanceClock(static_cast<double>(second) - static_cast<double>(engine::clock::nowMillis()) / 1000);
+        backend.forgetRequests();
+        ask(Confirm::BuyItem, item::RandomBox);
+        pressOk();
+        const Json::Value sent = backend.requests("Shop/PurchaseGameItem").at(0).body;
+        EXPECT_EQ(sent["itemCode"].asString(), std::to_string(prize));
+        EXPECT_EQ(sent["randomBox"].asInt(), 1);
+        EXPECT_FALSE(dialog);
+        EXPECT_EQ(inventory().count(item::Coins), 0);
+        EXPECT_EQ(backend.account(host.deviceId).count(item::Coins), 0);
+
+        backend.seed(host.deviceId, {{item::Coins, price}});
+        setItemCount(item::Coins, price);
+    }
+}
+
+TEST_F(LobbyDialogs, RandomBoxRefusedForItsPriceShowsTheShopsShortageNotice) {
+    const int price = catalogues().salePrice(item::RandomBox);
+    logIn({{item::Coins, price - 1}});
+    setItemCount(item::Coins, price);
+    EXPECT_CALL(*lobby, callAlarmPopUp(Notice::NotEnoughCoins, item::RandomBox));
+    EXPECT_CALL(*lobby, openRandomBox).Times(0);
+    const std::time_t second = secondThatDraws(item::StrongShield, engine::clock::now() + 1);
+    advanceClock(static_cast<double>(second) - static_cast<double>(engine::clock::nowMillis()) / 1000);
+    ask(Confirm::BuyItem, item::RandomBox);
+    pressOk();
+    EXPECT_FALSE(runUntil([this] { return showsToast(); }, 3));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(backend.account(host.deviceId).count(item::Coins), price - 1);
 }
 
 TEST_F(LobbyDialogs, QuestionThatCannotBeActedOnSendsNothingAndStays) {

@@ -2,6 +2,7 @@
 #include "engine/settings.h"
 #include "state/setting_keys.h"
 #include "tests/support/stage.h"
+#include "ui/button_role.h"
 #include "ui/digit_numbers.h"
 #include "ui/frame_names.h"
 #include "ui/lists/game_item_sprite.h"
@@ -94,6 +95,18 @@ TEST(ItemIcon, ShowsOnlyThePartsAskedFor) {
 
     EXPECT_EQ(GameItemSprite::createWithSpriteFrameName("nothing.png"), nullptr);
     EXPECT_EQ(stage.takeMissing().size(), 1U);
+}
+
+TEST(ButtonRoles, TheCaptionTellsWhichButtonsBackOutAndTheyWearTheSecondStateOfTheirPicture) {
+    const std::pair<std::string_view, ButtonRole> captions[] = {
+        {"取 消", ButtonRole::Cancel}, {"取消", ButtonRole::Cancel},          {"关 闭", ButtonRole::Cancel},
+        {"거부", ButtonRole::Cancel},  {"确 认", ButtonRole::Confirm},        {"购 买", ButtonRole::Confirm},
+        {"승락", ButtonRole::Confirm}, {"点击关闭按键", ButtonRole::Confirm}, {"", ButtonRole::Confirm},
+    };
+    for (const auto& [caption, role] : captions)
+        EXPECT_EQ(roleOfCaption(caption), role) << caption;
+    EXPECT_EQ(frameForRole("ui_btn_box_03.png", ButtonRole::Cancel), "ui_btn_box_03_cancel.png");
+    EXPECT_EQ(frameForRole("ui_btn_box_03.png", ButtonRole::Confirm), "ui_btn_box_03.png");
 }
 
 TEST(FrameNames, NumbersWithoutAPictureFallBackToTheFirst) {

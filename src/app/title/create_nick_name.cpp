@@ -53,7 +53,8 @@ bool CreateNickName::init(Login& owner) {
     Scale9Sprite* field = Scale9Sprite::createWithSpriteFrameName("intro_profile_box_02.png");
     nickNameBox =
         panel->addChildAt(engine::EditBox::create(Size{600, 50}, field, font::kText), {kPanel.width / 2, 160});
-    nickNameBox->setFontColor({166, 166, 166});
+    // The typed name is text, not a hint: the box dims only its placeholder.
+    nickNameBox->setFontColor(engine::kWhite);
     nickNameBox->setPlaceHolder("输入昵称");
     nickNameBox->setMaxLength(kMaxCharacters);
     addText(panel, "请输入昵称 < 2~6个汉字或者4~8个字母 >", 0.065f * kPanel.height, {kPanel.width / 2, 240});

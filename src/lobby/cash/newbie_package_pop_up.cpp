@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kBonus = "+100";
 constexpr int kDiscountPercent = 10;
+/// The least that the small labels read at on the narrowest window.
+constexpr float kSmallFontSize = 16;
 
 } // namespace
 
@@ -21,7 +23,7 @@ bool NewbiePackagePopUp::init() {
     Sprite* box = addPicture(this, "pop_ui_package_box_01.png", {});
     box->setPosition(winCentre().x, winSize().height - 0.52f * box->getHeight());
 
-    bonusText = addText(box, kBonus, 15, {210, 226}, {.font = font::kShopNumber});
+    bonusText = addText(box, kBonus, kSmallFontSize, {210, 226}, {.font = font::kShopNumber});
     addItems(box);
     const TextStyle figure{.font = font::kShopNumber, .anchor = kAnchorRight};
     discount = addNumber(box, kDiscountPercent, 20, {593, 82}, figure);
@@ -40,8 +42,8 @@ void NewbiePackagePopUp::addItems(Node* box) {
         const int side = static_cast<int>(icon->boundingBox().size.width);
         const int gap = (kShelfWidth - kItems * side) / (kItems + 1);
         box->addChildAt(icon, {kShelfLeft + gap + side / 2.0 + i * (side + gap), 145});
-        itemLabels[i] = addText(box, "스타트 피버", 0.2f * static_cast<float>(side),
-                                icon->getPosition() - Vec2(0, side / 2.0), {.anchor = {0.5f, 1}});
+        itemLabels[i] = addText(box, "스타트 피버", kSmallFontSize, icon->getPosition() - Vec2(0, side / 2.0),
+                                {.anchor = {0.5f, 1}});
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 using namespace pet_colour;
 
 constexpr Size kFrameSize(875, 567);
-constexpr float kRowFontSize = 16;
+/// The smallest that the stat lines read at on the narrowest window.
+constexpr float kRowFontSize = 18;
 constexpr float kFirstRowTop = 0.46f * kFrameSize.height;
 
 } // namespace

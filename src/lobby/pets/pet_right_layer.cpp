@@ -10,12 +10,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 
 using namespace pet_colour;
 
-constexpr float kRowFontSize = 16;
+/// The smallest that the stat lines read at on the narrowest window.
+constexpr float kRowFontSize = 18;
 constexpr float kRowGap = 2;
 constexpr float kFirstRowTop = 234;
 /// The losses start at the sixth row, whatever stands above them.
@@ -23,6 +26,17 @@ constexpr float kFirstLossTop = kFirstRowTop - 5 * (1.2f * kRowFontSize + kRowGa
 
 PetAtLevel ownedPet(int code) {
     return {catalogues().petObjDict.find(code), inventory().count(code)};
+}
+
+/// Until a play pet is chosen, the first pet owned fills the card, so that it never stands with bare headings.
+int firstShownPet() {
+    const int playPet = inventory().count(item::PlayPet);
+    if (ownedPet(playPet).level > 0)
+        return playPet;
+    const List<VeltraPetObjDTO>& pets = catalogues().petObjList;
+    const auto owned =
+        std::ranges::find_if(pets, [](const VeltraPetObjDTO* pet) { return inventory().count(pet->code()) > 0; });
+    return owned == pets.end() ? playPet : (*owned)->code();
 }
 
 } // namespace
@@ -43,7 +57,7 @@ bool PetRightLayer::init() {
 
 void PetRightLayer::onEnter() {
     Layer::onEnter();
-    changePet(inventory().count(item::PlayPet));
+    changePet(firstShownPet());
 }
 
 void PetRightLayer::changePet(int code) {

@@ -12,7 +12,7 @@ class StrokeText;
 class PetRightLayer : public Creatable<PetRightLayer, Layer> {
 public:
     bool init();
-    /// Shows the play pet, if there is one.
+    /// Shows the play pet, or else the first pet owned.
     void onEnter() override;
 
     /// Does nothing for a pet that the player does not own.

@@ -17,7 +17,12 @@ void freeScreen(ServerLoadingLayer& layer, Request type) {
             login->onDeviceCheckFailed();
         break;
     case Request::GlobalRankingList: layer.rankRefreshFlag = false; break;
-    case Request::PurchaseCharacter: tellLobby(&LobbyScreen::destoryConfirmPopUp); break;
+    // What was asked in the question dialog has come to nothing.
+    case Request::PurchaseCharacter:
+    case Request::PurchaseGameItem:
+    case Request::PurchaseGold:
+    case Request::PurchaseCoin:
+    case Request::PurchasePlayPoint: tellLobby(&LobbyScreen::destoryConfirmPopUp); break;
     case Request::PurchasePet: tellLobby(&LobbyScreen::onPetDrawFailed); break;
     case Request::GameStart:
     case Request::TrialStart: tellLobby(&LobbyScreen::releaseGameStart); break;
@@ -101,8 +106,8 @@ constexpr ReplyRule kRules[] = {
     {Request::UpgradePet,          "UpgradePet",        Recv_UpgradePet,          failAndFinish},
     {Request::SelectPet,           "SelectPet",         ignore,                   ignore},
     {Request::UserItemList,        "UserItemList",      Recv_UserItemList,        fail},
-    {Request::PurchaseGameItem,    "PurchaseGameItem",  Recv_PurchaseGameItem,    failAndFinish},
-    {Request::PurchaseGold,        "PurchaseGold",      Recv_PurchasePack,        finish},
+    {Request::PurchaseGameItem,    "PurchaseGameItem",  Recv_PurchaseGameItem,    Recv_RefusedGameItem},
+    {Request::PurchaseGold,        "PurchaseGold",      Recv_PurchaseGold,        Recv_RefusedGold},
     {Request::PurchaseCoin,        "PurchaseCoin",      Recv_PurchasePack,        failAndFinish},
     {Request::PurchasePlayPoint,   "PurchasePlayPoint", Recv_PurchasePack,        failAndFinish},
     {Request::GameStart,           "GameStart",         Recv_GameStart,           failAndFinish},

@@ -14,6 +14,7 @@ struct Exchange {
     Request type;
     std::string_view members; ///< as they were sent
     const Reply& reply;
+    bool inBackground = false; ///< nobody waits for it: nothing is shown, and `doneFlag` stays as it is
 };
 
 void dispatchReply(const Exchange& exchange);

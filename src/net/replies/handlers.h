@@ -31,7 +31,10 @@ void Recv_PurchasePet(const Exchange& exchange);
 void Recv_PurchaseOwnedPet(const Exchange& exchange);
 void Recv_UpgradePet(const Exchange& exchange);
 void Recv_PurchaseGameItem(const Exchange& exchange);
-/// Gold, coins or charms.
+void Recv_RefusedGameItem(const Exchange& exchange);
+void Recv_PurchaseGold(const Exchange& exchange);
+void Recv_RefusedGold(const Exchange& exchange);
+/// Coins or charms.
 void Recv_PurchasePack(const Exchange& exchange);
 void Recv_PurchaseRandomBox(const Exchange& exchange);
 

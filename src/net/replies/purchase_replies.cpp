@@ -1,3 +1,4 @@
+#include "net/purchase_reporter.h"
 #include "net/replies/handlers.h"
 #include "net/replies/reply_items.h"
 #include "store/item_changes.h"
@@ -11,6 +12,17 @@ void settle(const Exchange& exchange, std::initializer_list<int> currencies, con
     deliver();
     takeBalances(exchange.reply, currencies);
     exchange.layer.doneFlag = true;
+}
+
+/// The last digit of a status that is not the success code.
+enum class Refusal : char { NotAllowed = '2', Invalid = '3' };
+
+bool isRefusal(const Reply& reply, Refusal refusal) {
+    return reply.status().ends_with(static_cast<char>(refusal));
+}
+
+std::string purchaseIdOf(const Exchange& exchange) {
+    return Reply::ofMembers(exchange.members).text("purchaseId");
 }
 
 void revealPet(const Exchange& exchange, void (*deliver)(int code)) {
@@ -65,12 +77,44 @@ void Recv_PurchaseGameItem(const Exchange& exchange) {
         tellLobby(&LobbyScreen::openRandomBox);
 }
 
-void Recv_PurchasePack(const Exchange& exchange) {
-    switch (exchange.type) {
-    case Request::PurchaseCoin: takeBalances(exchange.reply, {item::Coins, item::Gold}); break;
-    case Request::PurchasePlayPoint: takeBalances(exchange.reply, {item::SingleCharms, item::Gold}); break;
-    default: takeBalances(exchange.reply, {item::Gold}); break;
+void Recv_RefusedGameItem(const Exchange& exchange) {
+    // The server's only rule for a run item is its price: the shop tells of that as it does before asking.
+    if (isRefusal(exchange.reply, Refusal::NotAllowed)) {
+        tellLobby(&LobbyScreen::destoryConfirmPopUp);
+        tellLobby(&LobbyScreen::callAlarmPopUp, Notice::NotEnoughCoins, exchange.layer.purchaseContext);
+    } else {
+        reportFailure(exchange.layer, exchange.type);
     }
+    exchange.layer.doneFlag = true;
+}
+
+void Recv_PurchaseGold(const Exchange& exchange) {
+    takeBalances(exchange.reply, {item::Gold});
+    PurchaseReporter::getInstance().onCredited(purchaseIdOf(exchange));
+    tellLobby(&LobbyScreen::UpdateUserData);
+    if (exchange.inBackground)
+        return;
+    exchange.layer.doneFlag = true;
+    tellLobby(&LobbyScreen::destoryConfirmPopUp);
+}
+
+void Recv_RefusedGold(const Exchange& exchange) {
+    // Paid for all the same: unless the server can never credit it, it is reported again after the next login.
+    const bool forGood = isRefusal(exchange.reply, Refusal::Invalid);
+    PurchaseReporter::getInstance().onRefused(purchaseIdOf(exchange), forGood);
+    if (!exchange.inBackground) {
+        exchange.layer.doneFlag = true;
+        tellLobby(&LobbyScreen::destoryConfirmPopUp);
+    }
+    if (!forGood)
+        tellLobby(&LobbyScreen::callAlarmPopUp, Notice::PoorConnection, 1);
+    else if (!exchange.inBackground)
+        exchange.layer.setLoadingString(ServerLoadingLayer::kFailureToast);
+}
+
+void Recv_PurchasePack(const Exchange& exchange) {
+    const int bought = exchange.type == Request::PurchaseCoin ? item::Coins : item::SingleCharms;
+    takeBalances(exchange.reply, {bought, item::Gold});
     exchange.layer.doneFlag = true;
     tellLobby(&LobbyScreen::UpdateUserData);
     tellLobby(&LobbyScreen::destoryConfirmPopUp);

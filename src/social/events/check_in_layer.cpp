@@ -2,6 +2,7 @@
 
 #include "state/catalogues.h"
 #include "state/inventory.h"
+#include "state/util/text.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
@@ -92,7 +93,7 @@ void CheckInLayer::giveRewardItem() {
     case item::CoupleCharms: break;
     default: rewardPicture->setDisplayFrame(itemFrame(reward->nItemID));
     }
-    rewardLabel->setString(fmt::format("+{}", reward->nProductPrice));
+    rewardLabel->setString("+" + StringTools::getCommaString(reward->nProductPrice));
     rewardLabel->setVisible(true);
 
     rewardPicture->setScale(0.6f);

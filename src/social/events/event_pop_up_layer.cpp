@@ -41,7 +41,7 @@ bool EventTypeTwoLayer::init() {
     const Rect bar = addPicture(this, "pop_ui_event2_bar_01.png", winSize().at(0.5f, 0.25f))->boundingBox();
     auto* entry = engine::EditBox::create(
         Size(627, 59), Scale9Sprite::createWithSpriteFrameName("pop_ui_event2_bar_02.png"), font::kText);
-    entry->setFontColor(kGreyedOut);
+    entry->setFontColor(engine::kWhite);
     entry->setMaxLength(kCodeLength);
     addChildAt(entry, bar.centre() - bar.size.at(0.12f, 0));
 

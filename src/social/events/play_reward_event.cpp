@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "state/inventory.h"
+#include "state/util/text.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
@@ -77,7 +78,8 @@ Sprite* playRewardEventCliping::setRewardItemSprite(int kind) {
         return Sprite::createWithSpriteFrameName(itemFrame(code));
 
     Sprite* symbol = Sprite::createWithSpriteFrameName(currencyFrame(code));
-    addLabel(symbol, fmt::format("+{}", amount), 0.18f * symbol->getHeight(), symbol->getContentSize().at(0.5f, 0.2f));
+    addLabel(symbol, "+" + StringTools::getCommaString(amount), 0.18f * symbol->getHeight(),
+             symbol->getContentSize().at(0.5f, 0.2f));
     return symbol;
 }
 

@@ -3,6 +3,7 @@
 #include "social/messages/message_row.h"
 #include "social/players.h"
 #include "state/dao.h"
+#include "ui/captioned_button.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
@@ -18,10 +19,12 @@ bool InviteRecommendFriendLayer::init(std::function<void()> remove) {
     constexpr Size kInvite{330, 90};
     const float gap = 0.05f * box->getWidth();
     const Vec2 middle(winCentre().x, 0.6f * box->boundingBox().minY());
-    addButton("确 认", kConfirm, middle - Vec2((kInvite.width + gap) / 2, 0), [this] {
+    // It closes without inviting: the way back beside the invitation.
+    const auto close = [this] {
         invites = false;
         destoryPopUp();
-    });
+    };
+    addButton("确 认", kConfirm, middle - Vec2((kInvite.width + gap) / 2, 0), close, 0, {.role = ButtonRole::Cancel});
     addButton("초대하기", kInvite, middle + Vec2((kConfirm.width + gap) / 2, 0), [this] { destoryPopUp(); });
     return true;
 }

@@ -3,6 +3,7 @@
 #include "social/list_box.h"
 #include "social/messages/couple_race_result_layer.h"
 #include "social/messages/invite_recommend_friend_layer.h"
+#include "ui/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/tabbed_panel.h"
@@ -44,8 +45,9 @@ bool MessageAlertLayer::init() {
 
     // The server hands out one gift at a time, so this button only animates.
     receiveAllButton = addButton("全部接收", kButton, buttonPlace(-kButtonSpread), {}, 5);
+    // It only closes the box, so it wears the look of backing out beside the button that acts.
     const auto close = [this] { destoryPopUp(); };
-    confirmButton = addButton("确 认", kButton, buttonPlace(kButtonSpread), close, 5);
+    confirmButton = addButton("确 认", kButton, buttonPlace(kButtonSpread), close, 5, {.role = ButtonRole::Cancel});
 
     callMessageList();
     return true;

@@ -11,6 +11,8 @@ namespace jolvak {
 namespace {
 
 constexpr float kFontSize = 30;
+/// The reward is drawn on its icon at half size: this keeps it near 18 points on the screen.
+constexpr float kRewardFontSize = 36;
 constexpr std::string_view kNoReward = "mission_pop_itembox.png";
 
 } // namespace
@@ -28,7 +30,7 @@ bool GoalCard::init(std::string_view frameName, std::string_view title, std::str
     rewardIcon = addPicture(this, kNoReward, {768, kLineY});
     rewardIcon->setScale(0.487f);
     // Shown at half size over a busy picture, so it needs a heavy outline.
-    rewardLabel = rewardIcon->addChildAt(StrokeText::create("+1", font::kText, kFontSize, 4),
+    rewardLabel = rewardIcon->addChildAt(StrokeText::create("+1", font::kText, kRewardFontSize, 4),
                                          rewardIcon->getContentSize().at(0.5f, 0.2f));
     hideReward();
     return true;
@@ -50,7 +52,7 @@ void GoalCard::placeProgress() {
 
 void GoalCard::showReward(int currency, int amount) {
     rewardIcon->setDisplayFrame(currencyFrame(currency == item::Coins ? item::Coins : item::Gold));
-    rewardLabel->setString(fmt::format("+{}", amount));
+    rewardLabel->setString("+" + StringTools::getCommaString(amount));
     rewardLabel->setVisible(true);
 }
 

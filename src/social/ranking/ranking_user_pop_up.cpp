@@ -2,6 +2,7 @@
 
 #include "social/players.h"
 #include "state/dao.h"
+#include "state/util/text.h"
 #include "ui/frame_names.h"
 #include "ui/layout.h"
 
@@ -36,7 +37,7 @@ void RankingUserPopUp::show(const VeltraRankDTO& entry) {
     const Rankings& rankings = DAO::getInstance()->rankings;
     nickname->setString(entry.strUserName);
     shrinkToWidth(nickname, 0.55f * box->getWidth());
-    score->setString(std::to_string(rankings.countOf(entry.strUserID, item::MaxSingleScore)));
+    score->setString(StringTools::getCommaString(rankings.countOf(entry.strUserID, item::MaxSingleScore)));
     picture->setDisplayFrame(profileFrame(rankings.countOf(entry.strUserID, item::ProfileImage)));
     setVisible(true);
 }

@@ -54,9 +54,11 @@ void itemAccounts(int itemCode) {
     }
     log::debug("selectItemNum:{}", itemCode);
     serverLayer().purchaseContext = itemCode;
+    // The box says so, and the server charges the box's price whatever its prize.
+    const std::string boxMember = itemCode == item::RandomBox ? _putJsonInt("randomBox", 1) : "";
     serverLayer().sendAndWait(Request::PurchaseGameItem,
                               joinMembers({_putJson("itemType", std::to_string(product->nType)),
-                                           _putJson("itemCode", std::to_string(prize))}));
+                                           _putJson("itemCode", std::to_string(prize)), boxMember}));
 }
 
 void coinAccounts(int productId) {

@@ -1,5 +1,6 @@
 #include "ui/lists/clipped_grid.h"
 
+#include "state/util/text.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>
@@ -110,8 +111,8 @@ void addPackPicture(Node* cell, int currency, int position, int packCount) {
 }
 
 void addAmount(Node* cell, int amount) {
-    addText(cell, "+" + std::to_string(amount), 0.15f * cell->getHeight(), cell->getContentSize().at(0.5f, 0.2f),
-            {.font = font::kShopNumber});
+    addText(cell, "+" + StringTools::getCommaString(amount), 0.15f * cell->getHeight(),
+            cell->getContentSize().at(0.5f, 0.2f), {.font = font::kShopNumber});
 }
 
 void addPriceTag(Node* cell, std::string_view tagFrame, int price) {

@@ -1,5 +1,6 @@
 #include "ui/lists/game_item_sprite.h"
 
+#include "state/util/text.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>
@@ -45,7 +46,7 @@ bool GameItemSprite::init() {
 }
 
 void GameItemSprite::setItemRewardCount(int count, float rate, bool show) {
-    rewardLabel->setString(fmt::format("+{}", count));
+    rewardLabel->setString("+" + StringTools::getCommaString(count));
     rewardLabel->setVisible(show);
     bonusLabel->setString(fmt::format("+{}%", toPercent(rate)));
     bonusLabel->setVisible(rate != 0);

@@ -1,0 +1,47 @@
+// The gold packs that the host's store has sold and the game server has not yet settled. They survive a crash.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jolvak {
+
+class Database;
+
+/// A gold pack that the host's store has sold. The purchase id is the store's, unique to the sale.
+struct StorePurchase {
+    int itemCode = 0;
+    std::string purchaseId;
+
+    bool operator==(const StorePurchase&) const = default;
+};
+
+/// Kept in the local store's table `PendingPurchase`, oldest first. Should the file not take a change, the list in
+/// memory still holds it, and the whole list is written again at the next change.
+class PendingPurchases {
+public:
+    static PendingPurchases& getInstance();
+    /// Forgets the list in memory, as the end of the process does.
+    static void reset();
+
+    /// Reads the table, which it creates in the local store's file if the file has none.
+    PendingPurchases();
+
+    /// Stored before it returns, if the file allows. False when a purchase of that id is pending already.
+    bool add(const StorePurchase& purchase);
+    /// Settled: credited, or refused for good.
+    void remove(std::string_view purchaseId);
+
+    const std::vector<StorePurchase>& all() const { return purchases; }
+    bool contains(std::string_view purchaseId) const;
+
+private:
+    static bool createTable(Database& database);
+    void store();
+
+    std::vector<StorePurchase> purchases;
+    bool isStored = true;
+};
+
+} // namespace jolvak
