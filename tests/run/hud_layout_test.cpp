@@ -4,6 +4,7 @@
 #include "run_view/hud/height/height_label.h"
 #include "run_view/hud/height/tag_clearance.h"
 #include "run_view/hud/parts.h"
+#include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
@@ -101,6 +102,29 @@ TEST_P(RunHudLayout, BlueModeWordsFloatClearOfTheCounters) {
                                              inkedBox(*word).minY());
         }
         return game.mode() != GameMode::Blue;
+    });
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, ThePriestsLeapOverACaughtHeroPassesUnderTheHud) {
+    game.start();
+    game.bot.playUntil("a plate up in the air", [&] { return game.parts().stage.body.height() > 1200; });
+    game.setLife(0);
+    const std::vector<const Node*> top = game.layers().hud.topParts();
+    game.bot.playUntil("the charm", [&] {
+        const PursuerStep step = game.parts().pursuer.step();
+        if (step != PursuerStep::CatchOnPlate && step != PursuerStep::Charm)
+            return false;
+        std::vector<Rect> priest;
+        addInkedBoxes(*game.layers().back.pursuer, priest);
+        std::vector<Rect> hud;
+        for (const Node* part : top)
+            addInkedBoxes(*part, hud);
+        for (const Rect& mine : priest)
+            for (const Rect& box : hud)
+                if (overlaps(mine, box) && faults++ == 0)
+                    firstFault = fmt::format("the priest at ({}, {})", mine.minX(), mine.minY());
+        return step == PursuerStep::Charm;
     });
     EXPECT_EQ(faults, 0) << firstFault;
 }
