@@ -31,6 +31,8 @@ public:
     Texture* getTexture() const { return texture; }
     /// Before trimming.
     Size getOriginalSize() const { return size; }
+    /// Where the picture has ink, in the untrimmed picture.
+    const Rect& getTrimmedPart() const { return trimmed; }
 
     /// With its lower left corner at the origin.
     void draw(Renderer& renderer, const DrawState& state, Blend blend) const;

@@ -4,6 +4,7 @@
 #include "run/run_parts.h"
 #include "run/run_sheets.h"
 #include "run/stage/music.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
 
 namespace jolvak {
 
@@ -55,6 +56,7 @@ void GameCommandLayer::MainSchedule(float dt) {
     case GameState::Ending: endRun(); break;
     case GameState::Result: run->result.update(dt); break;
     }
+    run->stage.layers.heights.keepTagsClear();
 }
 
 void GameCommandLayer::endRun() {

@@ -3,6 +3,8 @@
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/game_hud_layer.h"
+#include "run_view/hud/parts.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
 
@@ -20,6 +22,24 @@ constexpr float kAttackX = 70;
 constexpr float kLeapFromX = -250;
 constexpr float kLeapToX = 230;
 constexpr Vec2 kBoundOffset{32, -50};
+
+/// How far the leap's top must come down to pass under the heads-up display, at most as far as it rises.
+float leapLowering(const DosaSprite& pursuer, const GameHUDLayer& hud, float heroX) {
+    constexpr float kMargin = 10;
+    constexpr float kHalfWidth = 150;
+    const float left = heroX + kLeapFromX - kHalfWidth;
+    const float right = heroX + kLeapToX + kHalfWidth;
+    std::vector<Rect> boxes;
+    for (const Node* part : hud.topParts())
+        addInkedBoxes(*part, boxes);
+    float ceiling = engine::winSize().height;
+    for (const Rect& box : boxes)
+        if (box.maxX() > left && box.minX() < right)
+            ceiling = std::min(ceiling, box.minY());
+    const float top = pursuer.convertToWorldSpace({0, pursuer.leapTop()}).y;
+    const float rise = pursuer.leapTop() - pursuer.standingTop();
+    return std::clamp(top + kMargin - ceiling, 0.f, rise);
+}
 
 void park(Node& figure, Vec2 place) {
     figure.setPosition(place);
@@ -203,7 +223,7 @@ void PursuerChase::leap(float dt) {
     if (beginsStep()) {
         pursuer.isActionComplete = false;
         pursuer.setPosition(hero.x + kLeapFromX, hero.y);
-        pursuer.showJump();
+        pursuer.showJump(leapLowering(pursuer, layers.hud, hero.x));
         if (pursuerStep == CatchOnPlate)
             pursuer.showCoffin();
     } else if (std::exchange(pursuer.isActionComplete, false)) {

@@ -64,6 +64,7 @@ void BlueMode::endStep(ModeStep ended) {
     SuperMode::endStep(ended);
     FX_Blue_HUD_Sprite& panel = *stage.figure().blueHud;
     if (ended == ModeStep::Transform) {
+        panel.keepWordsClearOf(stage.layers.hud.topParts());
         panel.startHudAction();
     } else if (ended == ModeStep::Run) {
         panel.setVisible(false);

@@ -3,9 +3,31 @@
 #include "engine/log.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
+#include "run_view/hud/parts.h"
+#include "run_view/world/game_back_layer.h"
+#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plate_sprite.h"
 #include "state/dao.h"
 
 namespace jolvak {
+namespace {
+
+/// The next plate with what stands on it, and the check zone with its timing ring.
+TagObstacles aimedAt(const GameBackLayer& back) {
+    TagObstacles aimed;
+    if (const PlateSprite* plate = back.nextPlate())
+        addInkedBoxes(*plate, aimed.boxes);
+    const MagicZoneSprite& zone = *back.checkZone;
+    if (zone.isVisible() && back.isVisible()) {
+        addInkedBoxes(*zone.zoneImage, aimed.boxes);
+        const Rect ring = inkedBox(*zone.markImage);
+        aimed.rings.push_back({ring.centre(), std::min(ring.size.width, ring.size.height) / 2});
+    }
+    return aimed;
+}
+
+} // namespace
 
 RunStage::RunStage(const RunLayers& runLayers, const Lineup& lineup)
     : layers(runLayers), party(lineup, DAO::getInstance()->getGameData()), start(RunStart::of(party.setUp())),
@@ -19,6 +41,7 @@ RunStage::RunStage(const RunLayers& runLayers, const Lineup& lineup)
 
 void RunStage::initHUD() const {
     showHeroOnHud();
+    layers.heights.keepTagsClearOf([&back = layers.back] { return aimedAt(back); });
     layers.hud.feverNomalSprite->setTime(party.modeTime(GameMode::CoinFever));
     layers.hud.itemBoxSprite->setItemBox(DAO::getInstance()->getGameItem());
 }

@@ -1,8 +1,25 @@
 #include "run_view/hud/blue_hud.h"
 
+#include "engine/director.h"
+#include "run_view/hud/height/tag_clearance.h"
 #include "run_view/hud/parts.h"
 
+#include <cmath>
+
 namespace jolvak {
+namespace {
+
+constexpr Vec2 kWordRise{0, 40};
+constexpr float kRiseTime = 0.2f;
+constexpr float kFadeTime = 0.5f;
+constexpr float kWordStartScale = 0.6f;
+
+/// With x and y swapped, so that the rule for heights serves for widths.
+Rect transposed(const Rect& box) {
+    return {box.minY(), box.minX(), box.size.height, box.size.width};
+}
+
+} // namespace
 
 bool FX_Blue_HUD_Sprite::init() {
     setDisplayFrame("superchange_gauge_01.png");
@@ -56,18 +73,55 @@ void FX_Blue_HUD_Sprite::setScoreValue(int delta) {
 }
 
 void FX_Blue_HUD_Sprite::showTextAction(int rating) {
+    unschedule(&FX_Blue_HUD_Sprite::floatWord);
     for (Sprite* word : ratingWords) {
         word->stopAllActions();
         word->setVisible(false);
         word->setOpacity(engine::kOpaque);
-        word->setScale(0.6f);
+        word->setScale(kWordStartScale);
         word->setPosition(wordPosition());
     }
     if (rating < 1 || rating > std::ssize(ratingWords))
         return;
-    Sprite* word = ratingWords[rating - 1];
-    word->setVisible(true);
-    word->runAction(act::spawn({act::moveBy(0.2f, {0, 40}), act::scaleTo(0.2f, 1), act::fadeOut(0.5f)}));
+    floatingWord = ratingWords[rating - 1];
+    floatingWord->setVisible(true);
+    // It holds its strength while it rises, so that it reads on any sky, and fades in the time it always had.
+    floatingWord->runAction(act::spawn({act::scaleTo(kRiseTime, 1), act::easeIn(act::fadeOut(kFadeTime), 3)}));
+    wordTime = 0;
+    floatWord(0);
+    schedule(&FX_Blue_HUD_Sprite::floatWord);
+}
+
+void FX_Blue_HUD_Sprite::floatWord(float dt) {
+    wordTime += dt;
+    floatingWord->setPosition(wordPosition() + kWordRise * std::min(wordTime / kRiseTime, 1.f));
+    floatingWord->setPosition(floatingWord->getPosition() + clearance(*floatingWord));
+    if (wordTime < kFadeTime)
+        return;
+    floatingWord->setVisible(false);
+    unschedule(&FX_Blue_HUD_Sprite::floatWord);
+}
+
+Vec2 FX_Blue_HUD_Sprite::clearance(const Sprite& word) const {
+    constexpr float kMargin = 8;
+    const Rect box = inkedBox(word);
+    std::vector<Rect> boxes;
+    for (const Node* part : wordObstacles)
+        addInkedBoxes(*part, boxes);
+    std::vector<HeightSpan> rows;
+    std::vector<HeightSpan> columns;
+    for (const Rect& obstacle : boxes) {
+        rows.push_back(spanOf(obstacle, box.minX(), box.maxX()));
+        columns.push_back(spanOf(transposed(obstacle), box.minY(), box.maxY()));
+    }
+    // It moves up or down, or sideways, whichever is the shorter way. No move one way means that it is clear, or
+    // that this way has no room.
+    const Size window = engine::winSize();
+    const float vertical = clearBottom(box, rows, kMargin, 0, window.height) - box.minY();
+    const float sideways = clearBottom(transposed(box), columns, kMargin, 0, window.width) - box.minX();
+    const bool goesSideways = sideways != 0 && std::abs(sideways) < std::abs(vertical);
+    const Vec2 shift = goesSideways ? Vec2{sideways, 0} : Vec2{0, vertical};
+    return convertToNodeSpace(box.origin + shift) - convertToNodeSpace(box.origin);
 }
 
 } // namespace jolvak

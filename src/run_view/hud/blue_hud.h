@@ -4,6 +4,8 @@
 #include "engine/progress_bar.h"
 #include "run_view/hud/counters.h"
 
+#include <vector>
+
 namespace jolvak {
 
 class FX_Blue_HUD_Sprite : public Creatable<FX_Blue_HUD_Sprite, Sprite> {
@@ -18,6 +20,8 @@ public:
     void setSpeedValue(float speed) { speedNumber->setNumber(speed); }
     /// Floats the word for a tap: 1 Miss, 2 Good, 3 Perfect.
     void showTextAction(int rating);
+    /// A word floats below these, as they stand when it is shown; they must outlive the panel's use.
+    void keepWordsClearOf(std::vector<const Node*> parts) { wordObstacles = std::move(parts); }
 
     ProgressBar* gaugeBar = nullptr;
     HUD_BlueScoreSprite* scoreNumber = nullptr;
@@ -25,12 +29,19 @@ public:
 private:
     void placeInstruments();
     Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 255}; }
+    /// Rises, and gives way to the obstacles as the hero and the world's scale carry it along.
+    void floatWord(float dt);
+    /// How far the word must move to be clear of the obstacles.
+    Vec2 clearance(const Sprite& word) const;
 
     int totalScore = 0;
     Sprite* gaugeFrame = nullptr;
     Sprite* gaugeTop = nullptr;
     HUD_BlueScoreSprite2* speedNumber = nullptr;
     std::array<Sprite*, 3> ratingWords{};
+    std::vector<const Node*> wordObstacles;
+    Sprite* floatingWord = nullptr;
+    float wordTime = 0;
 };
 
 } // namespace jolvak

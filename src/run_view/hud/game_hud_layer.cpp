@@ -50,6 +50,13 @@ void GameHUDLayer::addGauges(CharacterNumber hero) {
     }
 }
 
+std::vector<const Node*> GameHUDLayer::topParts() const {
+    std::vector<const Node*> parts{scoreSprite, meterSprite, coinSprite, enemySprite, feverNomalSprite, pauseButton};
+    const auto timers = modeTimers();
+    parts.insert(parts.end(), timers.begin(), timers.end());
+    return parts;
+}
+
 void GameHUDLayer::initJumpCoins() {
     SpriteBatchNode* jumpCoinBatch = addChild(SpriteBatchNode::create("BackCoin.png"));
     for (CoinSprite*& coin : jumpCoins) {

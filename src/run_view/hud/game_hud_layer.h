@@ -11,6 +11,8 @@
 #include "run_view/hud/pop_text.h"
 #include "run_view/hud/resume_count.h"
 
+#include <vector>
+
 namespace jolvak {
 
 class CoinSprite;
@@ -22,6 +24,8 @@ public:
     std::array<ModeTimer*, 4> modeTimers() const {
         return {feverIronSprite, feverGuardSprite, feverHulkSprite, feverNoramlGuageSprite};
     }
+    /// What stands along the top of the screen, shown or not: the counters, the gauges and the pause button.
+    std::vector<const Node*> topParts() const;
 
     HUD_ScoreSprite* scoreSprite = nullptr;
     HUD_MeterSprite* meterSprite = nullptr;

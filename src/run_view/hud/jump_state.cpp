@@ -13,6 +13,12 @@ constexpr float kFadeTime = 0.5f;
 constexpr int kLongestCombo = 999;
 constexpr int kLongestStreak = 99;
 
+/// Over the same time as a plain fade, but the word keeps most of its strength until near the end, so that it
+/// reads on any sky.
+Action fadeAway() {
+    return act::easeIn(act::fadeOut(kFadeTime), 3);
+}
+
 struct ComboStyle {
     int upTo;
     DigitSet set;
@@ -92,10 +98,10 @@ void HUD_JumpStateSprite::showSuperState(int rating) {
 
 void HUD_JumpStateSprite::hide() {
     if (getOpacity() != 0)
-        runAction(act::fadeOut(kFadeTime));
+        runAction(fadeAway());
     for (Node* part : getChildren())
         if (part->isVisible())
-            part->runAction(act::fadeOut(kFadeTime));
+            part->runAction(fadeAway());
     runAfter(kFadeTime, [this] { hideComplete(); });
 }
 

@@ -20,6 +20,10 @@ Action pursuerRun(LifeWarning level) {
 
 } // namespace
 
+float pursuerMarkX(float mainPercent, float barWidth, float startX, float stopX) {
+    return std::min(std::max((100 - mainPercent) / 100 * barWidth, startX), stopX);
+}
+
 bool HUD_EnemySprite::init(CharacterNumber hero, float startLife) {
     heroNumber = hero;
     life = Life(startLife);
@@ -66,7 +70,11 @@ void HUD_EnemySprite::redraw() {
         stopPursuer();
         return;
     }
-    dosaMark->setPositionX(std::max((100 - percent) / 100 * mainBar->getWidth(), kPursuerStartX));
+    // He may reach the face, but not cover it.
+    constexpr float kReach = 12;
+    const float faceEdge = faceSprite->getPositionX() - faceSprite->getWidth() / 2;
+    const float stopX = faceEdge - dosaMark->getWidth() / 2 + kReach;
+    dosaMark->setPositionX(pursuerMarkX(percent, mainBar->getWidth(), kPursuerStartX, stopX));
     if (level != warning)
         enterWarning(level);
 }

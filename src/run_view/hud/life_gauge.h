@@ -8,6 +8,10 @@
 
 namespace jolvak {
 
+/// Where the pursuer's mark stands on a bar of `barWidth` whose main part is `mainPercent` full: as far along as the
+/// life has drained, but not left of `startX`, and not past `stopX`, where he meets the hero's face.
+float pursuerMarkX(float mainPercent, float barWidth, float startX, float stopX);
+
 class HUD_EnemySprite : public Creatable<HUD_EnemySprite, Sprite> {
 public:
     /// The bars stay empty until the life is first reset or edited.

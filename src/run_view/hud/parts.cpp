@@ -25,6 +25,22 @@ StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Si
     return parent->addChildAt(StrokeString::create(text, font::kText, fontSize, box, align, 2), position);
 }
 
+Rect inkedBox(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite || !sprite->getDisplayFrame())
+        return node.worldBoundingBox();
+    return node.nodeToWorld().bounds(sprite->getDisplayFrame()->getTrimmedPart());
+}
+
+void addInkedBoxes(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible())
+        return;
+    if (const Rect box = inkedBox(node); !box.isEmpty())
+        boxes.push_back(box);
+    for (const auto& child : node.getChildren())
+        addInkedBoxes(*child, boxes);
+}
+
 void popIn(Node& node, float stepTime) {
     node.setScale(1.6f);
     node.setOpacity(100);

@@ -6,6 +6,7 @@
 #include "ui/layout.h"
 
 #include <string>
+#include <vector>
 
 namespace jolvak {
 
@@ -19,6 +20,12 @@ ProgressBar* addBar(Node* parent, std::string_view frameName, BarEdge edge, Vec2
 /// White text in a box, with a black outline two points wide.
 StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Size box, HAlign align,
                          Vec2 position = {});
+
+/// On the screen, the box of a sprite's ink, without the clear margins of its picture; a node that is no sprite
+/// gives its whole box.
+Rect inkedBox(const Node& node);
+/// The same of the node and every shown part of it.
+void addInkedBoxes(const Node& node, std::vector<Rect>& boxes);
 
 /// Shows the node large and faint, and lets it settle to its own size in two steps of `stepTime`.
 void popIn(Node& node, float stepTime);

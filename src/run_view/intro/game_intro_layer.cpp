@@ -33,7 +33,10 @@ constexpr Sleeper kSleepers[] = {{2, {-90, 0}}, {4, {180, 0}}, {3, {90, 0}}};
 // A hop is one metre high.
 constexpr float kGravity = 12 * kPixelsPerMetre;
 constexpr float kLaunchSpeed = 4.8989797f * kPixelsPerMetre;
-constexpr float kForwardSpeed = kLaunchSpeed / 2;
+// Slow enough that, on the narrowest window, the hero is still in sight while the priest shouts after him.
+constexpr float kForwardSpeed = kLaunchSpeed * 0.35f;
+/// The priest shouts where he woke, beside the sleepers, and then runs.
+constexpr float kShoutTime = 0.2f;
 
 Action play(const std::string& pattern, int frames, float secondsPerFrame = 0.1f) {
     return act::animate(engine::frameNames(pattern, 1, frames), secondsPerFrame);
@@ -69,8 +72,10 @@ bool GameIntroLayer::init() {
     addPicture(batch, "intiro_tree.png", {125, 110});
     addHeroes(batch);
     textBox = addHiddenPicture(batch, "intro_textbox.png", {335, 230});
-    pursuer = addPicture(batch, "intro_sleep_01.png", {184, 142});
-    bell = addPicture(batch, "intiro_jong.png", {180, 90});
+    // He sleeps, with his bell, far enough from the sleepers that he does not stand on them when he wakes.
+    constexpr Vec2 kClearOfSleepers{-24, 0};
+    pursuer = addPicture(batch, "intro_sleep_01.png", Vec2{184, 142} + kClearOfSleepers);
+    bell = addPicture(batch, "intiro_jong.png", Vec2{180, 90} + kClearOfSleepers);
     charmWind = addPicture(batch, "intro_charm_wind_01.png", {481, 383});
     dropCharm = addPicture(batch, "intro_charm2_01.png", kCharmPlace);
 
@@ -188,10 +193,11 @@ void GameIntroLayer::wakePursuer() {
 
 void GameIntroLayer::startChase() {
     textBox->setVisible(true);
-    textBox->runAction(act::sequence({act::delay(0.2f), act::hide()}));
+    textBox->runAction(act::sequence({act::delay(kShoutTime), act::hide()}));
     playEffect("sound/intro_dosa_voice.mp3");
-    pursuer->runAction(act::repeatForever(play("intro_run_{:02}.png", 5)));
-    pursuer->runAction(act::sequence({act::moveBy(1.5f, {850, 0}), act::call([this] { changeScene(); })}));
+    const auto run = [this] { pursuer->runAction(act::repeatForever(play("intro_run_{:02}.png", 5))); };
+    pursuer->runAction(act::sequence(
+        {act::delay(kShoutTime), act::call(run), act::moveBy(1.5f, {850, 0}), act::call([this] { changeScene(); })}));
 }
 
 } // namespace jolvak

@@ -2,6 +2,8 @@
 
 #include "run_view/hud/parts.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 
@@ -9,6 +11,15 @@ constexpr int kMessageZ = 2;
 constexpr float kDemoStepTime = 1;
 
 } // namespace
+
+float liftAbove(std::span<const Rect> actors, std::span<const Rect> cover, float margin) {
+    float lift = 0;
+    for (const Rect& actor : actors)
+        for (const Rect& part : cover)
+            if (part.maxX() > actor.minX() && part.minX() < actor.maxX())
+                lift = std::max(lift, part.maxY() + margin - actor.minY());
+    return lift;
+}
 
 void TutoPage::showNextPhase() {
     const auto index = static_cast<std::size_t>(nextPhase++ - 1);
@@ -37,11 +48,33 @@ Node* TutoPage::addMessage(std::string_view text) {
     Sprite* speaker = addPicture(box, "tutorial_message_01.png", {});
     speaker->setPosition(speaker->getContentSize().centre());
     Sprite* balloon = addPicture(box, "tutorial_message_02.png", {});
+    messageParts = {speaker, balloon};
     const Size size = balloon->getContentSize();
     balloon->setPosition(speaker->getPosition() + Vec2{(speaker->getWidth() + size.width) / 2, 0});
     message =
         addCaption(balloon, text, 34, {size.width - 50, size.height - 50}, HAlign::Left, size.centre() + Vec2{20, 0});
     return box;
+}
+
+void TutoPage::liftClearOfMessage(std::initializer_list<Node*> actors, float drop) {
+    constexpr float kMargin = 6;
+    std::vector<Rect> actorBoxes;
+    for (const Node* actor : actors) {
+        Rect box = inkedBox(*actor);
+        box.origin.y -= drop;
+        actorBoxes.push_back(box);
+    }
+    std::vector<Rect> cover;
+    for (const Node* part : messageParts)
+        cover.push_back(inkedBox(*part));
+    const float lift = liftAbove(actorBoxes, cover, kMargin);
+    for (Node* actor : actors)
+        actor->moveBy({0, lift});
+    stageLift += lift;
+}
+
+Vec2 TutoPage::stagePoint(Vec2 offset) const {
+    return winCentre() + Vec2{0, stageLift} + offset;
 }
 
 Sprite* TutoPage::addProp(std::string_view frameName, Vec2 offset, int z) {

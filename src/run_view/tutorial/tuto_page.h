@@ -4,9 +4,14 @@
 #include "engine/sprite.h"
 #include "state/engine_names.h"
 
+#include <span>
 #include <vector>
 
 namespace jolvak {
+
+/// How far `actors` must rise together so that each keeps `margin` above the parts of `cover` that share its
+/// columns; 0 when they are clear already.
+float liftAbove(std::span<const engine::Rect> actors, std::span<const engine::Rect> cover, float margin);
 
 class StrokeString;
 
@@ -40,6 +45,12 @@ protected:
     }
     Sprite* addProp(std::string_view frameName, Vec2 offset, int z = kPropZ);
 
+    /// Raises `actors` until the message box hides none of them, also `drop` below where they stand now, and the
+    /// demonstration's places with them.
+    void liftClearOfMessage(std::initializer_list<Node*> actors, float drop = 0);
+    /// A place of the page's demonstration, from the window's centre.
+    Vec2 stagePoint(Vec2 offset) const;
+
     /// Shows one step of the page's demonstration, counted from 0, and returns the step that follows.
     virtual std::size_t showDemoStep(std::size_t step) { return step; }
 
@@ -51,6 +62,8 @@ private:
 
     int nextPhase = 1;
     StrokeString* message = nullptr;
+    std::vector<Node*> messageParts;
+    float stageLift = 0;
     float handTimer = 0;
     std::size_t handStep = 0;
 };

@@ -190,6 +190,7 @@ bool Tuto_Page3_2::init() {
     addChild(halfSpent(HUD_FeverGuardSprite::create()), kPropZ);
     Node* booster = addProp("pimrokman_03.png", kFigurePlace);
     booster->addChildAt(Hero_Blue_Guage::create(), {booster->getWidth() / 2, -30})->bar->setPercentage(70);
+    liftClearOfMessage({booster});
     phases = {
         {.text = " 请在booster条最高时点击。会更快加速。", .shows = {booster}},
         {.text = " 加速状态解除booster条会重新登场。请在booster条最高时点击。"},
@@ -203,6 +204,7 @@ bool Tuto_Page3_3::init() {
     Node* plate = addProp(plainPlate(), kFigurePlace + Vec2{0, -100});
     Node* giant = addProp("hulk_feverOut_03.png", kFigurePlace);
     giant->addChildAt(Hero_Green_Guage::create(), {giant->getWidth() + 10, 98})->bar->setPercentage(50);
+    liftClearOfMessage({plate, giant});
     phases = {{.text = " 以快速点击填满booster条。条填的越多会获得高分。", .shows = {plate, giant}}};
     return true;
 }
@@ -212,6 +214,8 @@ bool Tuto_Page4::init() {
     feverGauge = addChildAt(sampleFeverGauge(), {568, 609.5f}, kPropZ);
     figure = addProp("cha_01_feverOut_03.png", kFigurePlace);
     hand = addProp(kHandPressed, kHandPlace);
+    // The figure dips below its place in the demonstration.
+    liftClearOfMessage({figure}, -kDashSteps[1].height);
     phases = {
         {.text = " 一直点击卓巴会往上移动。不点击卓巴会向下移动。", .shows = {figure, hand}, .demo = Demo::Restart},
         {.text = " 那就开始积攒铜钱吧", .hides = {figure, hand}, .demo = Demo::Stop},
@@ -220,7 +224,7 @@ bool Tuto_Page4::init() {
 }
 
 std::size_t Tuto_Page4::showDemoStep(std::size_t step) {
-    figure->setPosition(winCentre() + kFigurePlace + Vec2{0, kDashSteps[step].height});
+    figure->setPosition(stagePoint(kFigurePlace + Vec2{0, kDashSteps[step].height}));
     hand->setDisplayFrame(kDashSteps[step].hand);
     return (step + 1) % std::size(kDashSteps);
 }

@@ -1,5 +1,7 @@
 #include "run_view/world/dosa_sprite.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 
@@ -22,6 +24,13 @@ constexpr Clip kJump{"dosa_ending_{:02}.png", 1, 10, 0.1f};
 constexpr Clip kCharm{"dosa_ending_charm_{:02}.png", 1, 5, 0.2f};
 constexpr Clip kCoffin{"dosa_coffin_{:02}.png", 1, 3, 0.08f};
 constexpr Clip kSmall{"dosa_small_{:02}.png", 1, 4, 0.08f};
+constexpr Vec2 kEndingPlace{45, 166};
+
+/// The top of a leap's frame in the figure's points.
+float topOf(std::string_view frameName) {
+    const engine::SpriteFrame* frame = engine::frameCache().spriteFrameByName(frameName);
+    return kEndingPlace.y - frame->getOriginalSize().height / 2 + frame->getTrimmedPart().maxY();
+}
 
 void loop(Sprite* figure, const Clip& clip) {
     figure->stopAllActions();
@@ -34,7 +43,7 @@ bool DosaSprite::init() {
     flyFigure = addFigure("dosa_fly_01.png", {0, 44});
     coffinFigure = addFigure("dosa_coffin_01.png", {-10, -19});
     runFigure = addFigure("dosa_run_01.png", {0, 16});
-    endingFigure = addFigure("dosa_ending_01.png", {45, 166});
+    endingFigure = addFigure("dosa_ending_01.png", kEndingPlace);
     charmFigure = addFigure("dosa_ending_charm_01.png", {-110, 81});
     resetCatch();
     return true;
@@ -76,18 +85,42 @@ void DosaSprite::showFlyMiss() {
     playOnce(flyFigure, kFlyMiss.animation());
 }
 
-void DosaSprite::showJump() {
+void DosaSprite::showJump(float lowering) {
     for (Sprite* figure : {runFigure, flyFigure}) {
         figure->setVisible(false);
         // A stumble that ended now would cut the leap short.
         figure->stopAllActions();
     }
     endingFigure->setVisible(true);
+    endingFigure->setPosition(kEndingPlace);
     playOnce(endingFigure, kJump.animation());
+    if (lowering <= 0)
+        return;
+    // Each frame comes down by its share of the rise, so that the arc keeps its shape, only flatter.
+    const float rise = leapTop() - standingTop();
+    std::vector<Action> steps;
+    for (const std::string& name : engine::frameNames(kJump.pattern, kJump.first, kJump.last)) {
+        const float share = rise > 0 ? (topOf(name) - standingTop()) / rise : 0;
+        steps.push_back(act::place(kEndingPlace - Vec2{0, lowering * share}));
+        steps.push_back(act::delay(kJump.secondsPerFrame));
+    }
+    endingFigure->runAction(act::sequence(std::move(steps)));
+}
+
+float DosaSprite::leapTop() const {
+    float top = 0;
+    for (const std::string& name : engine::frameNames(kJump.pattern, kJump.first, kJump.last))
+        top = std::max(top, topOf(name));
+    return top;
+}
+
+float DosaSprite::standingTop() const {
+    return topOf(engine::frameNames(kJump.pattern, kJump.first, kJump.first).front());
 }
 
 void DosaSprite::showCharm() {
     endingFigure->stopAllActions();
+    endingFigure->setPosition(kEndingPlace);
     endingFigure->setDisplayFrame("dosa_ending_13.png");
     endingFigure->setVisible(true);
     charmFigure->setVisible(true);

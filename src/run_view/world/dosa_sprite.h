@@ -23,7 +23,12 @@ public:
     void showMiss();
     void showStand();
     void showFlyMiss();
-    void showJump();
+    void showJump() { showJump(0); }
+    /// The leap over the hero, its arc flattened by `lowering` at the top to pass under what stands above.
+    void showJump(float lowering);
+    /// How high the leap reaches above the figure's place, in the figure's points, and how high he stands.
+    float leapTop() const;
+    float standingTop() const;
     void showCharm();
 
     /// Puts away the figures of the catch, so that the chase can begin again after a relay.

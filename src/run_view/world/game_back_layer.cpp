@@ -87,6 +87,12 @@ PlateSprite* GameBackLayer::currentPlate() const {
     return static_cast<PlateSprite*>(plates[index].get());
 }
 
+PlateSprite* GameBackLayer::nextPlate() const {
+    const auto& plates = plateBatch->getChildren();
+    const int index = std::max(currentPlateIndex, 0) + 1;
+    return index < std::ssize(plates) ? static_cast<PlateSprite*>(plates[index].get()) : nullptr;
+}
+
 void GameBackLayer::scrollVirtical(float dy) {
     moveChildren(*plateBatch, {0, dy});
     scenery.scrollUp(dy);

@@ -39,6 +39,8 @@ public:
     void createPlateWithPosition(int floor, Vec2 point, PlateType type, PlateOption option, PlateLimit limit);
     /// The plate at `currentPlateIndex`, or the nearest one to it; null only when there are no plates.
     PlateSprite* currentPlate() const;
+    /// The plate after the current one, or null.
+    PlateSprite* nextPlate() const;
 
     // Negative amounts move the world down and to the left, as the hero climbs and advances.
     void scrollVirtical(float dy);

@@ -66,6 +66,21 @@ TEST_F(HudGauges, PursuerClosesInAndTheWarningsGrow) {
     }
 }
 
+TEST(PursuerMark, FollowsTheDrainedLifeBetweenItsStartAndTheFace) {
+    const std::pair<float, float> cases[] = {{100, 26}, {90, 40}, {40, 240}, {10, 330}, {0, 330}, {-20, 330}};
+    for (const auto& [percent, x] : cases)
+        EXPECT_FLOAT_EQ(pursuerMarkX(percent, 400, 26, 330), x) << percent;
+}
+
+TEST_F(HudGauges, AnEmptyGaugeShowsThePursuerBesideTheFaceNotOverIt) {
+    HUD_EnemySprite* gauge = addLifeGauge();
+    gauge->editLife(-100);
+    stage.run(0.05f);
+    const Node* face = stage.findPicture("game_ui_hud_enemy_face_02_03.png");
+    ASSERT_NE(face, nullptr);
+    EXPECT_LT(gauge->dosaMark->worldBoundingBox().centre().x, face->worldBoundingBox().minX());
+}
+
 TEST_F(HudGauges, ShakesThatOverlapOrAreCutShortLeaveTheGaugeInPlace) {
     HUD_EnemySprite* gauge = addLifeGauge();
     const Vec2 home = gauge->getPosition();

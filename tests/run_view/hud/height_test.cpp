@@ -2,6 +2,7 @@
 #include "run_view/hud/height/friend_marker.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/height/height_label.h"
+#include "run_view/hud/parts.h"
 #include "tests/run_view/hud/hud_stage.h"
 
 #include <fstream>
@@ -42,6 +43,32 @@ TEST_F(HudHeight, HerosHeightIsInvisibleWhereItWouldOverlapTheBest) {
 
     layer->setPosition({200, 320}, 830, 870, 1);
     EXPECT_EQ(current->getOpacity(), 0);
+}
+
+TEST_F(HudHeight, TagsStepOffThePlateAndTheRingAndComeBackWhenTheyMoveOn) {
+    auto* layer = stage.add(GameHeroHeightLayer::create());
+    TagObstacles aimed;
+    layer->keepTagsClearOf([&] { return aimed; });
+    layer->setPosition({200, 320}, 710, 870, 1);
+    const Node* current = stage.find<Hheight_jumpHeightSprite>();
+    const Node* best = stage.find<Hheight_jumpHeightMaxSprite>();
+    const Rect free = inkedBox(*current);
+
+    // A plate under the hero's tag, and a ring through the best one.
+    aimed.boxes = {Rect(free.minX() - 50, free.minY() - 30, 200, 60)};
+    aimed.rings = {{{inkedBox(*best).minX() - 40, inkedBox(*best).centre().y}, 90}};
+    layer->keepTagsClear();
+    for (const Node* tag : {current, best}) {
+        const Rect box = inkedBox(*tag);
+        EXPECT_TRUE(box.intersection(aimed.boxes[0]).isEmpty());
+        EXPECT_TRUE(spanOf(aimed.rings[0], box.minX(), box.maxX()).high < box.minY() ||
+                    spanOf(aimed.rings[0], box.minX(), box.maxX()).low > box.maxY());
+    }
+    EXPECT_GT(inkedBox(*current).minY(), free.minY()) << "the plate is nearer its top";
+
+    aimed = {};
+    layer->keepTagsClear();
+    EXPECT_EQ(inkedBox(*current), free);
 }
 
 TEST_F(HudHeight, EveryFailedPictureRequestEndsTheWaitWithABuiltInPicture) {

@@ -67,6 +67,7 @@ TEST_F(HudScreens, BlueMode) {
     HeroSprite* hero = stage.scene().addChildAt(HeroSprite::create(1), {engine::winCentre().x - 280, 320});
     hero->blueRun();
     FX_Blue_HUD_Sprite* panel = hero->blueHud;
+    panel->keepWordsClearOf(hud->topParts());
     panel->startHudAction();
     panel->gaugeBar->setPercentage(93);
     panel->setSpeedValue(128);

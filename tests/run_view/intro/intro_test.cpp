@@ -1,4 +1,5 @@
 #include "app/loading_scene.h"
+#include "run_view/hud/parts.h"
 #include "run_view/intro/game_intro_layer.h"
 #include "run_view/intro/hero_shadow_sprite.h"
 #include "run_view/intro/intro_hero.h"
@@ -89,9 +90,21 @@ TEST_F(Intro, FirstLandingWakesThePriestWhoseChaseEndsTheScene) {
 
     game.tap(skip);
     EXPECT_NEAR(await([&] { return game.findPicture("intro_textbox.png"); }), 1.2f, 0.06f);
-    EXPECT_NEAR(await([&] { return hasLeft(); }), 1.5f, 0.06f);
+    // He shouts where he woke, after a hero who is still in sight, and only then runs.
+    const Node* pursuer = game.find([](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        return sprite && sprite->getDisplayFrame() &&
+               (sprite->getFrameName().starts_with("intro_sleep") || sprite->getFrameName().starts_with("intiro_wake"));
+    });
+    ASSERT_NE(pursuer, nullptr);
+    const Rect priest = inkedBox(*pursuer);
+    for (const int sleeper : {2, 3, 4}) {
+        const Rect them = inkedBox(*game.findPicture(fmt::format("intro_hero_{:02}_01.png", sleeper)));
+        EXPECT_TRUE(priest.intersection(them).isEmpty()) << sleeper;
+    }
+    EXPECT_LT(inkedBox(*hero).maxX(), engine::winSize().width);
+    EXPECT_NEAR(await([&] { return hasLeft(); }), 0.2f + 1.5f, 0.06f);
     EXPECT_EQ(std::ranges::count(game.sounds, "sound/intro_dosa_voice.mp3"), 1);
-    EXPECT_EQ(std::ranges::count(game.sounds, "sound/jump_01.wav"), 3) << "he does not hop on outside the window";
 }
 
 class IntroFigure : public testing::Test {

@@ -1,5 +1,8 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
+#include "run_view/hud/parts.h"
+#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plate_sprite.h"
 #include "tests/support/run_game.h"
 
 #include <fmt/core.h>
@@ -64,11 +67,13 @@ TEST_F(TutorialPages, TimingLessonBringsTheHeroDownOnceASecondUntilItsLastPhase)
 
 TEST_F(TutorialPages, DashingHeroIsUpWhileTheFingerIsDown) {
     open(CoinFever, 1);
+    const float place = game.findPicture("cha_01_feverOut_03.png")->getPositionY();
+    EXPECT_GE(place, engine::winCentre().y);
     game.run(0.2f);
     for (const bool isPressed : {true, false, true}) {
         game.run(1);
         EXPECT_EQ(shows("tutorial_touch_01.png"), isPressed);
-        EXPECT_EQ(game.findPicture("cha_01_feverOut_03.png")->getPositionY(), isPressed ? 420 : 220);
+        EXPECT_EQ(game.findPicture("cha_01_feverOut_03.png")->getPositionY(), place + (isPressed ? 100 : -100));
     }
     layer().placeFeverGauge({400, 600});
     EXPECT_EQ(game.find<HUD_FeverNomalSprite>()->getPosition(), Vec2(400, 600));
@@ -86,6 +91,66 @@ TEST_F(TutorialPages, PhasesPastTheLastOnlyCount) {
     EXPECT_TRUE(shows("tutorial_page_11_02.png"));
     EXPECT_FALSE(shows("tutorial_page_11_01.png") || shows("tutorial_page_06_01.png"));
 }
+
+/// On both widths the game is laid out for.
+class TutorialLayout : public testing::TestWithParam<float> {
+protected:
+    TutorialLayout() : game({.window = {GetParam(), 640}}) {
+        game.start();
+        game.runScene().gameCommandLayer->unscheduleAll();
+    }
+
+    /// The boxes of the figures and plates that a page shows, which its message box must leave in sight. Where a
+    /// check zone marks the plate, the zone is what the page speaks of, and the plate may reach down behind the box.
+    std::vector<Rect> shownActors(const TutoPage& page) const {
+        const bool hasZone = std::ranges::any_of(page.getChildren(), [](const Ref<Node>& part) {
+            return dynamic_cast<const MagicZoneSprite*>(part.get()) != nullptr;
+        });
+        std::vector<Rect> boxes;
+        for (const Ref<Node>& part : page.getChildren()) {
+            const auto* picture = dynamic_cast<const Sprite*>(part.get());
+            const bool isFigure =
+                picture && picture->getDisplayFrame() && std::ranges::count(kFigures, picture->getFrameName()) > 0;
+            const bool isPlate = dynamic_cast<const PlateSprite*>(part.get()) && !hasZone;
+            const bool isActor = dynamic_cast<const HeroSprite*>(part.get()) ||
+                                 dynamic_cast<const MagicZoneSprite*>(part.get()) || isPlate || isFigure;
+            if (isActor && part->isVisible())
+                boxes.push_back(inkedBox(*part));
+        }
+        return boxes;
+    }
+
+    static constexpr std::string_view kFigures[] = {"pimrokman_03.png", "hulk_feverOut_03.png",
+                                                    "cha_01_feverOut_03.png"};
+    rig::RunGame game;
+};
+
+TEST_P(TutorialLayout, MessageBoxHidesNoFigureOrPlateOfAnyPhase) {
+    GameTutoLayer& layer = game.layers().tutorial;
+    for (const TutorialPage which : {Timing, BlueMode, GreenMode, CoinFever}) {
+        layer.hide();
+        layer.setVisible(true);
+        TutoPage& page = layer.page(which);
+        page.setVisible(true);
+        std::vector<Rect> message;
+        for (const std::string_view part : {"tutorial_message_01.png", "tutorial_message_02.png"})
+            message.push_back(inkedBox(*game.findPicture(part)));
+        for (int phase = 1; phase <= 4; ++phase) {
+            page.showNextPhase();
+            // Through every step of a demonstration.
+            for (int step = 0; step < 4; ++step) {
+                game.run(1);
+                for (const Rect& actor : shownActors(page))
+                    for (const Rect& part : message)
+                        EXPECT_TRUE(actor.intersection(part).isEmpty())
+                            << static_cast<int>(which) << " phase " << phase << " at " << actor.minX() << ", "
+                            << actor.minY();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialLayout, testing::Values(960.f, 1137.f));
 
 using TutorialScreens = TutorialPages;
 

@@ -2,6 +2,7 @@
 
 #include "run_view/hud/height/friend_marker.h"
 #include "run_view/hud/height/height_label.h"
+#include "run_view/hud/parts.h"
 #include "run_view/run_units.h"
 
 #include <algorithm>
@@ -33,11 +34,18 @@ void GameHeroHeightLayer::setPosition(Vec2 heroPosition, float heroHeight, float
     markerContainer->setPositionY((getHeight() - kCruiseY - heroHeight) * worldScale);
 
     jumpHeightLabel->setNumber(metresAboveGround(heroHeight));
-    jumpHeightLabel->setPositionY(heroPosition.y * worldScale);
+    heroTagY = heroPosition.y * worldScale;
     jumpHeightLabel->setVisible(heroHeight < bestHeight);
 
     maxHeightLabel->setNumber(metresAboveGround(bestHeight));
-    maxHeightLabel->setPositionY(std::max(heroHeight, bestHeight) * worldScale);
+    bestTagY = std::max(heroHeight, bestHeight) * worldScale;
+    keepTagsClear();
+}
+
+void GameHeroHeightLayer::keepTagsClear() {
+    const TagObstacles around = obstacles ? obstacles() : TagObstacles{};
+    keepClear(*jumpHeightLabel, heroTagY, around);
+    keepClear(*maxHeightLabel, bestTagY, around);
 
     // The best height gives way to the pause button and the friend's marker, and the hero's height to the best.
     constexpr float kCornerHeight = 115;
@@ -46,6 +54,18 @@ void GameHeroHeightLayer::setPosition(Vec2 heroPosition, float heroHeight, float
     const float gap = std::abs(bestTop - jumpHeightLabel->worldBoundingBox().maxY());
     maxHeightLabel->setOpacity(opacityFor(getHeight() - kCornerHeight - bestTop));
     jumpHeightLabel->setOpacity(opacityFor(gap - kLabelHeight));
+}
+
+void GameHeroHeightLayer::keepClear(HeightLabel& tag, float wantedY, const TagObstacles& around) const {
+    constexpr float kMargin = 10;
+    tag.setPositionY(wantedY);
+    const Rect box = inkedBox(tag);
+    std::vector<HeightSpan> spans;
+    for (const Rect& obstacle : around.boxes)
+        spans.push_back(spanOf(obstacle, box.minX(), box.maxX()));
+    for (const Circle& ring : around.rings)
+        spans.push_back(spanOf(ring, box.minX(), box.maxX()));
+    tag.setPositionY(wantedY + clearBottom(box, spans, kMargin, 0, getHeight()) - box.minY());
 }
 
 void GameHeroHeightLayer::addProfile(const ProudUser* entry) {

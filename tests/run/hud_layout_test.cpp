@@ -1,0 +1,135 @@
+#include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/blue_hud.h"
+#include "run_view/hud/game_hud_layer.h"
+#include "run_view/hud/height/height_label.h"
+#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/parts.h"
+#include "run_view/world/dosa_sprite.h"
+#include "run_view/world/game_back_layer.h"
+#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plate_sprite.h"
+#include "state/item_codes.h"
+#include "tests/support/run_game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace jolvak {
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.intersection(b).isEmpty();
+}
+
+/// A run played on each width the game is laid out for, watched frame by frame for parts of the screen that cover
+/// what the player needs.
+class RunHudLayout : public testing::TestWithParam<float> {
+protected:
+    RunHudLayout() : game({.window = {GetParam(), 640}}) {}
+
+    /// The height tags that can be seen.
+    std::vector<Rect> shownTags() const {
+        std::vector<Rect> tags;
+        for (const Node* tag : {static_cast<const Node*>(game.find<Hheight_jumpHeightSprite>()),
+                                static_cast<const Node*>(game.find<Hheight_jumpHeightMaxSprite>())})
+            if (tag && tag->isVisible() && tag->getOpacity() > 0)
+                tags.push_back(inkedBox(*tag));
+        return tags;
+    }
+
+    /// Counts the frames in which a tag covers the next plate or the timing ring, and names the first.
+    void watchTags() {
+        std::vector<Rect> aimed;
+        if (const PlateSprite* plate = game.layers().back.nextPlate())
+            addInkedBoxes(*plate, aimed);
+        const MagicZoneSprite& zone = *game.layers().back.checkZone;
+        const Rect ring = inkedBox(*zone.markImage);
+        const Circle circle{ring.centre(), std::min(ring.size.width, ring.size.height) / 2};
+        for (const Rect& tag : shownTags()) {
+            const HeightSpan ringSpan = spanOf(circle, tag.minX(), tag.maxX());
+            bool covers = zone.isVisible() && ringSpan.low <= ringSpan.high && ringSpan.low < tag.maxY() &&
+                          ringSpan.high > tag.minY();
+            for (const Rect& box : aimed)
+                covers = covers || overlaps(tag, box);
+            if (covers && faults++ == 0)
+                firstFault = fmt::format("a tag at ({}, {}) on floor {}", tag.minX(), tag.minY(),
+                                         game.parts().stage.world.floor());
+        }
+    }
+
+    rig::RunGame game;
+    int faults = 0;
+    std::string firstFault;
+};
+
+TEST_P(RunHudLayout, HeightTagsLeaveTheNextPlateAndItsRingInSightOnEveryFloor) {
+    game.start({{2003, 1}, {item::PlayPet, 2003}});
+    game.bot.aim = [&] {
+        if (game.life() < 30)
+            game.setLife(80);
+        return JumpCheck::Perfect;
+    };
+    game.bot.playUntil(
+        "the top floor",
+        [&] {
+            watchTags();
+            return game.parts().stage.world.floor() == kTopFloor && game.parts().stage.body.isOnGround() &&
+                   game.move() == MoveState::Ready;
+        },
+        400);
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, BlueModeWordsFloatClearOfTheCounters) {
+    game.start();
+    do {
+        game.bot.land(JumpCheck::Good);
+    } while (game.move() != MoveState::Ready || game.parts().stage.track.next().isAutoJump);
+    game.setNextPlate(PlateOption::BlueMode);
+    game.bot.playUntil("the blue mode", [&] { return game.mode() == GameMode::Blue; });
+    const std::vector<const Node*> top = game.layers().hud.topParts();
+    game.bot.playUntil("its end", [&] {
+        for (const Ref<Node>& part : game.layers().figure().blueHud->getChildren()) {
+            const auto* word = dynamic_cast<const Sprite*>(part.get());
+            if (!word || !word->isVisible() || !word->getFrameName().starts_with("Ui_game_opinion"))
+                continue;
+            std::vector<Rect> hud;
+            for (const Node* counter : top)
+                addInkedBoxes(*counter, hud);
+            for (const Rect& box : hud)
+                if (overlaps(inkedBox(*word), box) && faults++ == 0)
+                    firstFault = fmt::format("{} at ({}, {})", word->getFrameName(), inkedBox(*word).minX(),
+                                             inkedBox(*word).minY());
+        }
+        return game.mode() != GameMode::Blue;
+    });
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, ThePriestsLeapOverACaughtHeroPassesUnderTheHud) {
+    game.start();
+    game.bot.playUntil("a plate up in the air", [&] { return game.parts().stage.body.height() > 1200; });
+    game.setLife(0);
+    const std::vector<const Node*> top = game.layers().hud.topParts();
+    game.bot.playUntil("the charm", [&] {
+        const PursuerStep step = game.parts().pursuer.step();
+        if (step != PursuerStep::CatchOnPlate && step != PursuerStep::Charm)
+            return false;
+        std::vector<Rect> priest;
+        addInkedBoxes(*game.layers().back.pursuer, priest);
+        std::vector<Rect> hud;
+        for (const Node* part : top)
+            addInkedBoxes(*part, hud);
+        for (const Rect& mine : priest)
+            for (const Rect& box : hud)
+                if (overlaps(mine, box) && faults++ == 0)
+                    firstFault = fmt::format("the priest at ({}, {})", mine.minX(), mine.minY());
+        return step == PursuerStep::Charm;
+    });
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RunHudLayout, testing::Values(960.f, 1137.f));
+
+} // namespace
+} // namespace jolvak

@@ -1,0 +1,50 @@
+#include "run_view/hud/height/tag_clearance.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace jolvak {
+namespace {
+
+using engine::Rect;
+
+bool isEmpty(HeightSpan span) {
+    return span.low > span.high;
+}
+
+TEST(TagClearance, ABoxOrARingReachesOnlyTheColumnsItCrosses) {
+    EXPECT_FLOAT_EQ(spanOf(Rect(100, 50, 40, 30), 120, 200).low, 50);
+    EXPECT_FLOAT_EQ(spanOf(Rect(100, 50, 40, 30), 120, 200).high, 80);
+    EXPECT_TRUE(isEmpty(spanOf(Rect(100, 50, 40, 30), 140, 200))) << "touching edges leave the columns free";
+
+    const Circle ring{{100, 300}, 50};
+    EXPECT_FLOAT_EQ(spanOf(ring, 80, 200).high, 350) << "its centre is in the columns";
+    EXPECT_FLOAT_EQ(spanOf(ring, 130, 200).high, 340) << "30 from the centre, the ring is 40 high";
+    EXPECT_FLOAT_EQ(spanOf(ring, 130, 200).low, 260);
+    EXPECT_TRUE(isEmpty(spanOf(ring, 150, 200)));
+}
+
+TEST(TagClearance, ATagMovesToTheNearerClearSideAndStaysOnTheScreen) {
+    const Rect tag(0, 300, 100, 60);
+    struct Case {
+        const char* what;
+        std::vector<HeightSpan> spans;
+        float bottom;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, 300},
+        {"a miss", {{1, 0}}, 300},
+        {"clear by more than the margin", {{100, 280}}, 300},
+        {"covered low: above", {{250, 320}}, 330},
+        {"covered high: below", {{340, 500}}, 270},
+        {"above would leave the screen", {{250, 600}}, 180},
+        {"the gap between two is too narrow: below both", {{250, 320}, {335, 420}}, 180},
+        {"no room anywhere", {{0, 640}}, 300},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(clearBottom(tag, c.spans, 10, 0, 640), c.bottom) << c.what;
+}
+
+} // namespace
+} // namespace jolvak
