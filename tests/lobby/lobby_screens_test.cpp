@@ -99,7 +99,10 @@ TEST_F(LobbyScreens, Treasure) {
     game.pressText("购 买");
     game.run(0.4f);
     game.capture("treasure-opening");
-    game.run(2);
+    // The glow is at its height from 1.3 s after the reply until the prize.
+    game.run(1.4f);
+    game.capture("treasure-glow");
+    game.run(0.6f);
     game.capture("treasure-prize");
 }
 

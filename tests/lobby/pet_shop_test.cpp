@@ -58,6 +58,7 @@ protected:
 TEST_F(PetShop, DrawnPetIsEquippedUpgradedAndSurvivesARestart) {
     open({{item::Coins, 2000 + 300 + 750}});
     EXPECT_TRUE(game.findPicture("petshop_ui_invitation.png"));
+    EXPECT_FALSE(game.findText("宠物名称")) << "the card of no pet";
     const int pet = startDraw(PetGrade::Common);
     game.pressBack();
     awaitReveal();
@@ -65,6 +66,7 @@ TEST_F(PetShop, DrawnPetIsEquippedUpgradedAndSurvivesARestart) {
     EXPECT_EQ(game.count(item::PetsOwned), 1);
     game.pressText("确 认");
     EXPECT_FALSE(game.findPicture("petshop_ui_invitation.png"));
+    EXPECT_TRUE(game.findText("lv. 1")) << "the card of the first pet";
 
     game.press(figure(pet));
     upgrade();
@@ -267,7 +269,7 @@ TEST_F(PetScreens, ShopAndBook) {
 }
 
 TEST_F(PetScreens, Draws) {
-    open({{item::Coins, 4000}});
+    open({{item::Coins, 6000}});
     game.capture("pet-shop-empty");
     startDraw(PetGrade::Common);
     game.run(0.9f);
@@ -276,9 +278,17 @@ TEST_F(PetScreens, Draws) {
     game.capture("pet-draw-common");
     game.pressText("确 认");
     startDraw(PetGrade::Unique);
+    // The glow is at its height from 1.5 s after the bottle shows until the reveal.
+    game.await("the bottle", [this] { return game.find<NewPetBottleLayer>()->isVisible(); });
+    game.run(1.8f);
+    game.capture("pet-draw-glow");
     awaitReveal();
     game.run(2.3f);
     game.capture("pet-draw-unique");
+    game.pressText("确 认");
+    startDraw(PetGrade::Rare);
+    awaitReveal();
+    game.capture("pet-draw-rare");
 }
 
 } // namespace

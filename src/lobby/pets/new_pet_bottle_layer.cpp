@@ -22,8 +22,6 @@ namespace {
 /// Below this nothing is sent. The price itself is for the shop to show and the server to take.
 constexpr int kLeastCoins = 1000;
 constexpr float kLongestWait = 10;
-/// Of the window's height; a little smaller than the lines on banners, as it has none.
-constexpr float kGradeSize = 0.08f;
 constexpr int kGradeOutline = 4;
 
 // All lie behind the pet and the texts.
@@ -71,9 +69,8 @@ void NewPetBottleLayer::addResultGroup() {
     const float fontSize = 0.1f * window.height;
     const Node* title = addText(resultGroup, "宠物召唤完毕", fontSize, window.at(0.5f, 0.85f));
     // The grade is written in flat green or magenta, so it takes a heavy outline to stand on the light behind it.
-    gradeLabel =
-        resultGroup->addChildAt(StrokeText::create("等级", font::kText, kGradeSize * window.height, kGradeOutline),
-                                petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
+    gradeLabel = resultGroup->addChildAt(StrokeText::create("等级", font::kText, fontSize, kGradeOutline),
+                                         petPicture->getPosition() - petPicture->getContentSize().at(0, 0.9f));
     nameLabel =
         addText(resultGroup, "이름", fontSize, gradeLabel->getPosition() - gradeLabel->getContentSize().at(0, 1.1f));
     for (const Vec2 line : {title->getPosition(), nameLabel->getPosition()})

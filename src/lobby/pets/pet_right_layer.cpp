@@ -49,10 +49,16 @@ bool PetRightLayer::init() {
     gradeTag = frame->addChildAt(Sprite::create(), {246, 293});
     nameLabel = addText(frame, "宠物名称", 26, {38, 266}, {.anchor = {0, 0}});
     levelLabel = addText(frame, "lv. 0", 22, {264, 256}, {.anchor = {1, 0}});
-    levelLabel->setVisible(false);
     gradeLabel = addText(frame, "等级", 18, {264, 304}, {.anchor = {1, 1}});
+    // Until there is a pet to show, the card shows no headings over nothing.
+    showHeadings(false);
     abilityRows = frame->addChild(Node::create());
     return true;
+}
+
+void PetRightLayer::showHeadings(bool shown) {
+    for (StrokeText* heading : {nameLabel, levelLabel, gradeLabel})
+        heading->setVisible(shown);
 }
 
 void PetRightLayer::onEnter() {
@@ -64,8 +70,8 @@ void PetRightLayer::changePet(int code) {
     const PetAtLevel shown = ownedPet(code);
     if (!shown.pet || shown.level <= 0)
         return;
+    showHeadings(true);
     nameLabel->setString(catalogues().itemName(code));
-    levelLabel->setVisible(true);
     levelLabel->setString(fmt::format("lv. {}", shown.level));
     gradeTag->setDisplayFrame(gradeTagFrame(gradeOf(*shown.pet)));
     gradeLabel->setString(gradeName(gradeOf(*shown.pet)));

@@ -25,6 +25,7 @@ private:
         std::string_view slipFrame;
     };
 
+    void showHeadings(bool shown);
     /// Adds a row whose upper edge is at `top`, and returns where the next one starts.
     float setPetAccount(float top, const AbilityLine& line, const RowLook& look);
 
