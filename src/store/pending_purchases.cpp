@@ -31,11 +31,31 @@ bool PendingPurchases::createTable(Database& database) {
 
 PendingPurchases::PendingPurchases() {
     auto database = JolvakSQL::getInstance()->openDB();
-    if (!database || !createTable(*database))
-        return;
-    database->query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [this](Database::Row row) {
-        purchases.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
+    if (database && createTable(*database))
+        readStored(*database);
+}
+
+bool PendingPurchases::readStored(Database& database) {
+    std::vector<StorePurchase> stored;
+    if (!database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
+            stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
+        }))
+        return false;
+    // Before what this process has added, since they are older.
+    std::erase_if(stored, [&](const StorePurchase& purchase) {
+        return contains(purchase.purchaseId) ||
+               std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
     });
+    purchases.insert(purchases.begin(), stored.begin(), stored.end());
+    settledUnread.clear();
+    isRead = true;
+    return true;
+}
+
+const std::vector<StorePurchase>& PendingPurchases::all() {
+    if (!isRead || !isStored)
+        store();
+    return purchases;
 }
 
 bool PendingPurchases::contains(std::string_view purchaseId) const {
@@ -51,7 +71,12 @@ bool PendingPurchases::add(const StorePurchase& purchase) {
 }
 
 void PendingPurchases::remove(std::string_view purchaseId) {
-    if (std::erase_if(purchases, [&](const StorePurchase& purchase) { return purchase.purchaseId == purchaseId; }) > 0)
+    const bool wasListed =
+        std::erase_if(purchases, [&](const StorePurchase& purchase) { return purchase.purchaseId == purchaseId; }) > 0;
+    // The server has settled it, so the table that is read later must not bring it back.
+    if (!isRead)
+        settledUnread.emplace_back(purchaseId);
+    if (wasListed)
         store();
 }
 
@@ -62,9 +87,10 @@ void PendingPurchases::store() {
         return database->execute("INSERT INTO PendingPurchase VALUES (?, ?);",
                                  {purchase.purchaseId, purchase.itemCode});
     };
+    // A table that was never read may hold purchases of an earlier launch, which the list must not write over.
     const bool stored = database && database->transaction([&] {
-        return createTable(*database) && database->execute("DELETE FROM PendingPurchase;") &&
-               std::ranges::all_of(purchases, insert);
+        return createTable(*database) && (isRead || readStored(*database)) &&
+               database->execute("DELETE FROM PendingPurchase;") && std::ranges::all_of(purchases, insert);
     });
     if (!stored && isStored)
         engine::log::error("Local store: the purchases that await the server are held in memory only");

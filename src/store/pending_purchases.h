@@ -18,7 +18,8 @@ struct StorePurchase {
 };
 
 /// Kept in the local store's table `PendingPurchase`, oldest first. Should the file not take a change, the list in
-/// memory still holds it, and the whole list is written again at the next change.
+/// memory still holds it, and the whole list is written again at the next change or look. A table that could not be
+/// read at the start, as when another process held the file, is read into the list before anything is written.
 class PendingPurchases {
 public:
     static PendingPurchases& getInstance();
@@ -33,14 +34,19 @@ public:
     /// Settled: credited, or refused for good.
     void remove(std::string_view purchaseId);
 
-    const std::vector<StorePurchase>& all() const { return purchases; }
+    /// Reads the table first, or stores the list, if that has not been done yet.
+    const std::vector<StorePurchase>& all();
     bool contains(std::string_view purchaseId) const;
 
 private:
     static bool createTable(Database& database);
+    /// Adds the stored purchases that the list lacks, but none that has been settled since.
+    bool readStored(Database& database);
     void store();
 
     std::vector<StorePurchase> purchases;
+    std::vector<std::string> settledUnread; ///< removed before the table could be read
+    bool isRead = false;
     bool isStored = true;
 };
 

@@ -349,6 +349,23 @@ TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
     }
 }
 
+TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
+    const auto pending = [] { return PendingPurchases::getInstance().all(); };
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid last launch"}));
+    ASSERT_TRUE(PendingPurchases::getInstance().add({302, "credited this launch"}));
+    {
+        const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+        restart();
+        PendingPurchases::getInstance().remove("credited this launch");
+        EXPECT_TRUE(pending().empty()) << "the table cannot be read yet";
+    }
+    EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "read once it is free";
+    EXPECT_TRUE(PendingPurchases::getInstance().add({303, "paid this launch"}));
+    restart();
+    EXPECT_THAT(pending(),
+                testing::ElementsAre(StorePurchase{301, "paid last launch"}, StorePurchase{303, "paid this launch"}));
+}
+
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {
     PetDTO* pet = PetDTO::create(PetDTO::Fields{1, 2, "bat", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}});
     PetGroupDTO* group = PetGroupDTO::create(PetGroupDTO::Fields{1, "bats"});
