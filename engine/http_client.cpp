@@ -174,12 +174,18 @@ private:
 } // namespace
 
 struct HttpClient::State {
-    std::array<Lane, 2> lanes; // one for each method
+    enum LaneOf { kGets, kPosts, kPostsInBackground, kLanes };
+    std::array<Lane, kLanes> lanes;
     int connectSeconds = 30;
     int readSeconds = 60;
     std::filesystem::path trusted;
 
     Job job(HttpRequest request) const { return {std::move(request), connectSeconds, readSeconds, trusted}; }
+    Lane& laneOf(const HttpRequest& request) {
+        if (request.method == HttpRequest::Method::Get)
+            return lanes[kGets];
+        return lanes[request.inBackground ? kPostsInBackground : kPosts];
+    }
 };
 
 HttpClient::HttpClient() : state(std::make_unique<State>()) {
@@ -206,7 +212,7 @@ void HttpClient::setTrustedCertificates(std::filesystem::path file) {
 }
 
 void HttpClient::send(HttpRequest request, Ref<Object> target, CallBack callBack) {
-    Lane& lane = state->lanes.at(static_cast<std::size_t>(request.method));
+    Lane& lane = state->laneOf(request);
     lane.send(state->job(std::move(request)), std::move(target), std::move(callBack));
 }
 

@@ -20,6 +20,9 @@ struct HttpRequest {
     std::string body;
     std::vector<std::string> headers; ///< a line that is not "name: value" is left out
     std::string tag;
+    /// Nobody waits for it: it goes out on a lane of its own, so that no exchange that holds the screen queues behind
+    /// it.
+    bool inBackground = false;
 };
 
 struct HttpResponse {
@@ -47,7 +50,8 @@ public:
     void setTrustedCertificates(std::filesystem::path file);
 
     /// Always calls back, in a later frame, and keeps `target` alive until then. Requests go out one at a time for each
-    /// method, so posts reach the server in order and a slow picture holds none of them up.
+    /// method, so posts reach the server in order and a slow picture holds none of them up; posts in the background
+    /// keep an order of their own.
     void send(HttpRequest request, Ref<Object> target, CallBack callBack);
 
     /// The same exchange, on the calling thread.

@@ -145,7 +145,8 @@ void ServerLoadingLayer::post(Attempt attempt) {
                  .url = url,
                  .body = "data=" + *encrypted,
                  .headers = {"charset=utf-8"},
-                 .tag = std::to_string(static_cast<int>(attempt.type))},
+                 .tag = std::to_string(static_cast<int>(attempt.type)),
+                 .inBackground = attempt.inBackground},
                 this, onReply);
 }
 

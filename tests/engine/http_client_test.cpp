@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <functional>
+#include <optional>
 #include <semaphore>
 #include <thread>
 
@@ -19,6 +21,10 @@ protected:
         });
         peer.Get("/huge", [](const auto&, auto& reply) { reply.body.resize(HttpClient::kMaxReplyBytes + 1); });
         peer.Get("/never", [this](const auto&, auto&) {
+            arrived.release();
+            mayAnswer.acquire();
+        });
+        peer.Post("/never", [this](const auto&, auto&) {
             arrived.release();
             mayAnswer.acquire();
         });
@@ -67,6 +73,30 @@ TEST_F(Http, EveryKindOfFailureStillCallsBack) {
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_NE(response.error, "") << url;
     }
+}
+
+TEST_F(Http, APostThatNobodyWaitsForHoldsUpNoOtherPost) {
+    stage.setWaitsForReplies(false);
+    const auto stepUntil = [this](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 500 && !condition(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stage.step();
+        }
+        return condition();
+    };
+    bool answered = false;
+    httpClient().setTimeoutForRead(3600);
+    httpClient().send({.method = HttpRequest::Method::Post, .url = address + "/never", .inBackground = true}, nullptr,
+                      [&](const HttpResponse&) { answered = true; });
+    arrived.acquire();
+
+    std::optional<HttpResponse> echoed;
+    httpClient().send({.method = HttpRequest::Method::Post, .url = address + "/echo", .body = "data=2"}, nullptr,
+                      [&](const HttpResponse& response) { echoed = response; });
+    EXPECT_TRUE(stepUntil([&] { return echoed.has_value(); })) << "the post waited behind the one in the background";
+    EXPECT_FALSE(answered);
+    mayAnswer.release();
+    EXPECT_TRUE(stepUntil([&] { return answered; }));
 }
 
 TEST_F(Http, TheTargetIsHeldUntilQuittingWhichDoesNotWaitForTheReply) {
