@@ -3,6 +3,7 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/height/height_label.h"
 #include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/jump_state.h"
 #include "run_view/hud/parts.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
@@ -16,6 +17,9 @@
 
 namespace jolvak {
 namespace {
+
+/// Fainter than this, a fading word no longer hides what lies under it.
+constexpr int kReadable = 96;
 
 bool overlaps(const Rect& a, const Rect& b) {
     return !a.intersection(b).isEmpty();
@@ -74,6 +78,38 @@ TEST_P(RunHudLayout, HeightTagsLeaveTheNextPlateAndItsRingInSightOnEveryFloor) {
         [&] {
             watchTags();
             return game.parts().stage.world.floor() == kTopFloor && game.parts().stage.body.isOnGround() &&
+                   game.move() == MoveState::Ready;
+        },
+        400);
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, JudgementsLeaveTheHeroAndTheNextPlateInSight) {
+    game.start({{2003, 1}, {item::PlayPet, 2003}});
+    int landing = 0;
+    game.bot.aim = [&] {
+        if (game.life() < 30)
+            game.setLife(80);
+        constexpr JumpCheck kRound[] = {JumpCheck::Perfect, JumpCheck::Perfect, JumpCheck::Good, JumpCheck::Miss};
+        return kRound[landing++ % std::size(kRound)];
+    };
+    const HUD_JumpStateSprite& judgement = *game.layers().hud.jumpStateSprite;
+    game.bot.playUntil(
+        "the third floor",
+        [&] {
+            std::vector<Rect> needed;
+            if (const PlateSprite* plate = game.layers().back.nextPlate())
+                addInkedBoxes(*plate, needed);
+            addInkedBoxes(game.layers().figure(), needed);
+            for (const Ref<Node>& part : judgement.getChildren()) {
+                if (!judgement.isVisible() || !part->isVisible() || part->getOpacity() < kReadable)
+                    continue;
+                for (const Rect& box : needed)
+                    if (overlaps(inkedBox(*part), box) && faults++ == 0)
+                        firstFault = fmt::format("a judgement at ({}, {}) on floor {}", inkedBox(*part).minX(),
+                                                 inkedBox(*part).minY(), game.parts().stage.world.floor());
+            }
+            return game.parts().stage.world.floor() == 3 && game.parts().stage.body.isOnGround() &&
                    game.move() == MoveState::Ready;
         },
         400);

@@ -27,6 +27,17 @@ TagObstacles aimedAt(const GameBackLayer& back) {
     return aimed;
 }
 
+/// The hero with all he carries, the plate he jumps to, and the heads-up display's top row.
+std::vector<Rect> aroundTheJump(const RunLayers& layers) {
+    std::vector<Rect> boxes;
+    if (const PlateSprite* plate = layers.back.nextPlate())
+        addInkedBoxes(*plate, boxes);
+    addInkedBoxes(layers.figure(), boxes);
+    for (const Node* part : layers.hud.topParts())
+        addInkedBoxes(*part, boxes);
+    return boxes;
+}
+
 } // namespace
 
 RunStage::RunStage(const RunLayers& runLayers, const Lineup& lineup)
@@ -42,6 +53,7 @@ RunStage::RunStage(const RunLayers& runLayers, const Lineup& lineup)
 void RunStage::initHUD() const {
     showHeroOnHud();
     layers.heights.keepTagsClearOf([&back = layers.back] { return aimedAt(back); });
+    layers.hud.jumpStateSprite->keepClearOf([layers = layers] { return aroundTheJump(layers); });
     layers.hud.feverNomalSprite->setTime(party.modeTime(GameMode::CoinFever));
     layers.hud.itemBoxSprite->setItemBox(DAO::getInstance()->getGameItem());
 }

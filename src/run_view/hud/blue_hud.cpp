@@ -4,7 +4,7 @@
 #include "run_view/hud/height/tag_clearance.h"
 #include "run_view/hud/parts.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace jolvak {
 namespace {
@@ -13,11 +13,6 @@ constexpr Vec2 kWordRise{0, 40};
 constexpr float kRiseTime = 0.2f;
 constexpr float kFadeTime = 0.5f;
 constexpr float kWordStartScale = 0.6f;
-
-/// With x and y swapped, so that the rule for heights serves for widths.
-Rect transposed(const Rect& box) {
-    return {box.minY(), box.minX(), box.size.height, box.size.width};
-}
 
 } // namespace
 
@@ -108,19 +103,7 @@ Vec2 FX_Blue_HUD_Sprite::clearance(const Sprite& word) const {
     std::vector<Rect> boxes;
     for (const Node* part : wordObstacles)
         addInkedBoxes(*part, boxes);
-    std::vector<HeightSpan> rows;
-    std::vector<HeightSpan> columns;
-    for (const Rect& obstacle : boxes) {
-        rows.push_back(spanOf(obstacle, box.minX(), box.maxX()));
-        columns.push_back(spanOf(transposed(obstacle), box.minY(), box.maxY()));
-    }
-    // It moves up or down, or sideways, whichever is the shorter way. No move one way means that it is clear, or
-    // that this way has no room.
-    const Size window = engine::winSize();
-    const float vertical = clearBottom(box, rows, kMargin, 0, window.height) - box.minY();
-    const float sideways = clearBottom(transposed(box), columns, kMargin, 0, window.width) - box.minX();
-    const bool goesSideways = sideways != 0 && std::abs(sideways) < std::abs(vertical);
-    const Vec2 shift = goesSideways ? Vec2{sideways, 0} : Vec2{0, vertical};
+    const Vec2 shift = wayClear(box, boxes, kMargin, engine::winSize());
     return convertToNodeSpace(box.origin + shift) - convertToNodeSpace(box.origin);
 }
 

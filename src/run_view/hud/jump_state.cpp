@@ -1,5 +1,7 @@
 #include "run_view/hud/jump_state.h"
 
+#include "engine/director.h"
+#include "run_view/hud/height/tag_clearance.h"
 #include "run_view/hud/parts.h"
 
 #include <fmt/core.h>
@@ -68,6 +70,11 @@ void HUD_JumpStateSprite::addDigits() {
     perfectDigits.layOut(crossSprite->getPosition() + Vec2{32, 0}, perfectDigits.digitWidth() - 10);
 }
 
+void HUD_JumpStateSprite::keepClearOf(std::function<std::vector<Rect>()> source) {
+    obstacles = std::move(source);
+    home = getPosition();
+}
+
 void HUD_JumpStateSprite::showState(JumpCheck check, int combo, int perfectStreak) {
     setVisible(check != JumpCheck::None);
     stopFading();
@@ -84,6 +91,10 @@ void HUD_JumpStateSprite::showState(JumpCheck check, int combo, int perfectStrea
             setpComboNumber(perfectStreak);
         else
             perfectDigits.setVisible(false);
+    }
+    if (obstacles && isVisible()) {
+        giveWay();
+        schedule(&HUD_JumpStateSprite::giveWay);
     }
     hide();
 }
@@ -107,8 +118,32 @@ void HUD_JumpStateSprite::hide() {
 
 void HUD_JumpStateSprite::hideComplete() {
     stopFading();
+    unschedule(&HUD_JumpStateSprite::giveWay);
     setOpacity(engine::kOpaque);
     setVisible(false);
+}
+
+void HUD_JumpStateSprite::giveWay(float /*dt*/) {
+    constexpr float kMargin = 8;
+    setPosition(home);
+    // The combo box, the word and the digits give way together, so that they keep their places to each other.
+    std::vector<const Node*> shown;
+    if (getOpacity() != 0)
+        shown.push_back(this);
+    for (const Node* part : getChildren())
+        if (part->isVisible())
+            shown.push_back(part);
+    if (shown.empty())
+        return;
+    Vec2 low = inkedBox(*shown.front()).origin;
+    Vec2 high = low;
+    for (const Node* part : shown) {
+        const Rect box = inkedBox(*part);
+        low = {std::min(low.x, box.minX()), std::min(low.y, box.minY())};
+        high = {std::max(high.x, box.maxX()), std::max(high.y, box.maxY())};
+    }
+    const Vec2 shift = wayClear({low, Size(high.x - low.x, high.y - low.y)}, obstacles(), kMargin, engine::winSize());
+    setPosition(home + getParent()->convertToNodeSpace(low + shift) - getParent()->convertToNodeSpace(low));
 }
 
 void HUD_JumpStateSprite::setComboNumber(int combo) {

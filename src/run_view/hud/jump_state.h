@@ -5,6 +5,8 @@
 #include "run_view/run_types.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace jolvak {
 
@@ -12,6 +14,9 @@ namespace jolvak {
 class HUD_JumpStateSprite : public Creatable<HUD_JumpStateSprite, Sprite> {
 public:
     bool init();
+
+    /// From now on it stands where it stands now, or as near as it can while it covers nothing that `source` names.
+    void keepClearOf(std::function<std::vector<Rect>()> source);
 
     void showState(JumpCheck check, int combo, int perfectStreak);
     /// Only a word: 1 Miss, 2 Good, 3 Perfect.
@@ -35,6 +40,8 @@ private:
     Sprite* wordFor(JumpCheck check) const { return words[static_cast<int>(check) - 1]; }
     void hideCombo();
     void stopFading();
+    /// Moves off the obstacles, as the world moves under it.
+    void giveWay(float dt = 0);
 
     /// Miss, Bad, Good, Excellent and Perfect.
     std::array<Sprite*, 5> words{};
@@ -43,6 +50,8 @@ private:
     /// From the style of the shortest combos to that of the longest.
     std::array<DigitSlots, 4> comboDigits;
     DigitSlots perfectDigits;
+    std::function<std::vector<Rect>()> obstacles;
+    Vec2 home;
 };
 
 } // namespace jolvak

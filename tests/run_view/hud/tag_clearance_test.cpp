@@ -46,5 +46,25 @@ TEST(TagClearance, ATagMovesToTheNearerClearSideAndStaysOnTheScreen) {
         EXPECT_FLOAT_EQ(clearBottom(tag, c.spans, 10, 0, 640), c.bottom) << c.what;
 }
 
+TEST(TagClearance, AWordTakesTheShorterWayClearUpDownOrSideways) {
+    const Rect word(400, 300, 200, 60);
+    struct Case {
+        const char* what;
+        std::vector<Rect> obstacles;
+        engine::Vec2 shift;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, {0, 0}},
+        {"a plate under its bottom edge: up", {Rect(450, 250, 100, 70)}, {0, 30}},
+        {"a tall plate at its right end: to the left", {Rect(580, 0, 100, 640)}, {-30, 0}},
+        {"no room above or below, none at the sides", {Rect(0, 0, 960, 640)}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 shift = wayClear(word, c.obstacles, 10, {960, 640});
+        EXPECT_FLOAT_EQ(shift.x, c.shift.x) << c.what;
+        EXPECT_FLOAT_EQ(shift.y, c.shift.y) << c.what;
+    }
+}
+
 } // namespace
 } // namespace jolvak

@@ -9,6 +9,11 @@ namespace {
 
 constexpr HeightSpan kMissed{1, 0};
 
+/// With x and y swapped, so that the rule for heights serves for widths.
+engine::Rect transposed(const engine::Rect& box) {
+    return {box.minY(), box.minX(), box.size.height, box.size.width};
+}
+
 bool isClear(float bottom, float height, std::span<const HeightSpan> spans, float margin) {
     return std::ranges::all_of(spans, [&](const HeightSpan& span) {
         return span.low > span.high || bottom >= span.high + margin || bottom + height <= span.low - margin;
@@ -49,6 +54,21 @@ float clearBottom(const engine::Rect& tag, std::span<const HeightSpan> spans, fl
         if (place >= floor && place + height <= ceiling && isClear(place, height, spans, margin))
             return place;
     return own;
+}
+
+engine::Vec2 wayClear(const engine::Rect& box, std::span<const engine::Rect> obstacles, float margin,
+                      engine::Size window) {
+    std::vector<HeightSpan> rows;
+    std::vector<HeightSpan> columns;
+    for (const engine::Rect& obstacle : obstacles) {
+        rows.push_back(spanOf(obstacle, box.minX(), box.maxX()));
+        columns.push_back(spanOf(transposed(obstacle), box.minY(), box.maxY()));
+    }
+    const float vertical = clearBottom(box, rows, margin, 0, window.height) - box.minY();
+    const float sideways = clearBottom(transposed(box), columns, margin, 0, window.width) - box.minX();
+    // No move one way means that the box is clear, or that this way has no room.
+    const bool goesSideways = sideways != 0 && (vertical == 0 || std::abs(sideways) < std::abs(vertical));
+    return goesSideways ? engine::Vec2{sideways, 0} : engine::Vec2{0, vertical};
 }
 
 } // namespace jolvak

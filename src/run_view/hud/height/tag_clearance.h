@@ -1,9 +1,11 @@
-// Where a height tag at the right edge may stand so that it hides nothing the player is aiming at.
+// Where a height tag, or a word that floats over the world, may stand so that it hides nothing the player is aiming
+// at.
 #pragma once
 
 #include "engine/geometry.h"
 
 #include <span>
+#include <vector>
 
 namespace jolvak {
 
@@ -25,5 +27,10 @@ HeightSpan spanOf(const Circle& ring, float left, float right);
 /// The bottom for `tag` nearest to its own that keeps `margin` from every span and the tag between `floor` and
 /// `ceiling`. With no such place the tag keeps its own bottom.
 float clearBottom(const engine::Rect& tag, std::span<const HeightSpan> spans, float margin, float floor, float ceiling);
+
+/// The shortest move, up or down or else sideways, that keeps `margin` between `box` and every obstacle and the box
+/// inside `window`; none when it is clear already, or when it has no room either way.
+engine::Vec2 wayClear(const engine::Rect& box, std::span<const engine::Rect> obstacles, float margin,
+                      engine::Size window);
 
 } // namespace jolvak
