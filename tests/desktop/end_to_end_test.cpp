@@ -83,9 +83,9 @@ TEST(DesktopLaunch, AFailedWaitLeavesNoProcessOfItRunning) {
     std::vector<pid_t> launched;
     {
         rig::DesktopPlayer stuck;
-        stuck.patience = 5s;
         stuck.launch("--ignore-signal=TERM " + checkBuild());
         stuck.reachTitle();
+        stuck.patience = 5s;
         launched = stuck.game->members();
         ASSERT_TRUE(stuck.javaProcess());
         EXPECT_THAT(launched, Contains(*stuck.javaProcess()));

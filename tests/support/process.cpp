@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -46,8 +46,16 @@ pid_t startShell(std::string_view script, const std::vector<std::string>& argume
 }
 
 std::optional<ProcessStatus> statusOf(const std::filesystem::path& folder) {
-    std::ifstream file(folder / "stat");
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // Read at once, as the process may end meanwhile; its name is at most 16 bytes, so the line is far shorter.
+    std::array<char, 1024> line{};
+    const int file = open((folder / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    const ssize_t length = read(file, line.data(), line.size() - 1);
+    close(file);
+    if (length <= 0)
+        return {};
+    const std::string stat(line.data(), static_cast<std::size_t>(length));
     // After the name, which may hold blanks and brackets: the state, the parent and the group.
     const std::size_t nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos)
