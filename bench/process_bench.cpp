@@ -1,4 +1,5 @@
 // The game process with its JVM, watched from outside.
+#include "bench/holdings.h"
 #include "bench/report.h"
 #include "bench/sections.h"
 #include "server/database.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int kLaunches = 5;
 constexpr int kRuns = 50;
-/// The first runs fill the caches of pictures, glyphs and compiled code; growth is counted from this one on.
-constexpr int kSettledRun = 5;
-/// Back in the lobby the JVM's VmRSS wanders by 20 MB from one run to the next, as the allocator keeps or returns what
-/// the run freed, so growth is the difference of two medians: of the ten runs from the settled one, and of the last
-/// ten.
-constexpr int kStretch = 10;
-/// Flat: the medians differ by no more than this. A leak of a tenth of a megabyte a run, 4 MB between the stretches,
-/// would pass unseen; one of half a megabyte would not.
-constexpr double kFlatGrowth = 5;
 constexpr double kMemoryTarget = 350;
 
 /// From the start of ./play, its build check and the server's start included, until the window shows a picture.
@@ -63,7 +55,19 @@ pid_t javaOf(const rig::DesktopPlayer& player) {
     return *java;
 }
 
-/// VmRSS of the JVM back in the lobby after each run, in one launch of a player who has finished the tutorial.
+/// What the game logged of its memory when it last entered `scene`.
+std::string lastNote(const rig::DesktopPlayer& player, std::string_view scene) {
+    const std::string log = player.log();
+    const std::string mark = fmt::format("Scene: {}; ", scene);
+    const std::size_t at = log.rfind(mark);
+    if (at == std::string::npos)
+        throw std::runtime_error(fmt::format("the game has not logged entering the {}", scene));
+    const std::size_t from = at + mark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
+/// The JVM back in the lobby after each run, in one launch of a player who has finished the tutorial. The game's own
+/// figures are those that it logged as the run began, in the lobby after the run before.
 void measureRunAfterRun(rig::DesktopPlayer& player) {
     giveCharms(player.data, kRuns);
     player.launch();
@@ -71,22 +75,17 @@ void measureRunAfterRun(rig::DesktopPlayer& player) {
     player.logIn();
     player.reachStartPage();
     const pid_t java = javaOf(player);
-    std::vector<double> inLobby;
+    std::vector<Holdings> inLobby;
     const double start = wallMillis();
     for (int run = 1; run <= kRuns; ++run) {
         player.playRun();
-        inLobby.push_back(statusMegabytes(java, "VmRSS"));
+        inLobby.push_back(Holdings::of(java, lastNote(player, "run")));
     }
-    const auto firstSettled = inLobby.begin() + kSettledRun - 1;
-    const double settled = percentile({firstSettled, firstSettled + kStretch}, 0.5);
-    const double last = percentile({inLobby.end() - kStretch, inLobby.end()}, 0.5);
+    printGrowth(fmt::format("resident memory over {} runs, growth", kRuns), inLobby);
     const double peak = statusMegabytes(java, "VmHWM");
-    printRow(fmt::format("resident memory over {} runs, growth", kRuns), last - settled, kFlatGrowth, "MB",
-             fmt::format("medians: runs {}-{} {:.0f}, the last ten {:.0f}; {:.0f} min", kSettledRun,
-                         kSettledRun + kStretch - 1, settled, last, (wallMillis() - start) / 60e3));
     printRow(fmt::format("resident memory over {} runs, peak", kRuns), peak, kMemoryTarget, "MB",
-             fmt::format("after run 1 {:.0f}, highest after a run {:.0f}", inLobby.front(),
-                         *std::ranges::max_element(inLobby)));
+             fmt::format("after run 1 {:.0f}, highest after a run {:.0f}; {:.0f} min", inLobby.front().resident,
+                         std::ranges::max(inLobby, {}, &Holdings::resident).resident, (wallMillis() - start) / 60e3));
     player.quit();
 }
 

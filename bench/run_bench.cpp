@@ -1,11 +1,11 @@
 // Runs with as much to show as there can be: a pet, a shield, and a second hero in waiting.
+#include "bench/holdings.h"
 #include "bench/report.h"
 #include "bench/scene_rows.h"
 #include "bench/sections.h"
 #include "state/item_codes.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -101,23 +101,18 @@ void measureRedMode() {
 
 void measureManyRuns() {
     constexpr int kRuns = 50;
-    constexpr int kStretch = 10;
-    constexpr double kFlatGrowth = 5;
     MeasuredGame game;
     game.login(fullKit());
-    std::vector<double> inLobby;
+    std::vector<Holdings> inLobby;
     for (int run = 0; run < kRuns; ++run) {
         game.startSingle();
         game.bot.playToResult();
         game.bot.confirmResult();
         game.await("the lobby", [&] { return game.isInLobby(); });
         game.settle();
-        inLobby.push_back(statusMegabytes(getpid(), "VmRSS"));
+        inLobby.push_back(Holdings::now());
     }
-    const double first = percentile({inLobby.begin(), inLobby.begin() + kStretch}, 0.5);
-    const double last = percentile({inLobby.end() - kStretch, inLobby.end()}, 0.5);
-    printRow(fmt::format("growth of resident memory over {} runs", kRuns), last - first, kFlatGrowth, "MB",
-             fmt::format("median of the first ten {:.0f}, of the last {:.0f}", first, last));
+    printGrowth(fmt::format("resident memory over {} runs, growth", kRuns), inLobby);
 }
 
 } // namespace bench

@@ -8,6 +8,10 @@
 #include "engine/internal/font.h"
 #include "engine/internal/renderer.h"
 #include "engine/notification_centre.h"
+#include "engine/texture.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -39,6 +43,14 @@ void Director::resume() {
 void Director::purgeCachedData() {
     textureCache().removeUnusedTextures();
     Font::purgeGlyphs();
+}
+
+std::string Director::describeMemory() {
+    constexpr double kMegabyte = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format("heap in use {:.1f} MB, glyphs {:.1f} MB, {} textures",
+                       static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+                       static_cast<double>(Font::glyphBytes()) / kMegabyte, Texture::liveCount());
 }
 
 void Director::runFrame(float dt, Renderer* renderer) {

@@ -44,6 +44,8 @@ public:
     bool isEnding() const { return ending; }
 
     void purgeCachedData();
+    /// What the process holds, for the log: "heap in use 12.3 MB, glyphs 1.2 MB, 345 textures".
+    static std::string describeMemory();
 
     /// Touches; actions; schedules; HTTP replies and texture loads; scene change; drawing, if there is a renderer;
     /// autorelease.

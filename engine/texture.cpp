@@ -8,6 +8,7 @@
 #include <SDL_endian.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -24,6 +25,8 @@ constexpr int kBandsPerStep = 16;
 
 /// In the order of their arrival. Never destroyed, as textures in static caches outlive other statics.
 std::vector<Texture*>& texturesOnDevice = *new std::vector<Texture*>;
+/// Workers make textures too.
+std::atomic<int> textureCount = 0;
 
 /// What a worker makes of a file. Without a device the pixels are not needed, and a PNG's header gives its size.
 struct Decoded {
@@ -72,10 +75,17 @@ Ref<Texture> Texture::target(int width, int height) {
 }
 
 Texture::Texture(PackedPixels content, int width, int height)
-    : pixels(std::move(content)), pixelWidth(width), pixelHeight(height) {}
+    : pixels(std::move(content)), pixelWidth(width), pixelHeight(height) {
+    ++textureCount;
+}
 
 Texture::~Texture() {
     leaveDevice();
+    --textureCount;
+}
+
+int Texture::liveCount() {
+    return textureCount;
 }
 
 std::int64_t Texture::bytes() const {

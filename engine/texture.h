@@ -34,6 +34,8 @@ public:
     Size getSize() const { return {pixelWidth, pixelHeight}; }
     /// What all textures on the graphics device take, in bytes.
     static std::int64_t deviceBytes();
+    /// How many textures there are, on the device or not.
+    static int liveCount();
 
     /// Counts as drawing it.
     SDL_Texture* onDevice(Renderer& renderer);

@@ -56,6 +56,15 @@ void Font::purgeGlyphs() {
         font.glyphs.clear();
 }
 
+std::size_t Font::glyphBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [path, font] : library().byPath) {
+        for (const auto& [key, glyph] : font.glyphs)
+            bytes += sizeof glyph + glyph.coverage.alpha.size();
+    }
+    return bytes;
+}
+
 void Font::useSize(int pixelSize) {
     if (std::exchange(currentSize, pixelSize) != pixelSize)
         TTF_SetFontSize(face.get(), pixelSize);

@@ -34,6 +34,8 @@ public:
     static Font* named(std::string_view file);
     /// Forgets the rasterised glyphs of every font.
     static void purgeGlyphs();
+    /// What the rasterised glyphs of every font take.
+    static std::size_t glyphBytes();
 
     explicit Font(TTF_Font* opened) : face(opened) {}
 

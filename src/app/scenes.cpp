@@ -15,7 +15,8 @@ namespace jolvak {
 namespace {
 
 void show(std::string_view name, Scene* scene) {
-    engine::log::debug("Scene: {}", name);
+    // The bench follows the memory from one scene to the next by this line.
+    engine::log::debug("Scene: {}; {}", name, engine::Director::describeMemory());
     engine::director().replaceScene(scene);
 }
 

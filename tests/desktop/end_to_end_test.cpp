@@ -10,6 +10,8 @@
 namespace {
 
 using engine::Rect;
+using namespace std::chrono_literals;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 namespace item = jolvak::item;
@@ -20,12 +22,17 @@ constexpr Rect kBestScore{290, 240, 140, 26};
 
 constexpr int kCoinsAtFirst = 500;
 
+/// For env(1): the game of this build, which has the sanitizers.
+std::string checkBuild() {
+    return fmt::format("JAVA_TOOL_OPTIONS=-Xcheck:jni JOLVAK_BIN='{}/..' ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
+                       "LD_PRELOAD='{}'",
+                       JOLVAK_RESOURCE_DIR, JOLVAK_SANITIZER_RUNTIME);
+}
+
 class EndToEnd : public testing::Test, protected rig::DesktopPlayer {
 protected:
     void play() {
-        launch(fmt::format("JAVA_TOOL_OPTIONS=-Xcheck:jni JOLVAK_BIN='{}/..' ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
-                           "LD_PRELOAD='{}'",
-                           JOLVAK_RESOURCE_DIR, JOLVAK_SANITIZER_RUNTIME));
+        launch(checkBuild());
         reachTitle();
     }
 
@@ -68,6 +75,26 @@ TEST_F(EndToEnd, ANewPlayerPlaysARunAndFindsItSavedAtTheNextStart) {
     EXPECT_EQ(jolvak::inventory().count(item::MaxSingleScore), account.bestScore);
     EXPECT_LT(jolvak::inventory().count(item::Coins), kCoinsAtFirst);
     rig::forgetState();
+}
+
+// A game whose JVM ignores SIGTERM, as one stuck in its renderer's start does, and a step that waits in vain: nothing
+// of the launch outlives the player.
+TEST(DesktopLaunch, AFailedWaitLeavesNoProcessOfItRunning) {
+    std::vector<pid_t> launched;
+    {
+        rig::DesktopPlayer stuck;
+        stuck.launch("--ignore-signal=TERM " + checkBuild());
+        stuck.reachTitle();
+        stuck.patience = 5s;
+        launched = stuck.game->members();
+        ASSERT_TRUE(stuck.javaProcess());
+        EXPECT_THAT(launched, Contains(*stuck.javaProcess()));
+        const std::vector<pid_t> display = stuck.desktop.displayServer().members();
+        launched.insert(launched.end(), display.begin(), display.end());
+        EXPECT_THROW(stuck.reachStartPage(), std::runtime_error) << "a new player has no way past the title";
+    }
+    for (const pid_t process : launched)
+        EXPECT_FALSE(rig::statusOf(process)) << process;
 }
 
 } // namespace

@@ -29,7 +29,6 @@ constexpr Vec2 kLeftOfTwo{456, 570}; // declines the offers after a run, and clo
 constexpr Vec2 kAcceptResult{568, 600};
 constexpr Rect kMainButtonFace{703, 582, 10, 12};
 
-constexpr auto kPatience = 240s;
 constexpr auto kDumpTime = 2s;
 
 } // namespace
@@ -38,8 +37,8 @@ void DesktopPlayer::launch(const std::string& environment) {
     game.reset();
     std::filesystem::remove(logFile);
     game.emplace(
-        fmt::format("exec env DISPLAY={} SDL_AUDIODRIVER=dummy {} '{}/play' --data-dir '{}' --verbose >'{}' 2>&1",
-                    desktop.display(), environment, JOLVAK_SOURCE_DIR, data.path().string(), logFile.string()));
+        fmt::format("exec env {} DISPLAY={} SDL_AUDIODRIVER=dummy '{}/play' --data-dir '{}' --verbose >'{}' 2>&1",
+                    environment, desktop.display(), JOLVAK_SOURCE_DIR, data.path().string(), logFile.string()));
 }
 
 void DesktopPlayer::reachTitle() {
@@ -48,7 +47,7 @@ void DesktopPlayer::reachTitle() {
 
 void DesktopPlayer::until(const std::string& what, const std::function<bool()>& shows,
                           const std::function<void()>& act) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!shows()) {
         if ((game->exitCode() && !shows()) || std::chrono::steady_clock::now() > deadline) {
             // A JVM that is stuck says where, in the log, when it is asked.

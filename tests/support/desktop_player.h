@@ -15,7 +15,7 @@ public:
     /// The nickname that `chooseName` gives.
     static constexpr std::string_view kName = "Hopper";
 
-    /// `environment` is a shell's "NAME=value ...".
+    /// `environment` is what env(1) takes before the command: "NAME=value ...", after any of its options.
     void launch(const std::string& environment = {});
     void reachTitle();
     void chooseName();
@@ -33,6 +33,8 @@ public:
     /// The host's JVM, which ./play starts in its process group; none before it has started.
     std::optional<pid_t> javaProcess() const;
 
+    /// How long each step waits for its effect to show.
+    std::chrono::seconds patience{240};
     DataFolder data;
     VirtualDesktop desktop{1136, 640, data.path()};
     std::optional<Process> game;

@@ -4,10 +4,7 @@
 
 #include <endian.h>
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -19,6 +16,8 @@ enum class DumpField { HeaderBytes = 0, BytesPerLine = 12, Colours = 19 };
 
 constexpr std::size_t kBytesPerColour = 12;
 constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::chrono::seconds kToolPatience{20};
+constexpr std::chrono::seconds kStartPatience{60};
 
 std::size_t fieldOf(const std::string& dump, DumpField field) {
     std::uint32_t word = 0;
@@ -28,38 +27,13 @@ std::size_t fieldOf(const std::string& dump, DumpField field) {
 
 } // namespace
 
-Process::Process(const std::string& command) : id(fork()) {
-    if (id < 0)
-        throw std::runtime_error("cannot start " + command);
-    setpgid(id, id);
-    if (id == 0) {
-        execlp("sh", "sh", "-c", command.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-}
-
-Process::~Process() {
-    kill(-id, SIGTERM);
-    if (!code)
-        waitpid(id, nullptr, 0);
-}
-
-std::optional<int> Process::exitCode() {
-    if (int status = 0; !code && waitpid(id, &status, WNOHANG) == id)
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return code;
-}
-
-bool Process::hasSurvivors() const {
-    return kill(-id, 0) == 0;
-}
-
 VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& scratchFolder)
     : folder(scratchFolder),
       server(fmt::format("cd '{}' && exec Xvfb -displayfd 1 -noreset -fbdir . -screen 0 {}x{}x24 >display 2>xvfb.log",
                          folder.string(), width, height)) {
+    const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (!name.ends_with('\n')) {
-        if (server.exitCode())
+        if (server.exitCode() || std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("Xvfb has failed: " + engine::files::read(folder / "xvfb.log").value_or(""));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         name = ":" + engine::files::read(folder / "display").value_or("");
@@ -68,7 +42,9 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
 }
 
 void VirtualDesktop::send(const std::string& events) const {
-    if (std::system(fmt::format("DISPLAY={} xdotool {}", name, events).c_str()) != 0)
+    // A display that has stopped answering would hold xdotool for good.
+    Process tool(fmt::format("DISPLAY={} exec xdotool {}", name, events));
+    if (tool.wait(kToolPatience) != 0)
         throw std::runtime_error("xdotool has failed on " + events);
 }
 
