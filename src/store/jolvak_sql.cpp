@@ -20,7 +20,6 @@ std::unique_ptr<JolvakSQL> instance;
 
 /// For a file that has already been held for a whole wait.
 constexpr std::chrono::milliseconds kNoWait{0};
-constexpr float kRetryPause = 2;
 
 std::filesystem::path databaseFile() {
     return engine::files::writableDirectory() / JolvakSQL::kFileName;
@@ -279,7 +278,7 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
 void JolvakSQL::storeLater() {
     if (std::exchange(isRetryDue, true))
         return;
-    engine::director().runAfter(kRetryPause, [] {
+    engine::director().runAfter(JolvakSQL::kRetryPause, [] {
         if (!instance)
             return;
         instance->isRetryDue = false;

@@ -22,6 +22,8 @@ struct AccountRow;
 class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
+    /// Seconds between attempts to store what a held file did not take.
+    static constexpr float kRetryPause = 2;
 
     /// The first call runs `checkTable`.
     static JolvakSQL* getInstance();

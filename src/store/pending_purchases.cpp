@@ -1,11 +1,13 @@
 #include "store/pending_purchases.h"
 
+#include "engine/director.h"
 #include "engine/log.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace jolvak {
 namespace {
@@ -33,6 +35,8 @@ PendingPurchases::PendingPurchases() {
     auto database = JolvakSQL::getInstance()->openDB();
     if (database && createTable(*database))
         readStored(*database);
+    if (database && database->wasBusy())
+        storeLater();
 }
 
 bool PendingPurchases::readStored(Database& database) {
@@ -95,6 +99,20 @@ void PendingPurchases::store() {
     if (!stored && isStored)
         engine::log::error("Local store: the purchases that await the server are held in memory only");
     isStored = stored;
+    if (!stored && database && database->wasBusy())
+        storeLater();
+}
+
+void PendingPurchases::storeLater() {
+    if (std::exchange(isRetryDue, true))
+        return;
+    engine::director().runAfter(JolvakSQL::kRetryPause, [] {
+        if (!instance)
+            return;
+        instance->isRetryDue = false;
+        if (!instance->isRead || !instance->isStored)
+            instance->store();
+    });
 }
 
 } // namespace jolvak

@@ -18,7 +18,8 @@ struct StorePurchase {
 };
 
 /// Kept in the local store's table `PendingPurchase`, oldest first. Should the file not take a change, the list in
-/// memory still holds it, and the whole list is written again at the next change or look. A table that could not be
+/// memory still holds it, and the whole list is written again at the next change or look, or, while another process
+/// holds the file, every few seconds until it takes it. A table that could not be
 /// read at the start, as when another process held the file, is read into the list before anything is written.
 class PendingPurchases {
 public:
@@ -43,11 +44,14 @@ private:
     /// Adds the stored purchases that the list lacks, but none that has been settled since.
     bool readStored(Database& database);
     void store();
+    /// Once the file's holder may have let go.
+    void storeLater();
 
     std::vector<StorePurchase> purchases;
     std::vector<std::string> settledUnread; ///< removed before the table could be read
     bool isRead = false;
     bool isStored = true;
+    bool isRetryDue = false;
 };
 
 } // namespace jolvak

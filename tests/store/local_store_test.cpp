@@ -366,6 +366,19 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
                 testing::ElementsAre(StorePurchase{301, "paid last launch"}, StorePurchase{303, "paid this launch"}));
 }
 
+TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsStoredOnceTheFileIsFree) {
+    PendingPurchases::getInstance();
+    {
+        const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+        ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid while the file was held"}));
+    }
+    run(JolvakSQL::kRetryPause + 0.1f);
+    restart();
+    EXPECT_THAT(PendingPurchases::getInstance().all(),
+                testing::ElementsAre(StorePurchase{301, "paid while the file was held"}))
+        << "stored with no further change, so that a kill then keeps it";
+}
+
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {
     PetDTO* pet = PetDTO::create(PetDTO::Fields{1, 2, "bat", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}});
     PetGroupDTO* group = PetGroupDTO::create(PetGroupDTO::Fields{1, "bats"});
