@@ -1,6 +1,5 @@
 #include "store/jolvak_sql.h"
 
-#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -178,7 +177,7 @@ void JolvakSQL::waitForFile() {
         engine::log::error("{} is held by another process; the game goes on in memory and stores its changes once "
                            "the file is free",
                            databaseFile().string());
-    storeLater();
+    storeLater.ask();
 }
 
 void JolvakSQL::recheckFile() {
@@ -273,18 +272,6 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         waitForFile();
     }
     return false;
-}
-
-void JolvakSQL::storeLater() {
-    if (std::exchange(isRetryDue, true))
-        return;
-    engine::director().runAfter(JolvakSQL::kRetryPause, [] {
-        if (!instance)
-            return;
-        instance->isRetryDue = false;
-        if (instance->fileState == FileState::Busy)
-            instance->store({});
-    });
 }
 
 bool JolvakSQL::dropTable(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "state/records/content.h"
 #include "state/records/definitions.h"
 #include "state/records/item.h"
+#include "store/retry_later.h"
 
 #include <chrono>
 #include <optional>
@@ -23,7 +24,7 @@ class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
     /// Seconds between attempts to store what a held file did not take.
-    static constexpr float kRetryPause = 2;
+    static constexpr float kRetryPause = RetryLater::kPause;
 
     /// The first call runs `checkTable`.
     static JolvakSQL* getInstance();
@@ -98,7 +99,6 @@ private:
     void recheckFile();
     /// Writes the rows given and those that wait, in one transaction.
     bool store(const List<VeltraItemDTO>& rows);
-    void storeLater();
 
     int nextRowID = 0;
     FileState fileState = FileState::Usable;
@@ -106,7 +106,10 @@ private:
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.
     List<VeltraItemDTO> unstoredRows;
-    bool isRetryDue = false;
+    RetryLater storeLater{[this] {
+        if (fileState == FileState::Busy)
+            store({});
+    }};
 };
 
 } // namespace jolvak

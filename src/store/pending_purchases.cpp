@@ -1,13 +1,11 @@
 #include "store/pending_purchases.h"
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace jolvak {
 namespace {
@@ -36,7 +34,7 @@ PendingPurchases::PendingPurchases() {
     if (database && createTable(*database))
         readStored(*database);
     if (database && database->wasBusy())
-        storeLater();
+        storeLater.ask();
 }
 
 bool PendingPurchases::readStored(Database& database) {
@@ -100,19 +98,7 @@ void PendingPurchases::store() {
         engine::log::error("Local store: the purchases that await the server are held in memory only");
     isStored = stored;
     if (!stored && database && database->wasBusy())
-        storeLater();
-}
-
-void PendingPurchases::storeLater() {
-    if (std::exchange(isRetryDue, true))
-        return;
-    engine::director().runAfter(JolvakSQL::kRetryPause, [] {
-        if (!instance)
-            return;
-        instance->isRetryDue = false;
-        if (!instance->isRead || !instance->isStored)
-            instance->store();
-    });
+        storeLater.ask();
 }
 
 } // namespace jolvak

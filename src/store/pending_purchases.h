@@ -1,6 +1,8 @@
 // The gold packs that the host's store has sold and the game server has not yet settled. They survive a crash.
 #pragma once
 
+#include "store/retry_later.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,14 +46,16 @@ private:
     /// Adds the stored purchases that the list lacks, but none that has been settled since.
     bool readStored(Database& database);
     void store();
-    /// Once the file's holder may have let go.
-    void storeLater();
 
     std::vector<StorePurchase> purchases;
     std::vector<std::string> settledUnread; ///< removed before the table could be read
     bool isRead = false;
     bool isStored = true;
-    bool isRetryDue = false;
+    /// Once the file's holder may have let go.
+    RetryLater storeLater{[this] {
+        if (!isRead || !isStored)
+            store();
+    }};
 };
 
 } // namespace jolvak

@@ -1,0 +1,23 @@
+#include "store/retry_later.h"
+
+#include "engine/director.h"
+
+#include <utility>
+
+namespace jolvak {
+
+RetryLater::RetryLater(std::function<void()> attempt) : attempt(std::move(attempt)) {}
+
+void RetryLater::ask() {
+    if (std::exchange(*isDue, true))
+        return;
+    engine::director().runAfter(kPause, [this, due = std::weak_ptr<bool>(isDue)] {
+        const std::shared_ptr<bool> alive = due.lock();
+        if (!alive)
+            return;
+        *alive = false;
+        attempt();
+    });
+}
+
+} // namespace jolvak

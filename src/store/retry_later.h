@@ -1,0 +1,27 @@
+// A store's next attempt at a file that another process holds.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace jolvak {
+
+/// Runs its attempt once, a pause after it is first asked for, however often it is asked meanwhile; and not at all
+/// once it is gone, as when a test resets the store that owns it.
+class RetryLater {
+public:
+    static constexpr float kPause = 2;
+
+    explicit RetryLater(std::function<void()> attempt);
+    RetryLater(const RetryLater&) = delete;
+    RetryLater& operator=(const RetryLater&) = delete;
+
+    void ask();
+
+private:
+    std::function<void()> attempt;
+    /// Only a weak copy reaches the timer, which so knows whether this is still there.
+    std::shared_ptr<bool> isDue = std::make_shared<bool>(false);
+};
+
+} // namespace jolvak
