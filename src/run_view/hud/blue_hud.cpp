@@ -1,7 +1,7 @@
 #include "run_view/hud/blue_hud.h"
 
 #include "engine/director.h"
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/label_clearance.h"
 #include "run_view/hud/parts.h"
 
 #include <algorithm>
