@@ -1,3 +1,6 @@
+#include "engine/input.h"
+#include "run_view/hero/flying_forms.h"
+#include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/blue_hud.h"
 #include "run_view/hud/game_hud_layer.h"
@@ -25,6 +28,18 @@ bool overlaps(const Rect& a, const Rect& b) {
     return !a.intersection(b).isEmpty();
 }
 
+/// The words of a node that the player can read now, of pictures whose names start so.
+std::vector<const Sprite*> readableWords(const Node& parent, std::string_view framePrefix) {
+    std::vector<const Sprite*> words;
+    for (const Ref<Node>& part : parent.getChildren()) {
+        const auto* word = dynamic_cast<const Sprite*>(part.get());
+        if (word && word->isVisible() && word->getOpacity() >= kReadable &&
+            word->getFrameName().starts_with(framePrefix))
+            words.push_back(word);
+    }
+    return words;
+}
+
 /// A run played on each width the game is laid out for, watched frame by frame for parts of the screen that cover
 /// what the player needs.
 class RunHudLayout : public testing::TestWithParam<float> {
@@ -39,6 +54,15 @@ protected:
             if (tag && tag->isVisible() && tag->getOpacity() > 0)
                 tags.push_back(inkedBox(*tag));
         return tags;
+    }
+
+    /// Climbs on to a plate that starts the mode, and plays until it runs.
+    void enterMode(PlateOption plate, GameMode mode) {
+        do {
+            game.bot.land(JumpCheck::Good);
+        } while (game.move() != MoveState::Ready || game.parts().stage.track.next().isAutoJump);
+        game.setNextPlate(plate);
+        game.bot.playUntil("the mode", [&] { return game.mode() == mode; });
     }
 
     /// Counts the frames in which a tag covers the next plate or the timing ring, and names the first.
@@ -118,11 +142,7 @@ TEST_P(RunHudLayout, JudgementsLeaveTheHeroAndTheNextPlateInSight) {
 
 TEST_P(RunHudLayout, BlueModeWordsFloatClearOfTheCounters) {
     game.start();
-    do {
-        game.bot.land(JumpCheck::Good);
-    } while (game.move() != MoveState::Ready || game.parts().stage.track.next().isAutoJump);
-    game.setNextPlate(PlateOption::BlueMode);
-    game.bot.playUntil("the blue mode", [&] { return game.mode() == GameMode::Blue; });
+    enterMode(PlateOption::BlueMode, GameMode::Blue);
     const std::vector<const Node*> top = game.layers().hud.topParts();
     game.bot.playUntil("its end", [&] {
         for (const Ref<Node>& part : game.layers().figure().blueHud->getChildren()) {
@@ -139,6 +159,35 @@ TEST_P(RunHudLayout, BlueModeWordsFloatClearOfTheCounters) {
         }
         return game.mode() != GameMode::Blue;
     });
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, BlueModeWordsLeaveTheRiderHisMountAndTheBarInSight) {
+    game.start();
+    enterMode(PlateOption::BlueMode, GameMode::Blue);
+    const HeroSprite& figure = game.layers().figure();
+    bool hasTapped = false;
+    int words = 0;
+    game.bot.playUntil("its end", [&] {
+        // The first tap as soon as the panel shows, while the rider still glides in from under the counters.
+        if (!hasTapped && figure.blueHud->isVisible() && game.parts().blue.isRunning()) {
+            hasTapped = true;
+            engine::input().touchDown({600, 200});
+            engine::input().touchUp({600, 200});
+        }
+        // The rider with his mount, and the panel's bar.
+        std::vector<Rect> needed{inkedBox(*figure.blueHud)};
+        addInkedBoxes(*figure.heroBlue->body, needed);
+        for (const Sprite* word : readableWords(*figure.blueHud, "Ui_game_opinion")) {
+            ++words;
+            for (const Rect& box : needed)
+                if (overlaps(inkedBox(*word), box) && faults++ == 0)
+                    firstFault = fmt::format("{} at ({}, {}) on a box at ({}, {})", word->getFrameName(),
+                                             inkedBox(*word).minX(), inkedBox(*word).minY(), box.minX(), box.minY());
+        }
+        return game.mode() != GameMode::Blue;
+    });
+    EXPECT_GT(words, 0);
     EXPECT_EQ(faults, 0) << firstFault;
 }
 
