@@ -1,4 +1,5 @@
 #include "engine/input.h"
+#include "run_view/effects/effects.h"
 #include "run_view/hero/flying_forms.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
@@ -11,6 +12,7 @@
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/meteo_sprite.h"
 #include "run_view/world/plate_sprite.h"
 #include "state/item_codes.h"
 #include "tests/support/run_game.h"
@@ -38,6 +40,13 @@ std::vector<const Sprite*> readableWords(const Node& parent, std::string_view fr
             words.push_back(word);
     }
     return words;
+}
+
+const FX_Bomb* burstOf(const MeteoSprite& meteor) {
+    for (const Ref<Node>& part : meteor.getChildren())
+        if (const auto* bomb = dynamic_cast<const FX_Bomb*>(part.get()))
+            return bomb;
+    return nullptr;
 }
 
 /// A run played on each width the game is laid out for, watched frame by frame for parts of the screen that cover
@@ -188,6 +197,32 @@ TEST_P(RunHudLayout, BlueModeWordsLeaveTheRiderHisMountAndTheBarInSight) {
         return game.mode() != GameMode::Blue;
     });
     EXPECT_GT(words, 0);
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, RedModeVerdictsStandClearOfTheirBursts) {
+    game.start();
+    enterMode(PlateOption::RedMode, GameMode::Red);
+    int hits = 0;
+    const float screenHeight = engine::winSize().height;
+    game.bot.playUntil("its end", [&] {
+        for (const Ref<Node>& child : game.layers().hero.getChildren()) {
+            const auto* meteor = dynamic_cast<const MeteoSprite*>(child.get());
+            const FX_Bomb* bomb = meteor ? burstOf(*meteor) : nullptr;
+            if (!bomb || !bomb->isVisible())
+                continue;
+            for (const Sprite* word : readableWords(*meteor, "red_check")) {
+                ++hits;
+                const Rect box = inkedBox(*word);
+                const bool isClear = !overlaps(box, inkedBox(*bomb)) && box.minY() >= 0 && box.maxY() <= screenHeight;
+                if (!isClear && faults++ == 0)
+                    firstFault = fmt::format("{} at ({}, {}), its burst at ({}, {})", word->getFrameName(), box.minX(),
+                                             box.minY(), inkedBox(*bomb).minX(), inkedBox(*bomb).minY());
+            }
+        }
+        return game.mode() != GameMode::Red;
+    });
+    EXPECT_GT(hits, 0) << "no missile hit";
     EXPECT_EQ(faults, 0) << firstFault;
 }
 
