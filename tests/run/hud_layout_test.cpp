@@ -9,6 +9,7 @@
 #include "run_view/hud/jump_state.h"
 #include "run_view/hud/label_clearance.h"
 #include "run_view/hud/parts.h"
+#include "run_view/run_units.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"
@@ -223,6 +224,35 @@ TEST_P(RunHudLayout, RedModeVerdictsStandClearOfTheirBursts) {
         return game.mode() != GameMode::Red;
     });
     EXPECT_GT(hits, 0) << "no missile hit";
+    EXPECT_EQ(faults, 0) << firstFault;
+}
+
+TEST_P(RunHudLayout, OneHeightTagShowsWhileTheHeightsAreEqual) {
+    game.start();
+    const auto checkTags = [&] {
+        const float hero = game.parts().stage.body.height();
+        const float best = game.counters().heightPx;
+        const std::vector<Rect> tags = shownTags();
+        const bool stacked = tags.size() == 2 && overlaps(tags[0], tags[1]);
+        const bool twice = tags.size() == 2 && fmt::format("{:.1f}", metresAboveGround(hero)) ==
+                                                   fmt::format("{:.1f}", metresAboveGround(best));
+        if (((tags.size() != 1 && hero >= best) || stacked || twice) && faults++ == 0)
+            firstFault = fmt::format("{} tags at heights {} and {} on floor {}", tags.size(), hero, best, game.floor());
+    };
+    checkTags();
+    game.bot.aim = [&, landing = 0]() mutable {
+        if (game.life() < 30)
+            game.setLife(80);
+        constexpr JumpCheck kRound[] = {JumpCheck::Perfect, JumpCheck::Perfect, JumpCheck::Good, JumpCheck::Miss};
+        return kRound[landing++ % std::size(kRound)];
+    };
+    game.bot.playUntil(
+        "the third floor",
+        [&] {
+            checkTags();
+            return game.floor() == 3 && game.parts().stage.body.isOnGround() && game.move() == MoveState::Ready;
+        },
+        400);
     EXPECT_EQ(faults, 0) << firstFault;
 }
 
