@@ -1,6 +1,7 @@
 #include "server/database.h"
 
 #include "server/cipher.h"
+#include "server/nickname.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -32,7 +33,8 @@ constexpr const char* kSchema = R"(
 )";
 
 /// Columns that came after the first files were written, which start empty there.
-constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"}};
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"},
+                                                                 {"accounts", "name_skeleton TEXT"}};
 
 constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
                                         "best_score, picture, hero, pet, run_open FROM accounts";
@@ -117,6 +119,27 @@ Account readAccount(const Query& row) {
     };
 }
 
+/// Gives every name its skeleton: those of earlier files have none, and new data may tell names apart otherwise.
+void keepSkeletonsCurrent(sqlite3* connection) {
+    execute(connection, "CREATE INDEX IF NOT EXISTS name_skeletons ON accounts (name_skeleton)");
+    execute(connection, "CREATE TABLE IF NOT EXISTS name_skeleton_data (source TEXT)");
+    const std::string source = skeletonData();
+    keepUnlessThrown(connection, {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
+        Query stored(connection, "SELECT source FROM name_skeleton_data");
+        if (!stored.step() || stored.text(0) != source) {
+            execute(connection, "UPDATE accounts SET name_skeleton = NULL");
+            execute(connection, "DELETE FROM name_skeleton_data");
+            execute(connection, "INSERT INTO name_skeleton_data VALUES (?)", std::string_view(source));
+        }
+        // Read first: rows that change under a running query may be met again, or not at all.
+        std::vector<std::pair<std::int64_t, std::string>> names;
+        for (Query row(connection, "SELECT id, name FROM accounts WHERE name_skeleton IS NULL"); row.step();)
+            names.emplace_back(row.wide(0), row.text(1));
+        for (const auto& [id, name] : names)
+            execute(connection, "UPDATE accounts SET name_skeleton = ? WHERE id = ?", skeletonOf(name), id);
+    });
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
@@ -132,6 +155,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         if (found.number(0) == 0)
             execute(opened, fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
     }
+    keepSkeletonsCurrent(opened);
 }
 
 void Database::transact(const std::function<void()>& work) {
@@ -155,6 +179,12 @@ std::optional<Account> Database::findByName(std::string_view name) {
     return findBy("name", name);
 }
 
+bool Database::isNameTaken(std::string_view name) {
+    Query found(connection.get(), "SELECT 1 FROM accounts WHERE name = ? OR name_skeleton = ? LIMIT 1", name,
+                skeletonOf(name));
+    return found.step();
+}
+
 std::optional<Account> Database::findBy(std::string_view column, std::string_view value) {
     Query row(connection.get(), fmt::format("{} WHERE {} = ?", kSelectAccounts, column), value);
     if (!row.step())
@@ -169,8 +199,9 @@ std::optional<Account> Database::findBy(std::string_view column, std::string_vie
 }
 
 void Database::insert(Account& account, std::string_view deviceId) {
-    execute(connection.get(), "INSERT INTO accounts (device, user_id, account_key, name) VALUES (?, ?, ?, ?)",
-            digest(deviceId), account.userId, account.accountKey, account.name);
+    execute(connection.get(),
+            "INSERT INTO accounts (device, user_id, account_key, name, name_skeleton) VALUES (?, ?, ?, ?, ?)",
+            digest(deviceId), account.userId, account.accountKey, account.name, skeletonOf(account.name));
     account.id = sqlite3_last_insert_rowid(connection.get());
     update(account);
 }

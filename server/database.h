@@ -29,6 +29,8 @@ public:
     std::optional<Account> findByDevice(std::string_view deviceId);
     std::optional<Account> findByUserId(std::string_view userId);
     std::optional<Account> findByName(std::string_view name);
+    /// Whether an account's name looks like this one: the same or all but the same.
+    bool isNameTaken(std::string_view name);
 
     /// Gives the account its `id`. Only a digest of the device id is kept.
     void insert(Account& account, std::string_view deviceId);

@@ -2,6 +2,7 @@
 
 #include "server/call.h"
 #include "server/database.h"
+#include "server/nickname.h"
 #include "store/content/tables.h"
 
 #include <fmt/core.h>
@@ -64,7 +65,7 @@ void checkDevice(Call& call) {
 void checkName(Call& call) {
     const std::optional<Account> own = call.database.findByDevice(call.text("uuid"));
     const std::string name = usableName(call);
-    require((own && own->name == name) || !call.database.findByName(name));
+    require((own && own->name == name) || !call.database.isNameTaken(name));
 }
 
 void authenticate(Call& call) {
