@@ -525,6 +525,24 @@ TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
         });
         database.transact([&] { EXPECT_TRUE(database.findByUserId("u")->runOpen); });
     }
+    // The old table went once, with the migrations, and a later start leaves alone what it finds.
+    const auto tables = [&](const char* sql) {
+        sqlite3* opened = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &opened), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(opened, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(opened, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'purchase_keys'", -1, &query,
+                           nullptr);
+        sqlite3_step(query);
+        const int count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(opened);
+        return count;
+    };
+    EXPECT_EQ(tables("SELECT 1"), 0);
+    EXPECT_EQ(tables("CREATE TABLE purchase_keys (account INTEGER)"), 1);
+    { server::Database again(file); }
+    EXPECT_EQ(tables("SELECT 1"), 1);
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(file.string() + suffix);
 }
