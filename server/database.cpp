@@ -25,12 +25,18 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS items (account INTEGER, code INTEGER, count INTEGER, PRIMARY KEY (account, code));
     CREATE TABLE IF NOT EXISTS posts (
         account INTEGER, number INTEGER, item INTEGER, count INTEGER, PRIMARY KEY (account, number));
-    DROP TABLE IF EXISTS purchase_keys;
     CREATE TABLE IF NOT EXISTS purchase_outcomes (
         account INTEGER, key TEXT, status TEXT, reply TEXT, time INTEGER, PRIMARY KEY (account, key));
-    CREATE INDEX IF NOT EXISTS outcome_times ON purchase_outcomes (time);
     CREATE TABLE IF NOT EXISTS store_purchases (digest TEXT PRIMARY KEY);
 )";
+
+/// Each is run once, in order, on a file whose `user_version` is below its place in the list plus one.
+constexpr const char* kMigrations[] = {
+    // Only the keys were kept, before the outcomes were.
+    "DROP TABLE IF EXISTS purchase_keys",
+    // Outcomes are kept by count for each account, not by age.
+    "DROP INDEX IF EXISTS outcome_times; CREATE INDEX IF NOT EXISTS outcome_order ON purchase_outcomes (account)",
+};
 
 /// Columns that came after the first files were written, which start empty there.
 constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"},
@@ -156,6 +162,27 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
             execute(opened, fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
     }
     keepSkeletonsCurrent(opened);
+    migrate();
+}
+
+void Database::migrate() {
+    sqlite3* opened = connection.get();
+    const int done = [&] {
+        // Finished before any table is dropped, which an open statement would hold.
+        Query version(opened, "PRAGMA user_version");
+        version.step();
+        return version.number(0);
+    }();
+    const int count = static_cast<int>(std::size(kMigrations));
+    if (done >= count)
+        return;
+    keepUnlessThrown(opened, {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
+        for (int step = done; step < count; ++step) {
+            if (sqlite3_exec(opened, kMigrations[step], nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(opened)));
+        }
+        execute(opened, fmt::format("PRAGMA user_version = {}", count));
+    });
 }
 
 void Database::transact(const std::function<void()>& work) {
@@ -257,8 +284,12 @@ void Database::recordOutcome(const Account& account, std::string_view key, std::
             reply, std::int64_t{now});
 }
 
-void Database::forgetOutcomesBefore(std::time_t time) {
-    execute(connection.get(), "DELETE FROM purchase_outcomes WHERE time < ?", std::int64_t{time});
+void Database::forgetOutcomesBeyond(const Account& account, int kept) {
+    // Row ids only grow, since the newest row is never the one deleted.
+    execute(connection.get(),
+            "DELETE FROM purchase_outcomes WHERE account = ?1 AND rowid <= (SELECT rowid FROM purchase_outcomes "
+            "WHERE account = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+            account.id, std::int64_t{kept});
 }
 
 } // namespace server

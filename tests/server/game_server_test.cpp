@@ -376,15 +376,35 @@ TEST_F(ServerRules, APurchaseKeyGetsItsFirstOutcomeAndChargesOnce) {
     const std::string refused = body(kBuyItem, "'itemCode':'107'");
     EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'"));
 
-    // A copied request after the owner's next launch, and a week less a second after the purchase.
+    // A copied request after the owner's next launch, with the server's clock put 8 days forward and back between.
     login("player", {{kCoins, 5000}});
-    setTime(7 * 24 * 3600 - 1);
-    EXPECT_EQ(exchange(kBuyItem, bought), first);
-    EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'")) << "the refusal stands too";
+    for (const int days : {8, 0, 20}) {
+        setTime(days * 24 * 3600);
+        send(kBaseInfo);
+        EXPECT_EQ(exchange(kBuyItem, bought), first) << days;
+        EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'")) << "the refusal stands too";
+    }
     EXPECT_EQ(std::pair(count(kCoins), count(102)), std::pair(5000, 1));
+}
 
-    setTime(7 * 24 * 3600 + 1);
-    EXPECT_EQ(exchange(kBuyItem, bought)["userCoin"], 4700) << "a week later the key is forgotten";
+TEST_F(ServerRules, ARunStartSentAgainIsAnsweredAsTheFirstAndChargesOnce) {
+    login("player", {{kCharms, 5}, {102, 6}});
+    for (const Kind kind : {kStart, kTrial}) {
+        SCOPED_TRACE(kind.clientStatus);
+        const std::string started =
+            body(kind, kind.clientStatus == kStart.clientStatus ? "'chaCode':1001,'petCode':0" : "");
+        backend.fail(kind.path, rig::Fault::LostReply, 1);
+        EXPECT_EQ(post(kind.path, started).status, 504);
+        const int charms = count(kCharms);
+        const Json::Value first = exchange(kind, started);
+        EXPECT_EQ(first["serverStatus"], "AYS0000");
+        EXPECT_EQ(first["userPlayPoint"], charms);
+        for (int copy = 0; copy < 3; ++copy)
+            EXPECT_EQ(exchange(kind, started), first);
+        EXPECT_EQ(count(kCharms), charms);
+    }
+    EXPECT_EQ(std::pair(count(kCharms), count(102)), std::pair(3, 5));
+    EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0002") << "the trial, not carried out twice, gave up the run";
 }
 
 TEST_F(ServerRules, APurchaseWhoseReplyIsLostIsAnsweredAgainWhenItIsSentAgain) {
@@ -534,9 +554,34 @@ TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
             database.update(account);
             database.recordOutcome(account, "key", "APS0000", "{}", 0);
             EXPECT_EQ(database.findOutcome(account, "key"), "{}");
+            // Kept by count: the oldest beyond the newest 1,000 of the account go, whatever their time says.
+            for (int key = 0; key < 1000; ++key)
+                database.recordOutcome(account, std::to_string(key), "APS0000", "{}", 1000 - key);
+            database.forgetOutcomesBeyond(account, 1000);
+            EXPECT_FALSE(database.findOutcome(account, "key"));
+            EXPECT_TRUE(database.findOutcome(account, "0"));
+            EXPECT_TRUE(database.findOutcome(account, "999"));
         });
         database.transact([&] { EXPECT_TRUE(database.findByUserId("u")->runOpen); });
     }
+    // The old table went once, with the migrations, and a later start leaves alone what it finds.
+    const auto tables = [&](const char* sql) {
+        sqlite3* opened = nullptr;
+        EXPECT_EQ(sqlite3_open(file.path.c_str(), &opened), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(opened, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(opened, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'purchase_keys'", -1, &query,
+                           nullptr);
+        sqlite3_step(query);
+        const int count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(opened);
+        return count;
+    };
+    EXPECT_EQ(tables("SELECT 1"), 0);
+    EXPECT_EQ(tables("CREATE TABLE purchase_keys (account INTEGER)"), 1);
+    { server::Database again(file.path); }
+    EXPECT_EQ(tables("SELECT 1"), 1);
 }
 
 TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemAsTheyAre) {
