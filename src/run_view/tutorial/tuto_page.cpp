@@ -43,6 +43,14 @@ void TutoPage::showNextPhase() {
     }
 }
 
+std::vector<Rect> TutoPage::messageBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* part : messageParts)
+        if (part->isVisible() && part->getParent()->isVisible())
+            boxes.push_back(inkedBox(*part));
+    return boxes;
+}
+
 Node* TutoPage::addMessage(std::string_view text) {
     Node* box = addChild(Node::create(), kMessageZ);
     Sprite* speaker = addPicture(box, "tutorial_message_01.png", {});
