@@ -61,12 +61,12 @@ void TutorialFlow::update(float dt) {
     pauseTime += dt;
     layer.setVisible(true);
     TutoPage& page = layer.page(tutorialPage);
-    if (!page.isVisible()) {
-        page.setVisible(true);
-        // The page speaks of the hero: its message box must not hide him.
-        raiseWorld(layer.liftToShow(tutorialPage, layers.figure()));
+    // The page speaks of the hero: its message box must not hide him, in any pose he takes while it is shown.
+    const bool isShown = page.isVisible();
+    page.setVisible(true);
+    raiseWorld(worldLift + layer.liftToShow(tutorialPage, layers.figure()));
+    if (!isShown)
         return;
-    }
     if (!std::exchange(isTutorialTouched, false))
         return;
 

@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace jolvak {
 namespace {
 
@@ -154,6 +156,41 @@ TEST_P(TutorialLayout, MessageBoxHidesNoFigureOrPlateOfAnyPhase) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialLayout, testing::Values(960.f, 1137.f));
 
+/// Every page, with a name and the number of its phases.
+constexpr std::tuple<TutorialPage, const char*, int> kSteps[] = {
+    {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
+    {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
+    {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
+
+/// A picture that fills the page, which the step shows in place of the run.
+bool isIllustration(const Node& part) {
+    return inkedBox(part).area() >= engine::winSize().width * engine::winSize().height / 3;
+}
+
+bool showsIllustration(const TutoPage& shown) {
+    return std::ranges::any_of(shown.getChildren(),
+                               [](const Ref<Node>& part) { return part->isVisible() && isIllustration(*part); });
+}
+
+/// Names the parts of the page that lie on the run's hero.
+std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
+    std::vector<Rect> hero;
+    addInkedBoxes(game.layers().figure(), hero);
+    std::string found;
+    for (const Ref<Node>& part : shown.getChildren()) {
+        if (isIllustration(*part))
+            continue;
+        std::vector<Rect> drawn;
+        addInkedBoxes(*part, drawn);
+        for (const Rect& box : drawn)
+            for (const Rect& mine : hero)
+                if (!box.intersection(mine).isEmpty())
+                    found += fmt::format(" a box at ({}, {}) over the hero at ({}, {});", box.minX(), box.minY(),
+                                         mine.minX(), mine.minY());
+    }
+    return found;
+}
+
 /// Each step as the run shows it, turned through the run's own flow.
 class TutorialRun : public testing::Test {
 protected:
@@ -178,39 +215,6 @@ protected:
         flow().update(0);
     }
 
-    /// A picture that fills the page, which the step shows in place of the run.
-    static bool isIllustration(const Node& part) {
-        return inkedBox(part).area() >= engine::winSize().width * engine::winSize().height / 3;
-    }
-    static bool showsIllustration(const TutoPage& shown) {
-        return std::ranges::any_of(shown.getChildren(),
-                                   [](const Ref<Node>& part) { return part->isVisible() && isIllustration(*part); });
-    }
-
-    /// Names the parts of the page that lie on the run's hero.
-    std::string coveringParts(const TutoPage& shown) const {
-        std::vector<Rect> hero;
-        addInkedBoxes(game.layers().figure(), hero);
-        std::string found;
-        for (const Ref<Node>& part : shown.getChildren()) {
-            if (isIllustration(*part))
-                continue;
-            std::vector<Rect> drawn;
-            addInkedBoxes(*part, drawn);
-            for (const Rect& box : drawn)
-                for (const Rect& mine : hero)
-                    if (!box.intersection(mine).isEmpty())
-                        found += fmt::format(" a box at ({}, {}) over the hero at ({}, {});", box.minX(), box.minY(),
-                                             mine.minX(), mine.minY());
-        }
-        return found;
-    }
-
-    static constexpr std::tuple<TutorialPage, const char*, int> kSteps[] = {
-        {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
-        {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
-        {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
-
     rig::RunGame game;
 };
 
@@ -230,7 +234,7 @@ TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroAndTheWorldComesBackAfter
                 game.run(1);
                 // The first page is a copy of the heads-up display, laid over the run as the real one is.
                 if (which != Hud && !showsIllustration(page(which))) {
-                    EXPECT_EQ(coveringParts(page(which)), "") << name << " phase " << phase;
+                    EXPECT_EQ(coveringParts(game, page(which)), "") << name << " phase " << phase;
                 }
             }
             turn();
@@ -240,7 +244,43 @@ TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroAndTheWorldComesBackAfter
     }
 }
 
+/// A run played by a new player, who meets the pages as they come.
+class TutorialInPlay : public testing::TestWithParam<float> {
+protected:
+    TutorialInPlay() : game({.window = {GetParam(), 640}}) { game.start({}, rig::Game::Player::New); }
+
+    rig::RunGame game;
+    std::string faults;
+};
+
+TEST_P(TutorialInPlay, NoStepHidesTheHero) {
+    GameTutoLayer& layer = game.layers().tutorial;
+    std::set<TutorialPage> met;
+    for (const PlateOption option : {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}) {
+        bool isModeSeen = false;
+        game.bot.playUntil("a super mode, and its end", [&] {
+            if (game.move() == MoveState::Ready && !game.parts().stage.track.next().isAutoJump)
+                game.setNextPlate(option);
+            for (const auto& [which, name, phases] : kSteps) {
+                const TutoPage& shown = layer.page(which);
+                if (!layer.isVisible() || !shown.isVisible())
+                    continue;
+                met.insert(which);
+                if (which == Hud || showsIllustration(shown))
+                    continue;
+                if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
+                    faults = fmt::format("{}:{}", name, found);
+            }
+            isModeSeen = isModeSeen || game.mode() != GameMode::Climb;
+            return isModeSeen && game.mode() == GameMode::Climb;
+        });
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialSteps, testing::Values(960.f, 1137.f));
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialInPlay, testing::Values(960.f, 1137.f));
 
 using TutorialScreens = TutorialRun;
 
