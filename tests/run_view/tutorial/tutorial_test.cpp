@@ -1,10 +1,10 @@
+#include "run/game_command_layer.h"
+#include "run/run_parts.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
 #include "run_view/hud/parts.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
-#include "run/game_command_layer.h"
-#include "run/run_parts.h"
 #include "tests/support/run_game.h"
 
 #include <fmt/core.h>
