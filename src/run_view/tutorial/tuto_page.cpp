@@ -72,10 +72,7 @@ void TutoPage::liftClearOfMessage(std::initializer_list<Node*> actors, float dro
         box.origin.y -= drop;
         actorBoxes.push_back(box);
     }
-    std::vector<Rect> cover;
-    for (const Node* part : messageParts)
-        cover.push_back(inkedBox(*part));
-    const float lift = liftAbove(actorBoxes, cover, kMargin);
+    const float lift = liftAbove(actorBoxes, messageBoxes(), kMargin);
     for (Node* actor : actors)
         actor->moveBy({0, lift});
     stageLift += lift;
