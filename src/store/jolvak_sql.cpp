@@ -295,11 +295,26 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         std::erase_if(unstoredRows, [&](const VeltraItemDTO* waiting) { return waiting->nItemID == row->nItemID; });
         unstoredRows.emplace_back(row);
     }
-    recheckFile();
-    auto database = openDB();
-    if (fileState == FileState::Busy || !database)
+    // While the file is held, only the timer looks again, so that no frame waits more than once.
+    if (fileState == FileState::Busy) {
+        storeLater.ask();
         return false;
+    }
+    return storeWaiting();
+}
 
+void JolvakSQL::retryHeldFile() {
+    if (fileState != FileState::Busy && unstoredRows.empty())
+        return;
+    recheckFile();
+    if (fileState == FileState::Usable)
+        storeWaiting();
+}
+
+bool JolvakSQL::storeWaiting() {
+    auto database = openDB();
+    if (!database)
+        return false;
     const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
     const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
     if (database->transaction([&] { return std::ranges::all_of(writing, update); }))

@@ -60,6 +60,8 @@ public:
     bool hasUnstoredRows() const { return !unstoredRows.empty(); }
     /// Looks again, with no more than a frame's wait: whether another process holds the file.
     bool isHeld();
+    /// As the last look found it, with no wait.
+    bool wasHeld() const { return fileState == FileState::Busy; }
     /// Another store that writes to the file found it held.
     void noteHeld();
     static void closeDB(std::optional<Database>& connection);
@@ -107,8 +109,11 @@ private:
     void waitForFile();
     /// Looks again at a file that was held.
     void recheckFile();
-    /// Writes the rows given and those that wait, in one transaction.
+    /// Writes the rows given and those that wait, in one transaction; while the file is held, only queues them.
     bool store(const List<VeltraItemDTO>& rows);
+    /// Writes the rows that wait.
+    bool storeWaiting();
+    void retryHeldFile();
 
     int nextRowID = 0;
     FileState fileState = FileState::Usable;
@@ -116,10 +121,7 @@ private:
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.
     List<VeltraItemDTO> unstoredRows;
-    RetryLater storeLater{[this] {
-        if (fileState == FileState::Busy)
-            store({});
-    }};
+    RetryLater storeLater{[this] { retryHeldFile(); }};
 };
 
 } // namespace jolvak

@@ -116,7 +116,19 @@ void PendingPurchases::store() {
     keepElsewhere();
 }
 
+void PendingPurchases::retryHeldFile() {
+    if (JolvakSQL::getInstance()->isHeld())
+        storeLater.ask();
+    else if (!isRead || kept != Keeping::Table)
+        store();
+}
+
 bool PendingPurchases::storeInTable() {
+    // Known to be held: the journal takes it at once, and the timer tries the table.
+    if (JolvakSQL::getInstance()->wasHeld()) {
+        storeLater.ask();
+        return false;
+    }
     auto database = JolvakSQL::getInstance()->openDB();
     const auto insert = [&](const StorePurchase& purchase) {
         return database->execute("INSERT INTO PendingPurchase VALUES (?, ?);",

@@ -60,6 +60,7 @@ private:
     /// The whole list in one transaction; true when the table holds it.
     bool storeInTable();
     void keepElsewhere();
+    void retryHeldFile();
 
     std::vector<StorePurchase> purchases;
     std::vector<std::string> settledUnread; ///< removed before the table could be read
@@ -68,10 +69,7 @@ private:
     bool hasJournal = false;
     bool isJournalCurrent = false; ///< the journal holds the list as it is, or is absent and the list empty
     /// Once the file's holder may have let go.
-    RetryLater storeLater{[this] {
-        if (!isRead || kept != Keeping::Table)
-            store();
-    }};
+    RetryLater storeLater{[this] { retryHeldFile(); }};
 };
 
 } // namespace jolvak

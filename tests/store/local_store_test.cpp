@@ -504,6 +504,7 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
         PendingPurchases::getInstance().remove("credited this launch");
         EXPECT_TRUE(pending().empty()) << "the table cannot be read yet";
     }
+    run(JolvakSQL::kRetryPause + 0.1f);
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "read once it is free";
     EXPECT_TRUE(PendingPurchases::getInstance().add({303, "paid this launch"}));
     restart();
@@ -546,10 +547,11 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsR
     Clock::duration longest{};
     int frame = 0;
     std::size_t purchases = 0;
+    int lastCoins = 0;
     const auto playFrame = [&] {
         const Clock::time_point start = Clock::now();
         if (++frame % 20 == 0)
-            setItemCount(item::Coins, frame);
+            setItemCount(item::Coins, lastCoins = frame);
         if (frame % 300 == 0)
             purchases += PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
         step();
@@ -560,7 +562,6 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsR
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     while (released.load() == Clock::time_point{})
         playFrame();
-    const int lastCoins = frame - frame % 20;
     while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
             PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
            Clock::now() - released.load() < std::chrono::seconds(5))
