@@ -147,6 +147,7 @@ bool PendingPurchases::storeInTable() {
 }
 
 void PendingPurchases::keepElsewhere() {
+    const bool hadJournal = hasJournal;
     if (!isJournalCurrent && purchases.empty()) {
         isJournalCurrent = purchase_journal::remove();
         hasJournal = hasJournal && !isJournalCurrent;
@@ -155,7 +156,7 @@ void PendingPurchases::keepElsewhere() {
         hasJournal = hasJournal || isJournalCurrent;
     }
     const Keeping was = std::exchange(kept, isJournalCurrent ? Keeping::Journal : Keeping::Memory);
-    if (kept == Keeping::Journal && was != Keeping::Journal && !purchases.empty())
+    if (hasJournal && !hadJournal)
         engine::log::error("Local store: the purchases that await the server are kept in {}",
                            purchase_journal::file().string());
     if (kept == Keeping::Memory && was != Keeping::Memory && !purchases.empty()) {

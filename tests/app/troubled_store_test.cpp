@@ -1,51 +1,16 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/files.h"
 #include "state/item_codes.h"
-#include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "tests/support/game.h"
+#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
-
-#include <future>
-#include <thread>
 
 namespace jolvak {
 namespace {
 
 constexpr int kFirstPackGold = 20;
-
-/// Another program's connection, in an exclusive transaction until `release`.
-class FileHolder {
-public:
-    explicit FileHolder(const std::filesystem::path& file) {
-        std::promise<void> isHeld;
-        std::future<void> held = isHeld.get_future();
-        holder = std::thread([file, isHeld = std::move(isHeld), released = std::move(released)]() mutable {
-            Database database = Database::open(file).value();
-            database.execute("BEGIN EXCLUSIVE;");
-            isHeld.set_value();
-            released.wait();
-            database.execute("COMMIT;");
-        });
-        held.wait();
-    }
-    ~FileHolder() { release(); }
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-
-    void release() {
-        if (!holder.joinable())
-            return;
-        letGo.set_value();
-        holder.join();
-    }
-
-private:
-    std::promise<void> letGo;
-    std::future<void> released = letGo.get_future();
-    std::thread holder;
-};
 
 class TroubledStore : public testing::Test {
 protected:
@@ -78,7 +43,7 @@ protected:
 TEST_F(TroubledStore, APurchasePaidWhileAnotherProgramHoldsTheStoreIsCreditedOnceAfterAKill) {
     game.quit();
     {
-        FileHolder holder(file());
+        const rig::StoreHolder holder(file());
         game.enterLobby();
         buyAndDie();
     }

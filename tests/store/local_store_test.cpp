@@ -13,15 +13,14 @@
 #include "store/store_notices.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/stage.h"
+#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstring>
-#include <future>
 #include <iostream>
 #include <thread>
 
@@ -417,29 +416,6 @@ TEST_F(LocalStore, DropsOnlyItsOwnTables) {
     EXPECT_EQ(ask("SELECT group_concat(name) FROM sqlite_master"), "MyHeroTable,Other");
 }
 
-/// Another connection holds the file in an exclusive transaction, as another process may.
-class FileHolder {
-public:
-    FileHolder(const std::filesystem::path& file, std::chrono::milliseconds hold) {
-        std::promise<void> isHeld;
-        std::future<void> held = isHeld.get_future();
-        holder = std::thread([file, hold, isHeld = std::move(isHeld)]() mutable {
-            Database database = Database::open(file).value();
-            database.execute("BEGIN EXCLUSIVE;");
-            isHeld.set_value();
-            std::this_thread::sleep_for(hold);
-            database.execute("COMMIT;");
-        });
-        held.wait();
-    }
-    ~FileHolder() { holder.join(); }
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-
-private:
-    std::thread holder;
-};
-
 /// With frames, which the store's later attempts need.
 class BusyStore : public testing::Test, public rig::Stage {
 protected:
@@ -459,7 +435,6 @@ protected:
                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
-    static constexpr std::chrono::milliseconds kHold{500};
     const std::filesystem::path file = dataFolder() / "jolvak.sql";
 };
 
@@ -469,7 +444,7 @@ TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
         SCOPED_TRACE(isHeldAtTheStart ? "held at the start" : "held during a write");
         logLines.clear();
         {
-            const FileHolder holder(file, kHold);
+            const rig::StoreHolder holder(file);
             if (isHeldAtTheStart) {
                 restart();
                 EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
@@ -499,7 +474,7 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
     ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid last launch"}));
     ASSERT_TRUE(PendingPurchases::getInstance().add({302, "credited this launch"}));
     {
-        const FileHolder holder(file, kHold);
+        const rig::StoreHolder holder(file);
         restart();
         PendingPurchases::getInstance().remove("credited this launch");
         EXPECT_TRUE(pending().empty()) << "the table cannot be read yet";
@@ -515,7 +490,7 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
 TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFileIsFree) {
     PendingPurchases::getInstance();
     {
-        const FileHolder holder(file, kHold);
+        const rig::StoreHolder holder(file);
         ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid while the file was held"}));
         EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
         restart();
@@ -535,14 +510,7 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsR
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
     PendingPurchases::getInstance();
-    std::atomic<Clock::time_point> released{};
-    std::thread holder([&] {
-        Database database = Database::open(file).value();
-        database.execute("BEGIN EXCLUSIVE;");
-        std::this_thread::sleep_for(std::chrono::seconds(15));
-        database.execute("COMMIT;");
-        released = Clock::now();
-    });
+    std::optional<rig::StoreHolder> holder(std::in_place, file);
     // Frames in step with the wall clock, each with a change to store.
     Clock::duration longest{};
     int frame = 0;
@@ -559,15 +527,18 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsR
         longest = std::max(longest, took);
         std::this_thread::sleep_for(kFrame - std::min<Clock::duration>(took, kFrame));
     };
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    while (released.load() == Clock::time_point{})
+    const Clock::time_point held = Clock::now();
+    while (Clock::now() - held < std::chrono::seconds(15))
         playFrame();
+    EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "held all along";
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    holder.reset();
+    const Clock::time_point released = Clock::now();
     while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
             PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
-           Clock::now() - released.load() < std::chrono::seconds(5))
+           Clock::now() - released < std::chrono::seconds(5))
         playFrame();
-    const auto storedAfter = Clock::now() - released.load();
-    holder.join();
+    const auto storedAfter = Clock::now() - released;
 
     EXPECT_LT(longest, std::chrono::milliseconds(50));
     EXPECT_LT(storedAfter, std::chrono::seconds(2));
