@@ -1,8 +1,11 @@
 #include "engine/files.h"
 
+#include "engine/clock.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +38,17 @@ bool writeAll(int descriptor, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+/// A rename or removal is only on the disk once its folder is.
+bool syncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 } // namespace
@@ -80,8 +94,35 @@ bool writeAtomically(const fs::path& file, std::string_view content) {
     if (descriptor < 0)
         return false;
     const bool written = writeAll(descriptor, content) && ::fdatasync(descriptor) == 0;
-    ::close(descriptor);
-    return written && ::rename(temporary.c_str(), file.c_str()) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncFolderOf(file);
+}
+
+bool removeDurably(const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    return !error && syncFolderOf(file);
+}
+
+std::optional<fs::path> setAside(const fs::path& file) {
+    const std::time_t now = clock::now();
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
+    fs::path aside = file.string() + ".damaged-" + date;
+    // Two in one second keep both.
+    for (int copy = 2; isFile(aside) && copy < 100; ++copy)
+        aside = file.string() + ".damaged-" + date + "-" + std::to_string(copy);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error || !syncFolderOf(file))
+        return std::nullopt;
+    return aside;
 }
 
 } // namespace engine::files

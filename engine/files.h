@@ -22,7 +22,11 @@ const std::filesystem::path& writableDirectory();
 
 std::optional<std::string> read(const std::filesystem::path& file);
 
-/// Replaces the file in one step, readable by its owner only: a crash leaves the old content or the new.
+/// Replaces the file in one step, readable by its owner only: a crash or a power cut leaves the old content or the new.
 bool writeAtomically(const std::filesystem::path& file, std::string_view content);
+/// True when the file is gone, on the disk too. A missing file is no failure.
+bool removeDurably(const std::filesystem::path& file);
+/// Renames a damaged file to its name with ".damaged-" and the local date and time, and keeps it. Gives the new name.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
 
 } // namespace engine::files

@@ -82,10 +82,9 @@ void Settings::load() {
 
     pugi::xml_document document;
     if (!document.load_buffer(text->data(), text->size()) || !document.child("settings")) {
-        const std::string aside = settingsFile().string() + ".damaged";
-        log::error("The settings are damaged and start afresh; the old file is now {}", aside);
-        std::error_code ignored;
-        std::filesystem::rename(settingsFile(), aside, ignored);
+        const auto aside = files::setAside(settingsFile());
+        log::error("The settings are damaged and start afresh; the old file is now {}",
+                   aside ? aside->string() : "where it was");
         return;
     }
     for (const pugi::xml_node entry : document.child("settings").children("setting"))

@@ -3,6 +3,7 @@
 
 #include "app/host_requests.h"
 #include "app/scenes.h"
+#include "app/store_notice_teller.h"
 #include "engine/application.h"
 
 namespace jolvak {
@@ -16,6 +17,7 @@ public:
 private:
     Scenes scenes;
     HostRequestSender hostRequests;
+    StoreNoticeTeller storeNotices;
 };
 
 } // namespace jolvak

@@ -12,6 +12,7 @@
 #include "state/inventory.h"
 #include "state/setting_keys.h"
 #include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
 #include "ui/layout.h"
 
 #include <cstdlib>
@@ -23,6 +24,9 @@ constexpr int kPictureCount = 9;
 constexpr int kProgressBarTag = 1;
 constexpr float kStartDelay = 1;
 constexpr float kLeaveDelay = 0.5f;
+/// Long enough for another process to finish a write; the frames go on meanwhile.
+constexpr float kLongestStoreWait = 3;
+constexpr float kStoreLook = 0.1f;
 
 // clang-format off
 constexpr std::string_view kIntroSheets[] = {"Intro", "PimRok", "Background", "StoryTelling"};
@@ -123,8 +127,17 @@ void LoadingScene::loadingCallBack() {
 
 void LoadingScene::startLoginChain() {
     // After a log-out the rows are still in memory.
-    if (inventory().empty())
+    const bool readsStore = inventory().empty();
+    if (readsStore && storeWait < kLongestStoreWait && JolvakSQL::getInstance()->isHeld()) {
+        storeWait += kStoreLook;
+        runAfter(kStoreLook, [this] { startLoginChain(); });
+        return;
+    }
+    if (readsStore) {
         JolvakSQL::getInstance()->selectMyInfoArray();
+        // The purchases that an earlier launch left, from the table and the journal, before anything reports them.
+        PendingPurchases::getInstance();
+    }
     Brisk::_Set_NickName(engine::settings().getString(setting::kUserNickName));
     serverLayer().sendServer(authMembers(), Request::Auth);
 }

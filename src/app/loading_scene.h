@@ -35,6 +35,7 @@ private:
     void reqData() { showLoading(); }
     void preload(Sheets sheets);
     void loadingCallBack();
+    /// Once the local store's file is free, or has been held for a few seconds.
     void startLoginChain();
     void loadingSchedule(float);
     void leaveSoon();
@@ -42,6 +43,7 @@ private:
     LoadingMode loadingMode{};
     int totalCount = 0;
     int loadedCount = 0;
+    float storeWait = 0; ///< seconds waited so far for a held store
     ProgressBar* progressBar = nullptr;
 };
 

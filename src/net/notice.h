@@ -43,6 +43,9 @@ enum class Notice {
     DemandSent = 40,        ///< a ranking row
     GiftSent = 41,
     CharmReceived = 42,
+    // Of the device's own store.
+    StoreRenewed = 43,     ///< a damaged store was set aside; the server's rows fill the new one
+    PurchaseNotSaved = 44, ///< a paid purchase is held in memory only until the server credits it
 };
 
 } // namespace jolvak

@@ -73,7 +73,6 @@ void PurchaseReporter::reportWaiting() {
 void PurchaseReporter::send(ServerLoadingLayer& layer, const StorePurchase& purchase, bool inBackground) {
     Report& report = reportOf(purchase.purchaseId);
     report.state = State::UnderWay;
-    layer.pendingGoldItemCode = purchase.itemCode;
     if (inBackground) {
         layer.sendInBackground(Request::PurchaseGold, purchaseMembers(purchase), std::exchange(report.body, {}));
     } else {

@@ -68,7 +68,6 @@ public:
 
     // Left by a sender for the reply.
     int pendingAchieveCode = 0;
-    int pendingGoldItemCode = 0;
     int purchaseContext = 0; ///< the item that was chosen in the shop, whatever prize it stands for
 
 private:

@@ -79,6 +79,7 @@ bool Database::run(const char* sql, const Parameters& parameters, const std::fun
 
     const int primary = status & 0xff;
     lastFailureWasBusy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    lastFailureWasDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     if (status != SQLITE_DONE && !lastFailureWasBusy)
         engine::log::error("Local store: {} in \"{}\"", sqlite3_errmsg(connection.get()), sql);
     return status == SQLITE_DONE;

@@ -45,6 +45,8 @@ public:
 
     /// The last statement failed only because another connection held the file for longer than the wait.
     bool wasBusy() const { return lastFailureWasBusy; }
+    /// The last statement found the file damaged, or no database at all.
+    bool wasDamaged() const { return lastFailureWasDamage; }
 
     /// Keeps what `work` does if it returns true, and otherwise nothing of it, even if the process dies.
     bool transaction(const std::function<bool()>& work);
@@ -60,6 +62,7 @@ private:
 
     std::unique_ptr<sqlite3, Close> connection;
     bool lastFailureWasBusy = false;
+    bool lastFailureWasDamage = false;
 };
 
 } // namespace jolvak

@@ -8,6 +8,7 @@
 #include "state/setting_keys.h"
 #include "store/content/tables.h"
 #include "store/database.h"
+#include "store/store_notices.h"
 
 #include <algorithm>
 #include <set>
@@ -17,19 +18,25 @@ namespace {
 
 std::unique_ptr<JolvakSQL> instance;
 
-/// For a file that has already been held for a whole wait.
-constexpr std::chrono::milliseconds kNoWait{0};
-
 std::filesystem::path databaseFile() {
     return engine::files::writableDirectory() / JolvakSQL::kFileName;
 }
 
-std::optional<Database> openFile(std::chrono::milliseconds lockWait) {
+std::optional<Database> openFile() {
     if (engine::files::writableDirectory().empty()) {
         engine::log::error("Can't open database: there is no writable directory");
         return std::nullopt;
     }
-    return Database::open(databaseFile(), lockWait);
+    return Database::open(databaseFile(), JolvakSQL::kLockWait);
+}
+
+/// The file and the journal of a transaction that it may have left, under the name that `setAside` gave the file.
+std::optional<std::filesystem::path> setAside() {
+    const auto aside = engine::files::setAside(databaseFile());
+    std::error_code ignored;
+    if (aside && std::filesystem::exists(databaseFile().string() + "-journal", ignored))
+        std::filesystem::rename(databaseFile().string() + "-journal", aside->string() + "-journal", ignored);
+    return aside;
 }
 
 std::string defaultAuthID() {
@@ -85,13 +92,16 @@ bool readRows(Database& database, List<VeltraItemDTO>& rows) {
     });
 }
 
-bool isIntact(Database& database) {
+enum class Check { Intact, Busy, Damaged, Failed };
+
+Check check(Database& database) {
     std::string verdict;
     if (!database.query("PRAGMA quick_check(1);", [&](Database::Row row) { verdict = row.text(0); }))
-        return false;
-    if (verdict != "ok")
-        engine::log::error("Local store: {}", verdict);
-    return verdict == "ok";
+        return database.wasBusy() ? Check::Busy : database.wasDamaged() ? Check::Damaged : Check::Failed;
+    if (verdict == "ok")
+        return Check::Intact;
+    engine::log::error("Local store: {}", verdict);
+    return Check::Damaged;
 }
 
 } // namespace
@@ -104,6 +114,7 @@ JolvakSQL* JolvakSQL::getInstance() {
 
 void JolvakSQL::reset() {
     instance.reset();
+    store_notices::reset();
 }
 
 JolvakSQL::JolvakSQL() {
@@ -114,8 +125,7 @@ JolvakSQL::JolvakSQL() {
 std::optional<Database> JolvakSQL::openDB() const {
     if (fileState == FileState::Unusable)
         return std::nullopt;
-    // Once the file has been held for a whole wait, the game is not made to wait again for every write.
-    return openFile(fileState == FileState::Busy ? kNoWait : Database::kLockWait);
+    return openFile();
 }
 
 void JolvakSQL::closeDB(std::optional<Database>& connection) {
@@ -123,20 +133,39 @@ void JolvakSQL::closeDB(std::optional<Database>& connection) {
 }
 
 void JolvakSQL::checkTable() {
-    switch (prepareFile(Database::kLockWait)) {
+    switch (prepareFile()) {
     case FileState::Usable: break;
     case FileState::Busy: waitForFile(); break;
     case FileState::Unusable: giveUpOnFile(); break;
     }
 }
 
-JolvakSQL::FileState JolvakSQL::prepareFile(std::chrono::milliseconds lockWait) {
-    auto database = openFile(lockWait);
+JolvakSQL::FileState JolvakSQL::prepareFile() {
+    auto database = openFile();
     if (!database)
         return FileState::Unusable;
-    if (isIntact(*database) && addMissingRows(*database))
+    switch (check(*database)) {
+    case Check::Intact: break;
+    case Check::Busy: return FileState::Busy;
+    case Check::Damaged: database.reset(); return renewFile();
+    case Check::Failed: return FileState::Unusable;
+    }
+    if (addMissingRows(*database))
         return FileState::Usable;
     return database->wasBusy() ? FileState::Busy : FileState::Unusable;
+}
+
+JolvakSQL::FileState JolvakSQL::renewFile() {
+    const auto aside = setAside();
+    if (!aside) {
+        engine::log::error("{} is damaged and cannot be set aside", databaseFile().string());
+        return FileState::Unusable;
+    }
+    engine::log::error("{} is damaged; it is kept as {}, and the store starts afresh", databaseFile().string(),
+                       aside->string());
+    store_notices::raise(StoreNotice::Renewed);
+    auto database = openFile();
+    return database && addMissingRows(*database) ? FileState::Usable : FileState::Unusable;
 }
 
 bool JolvakSQL::addMissingRows(Database& database) {
@@ -180,12 +209,21 @@ void JolvakSQL::waitForFile() {
     storeLater.ask();
 }
 
+void JolvakSQL::noteHeld() {
+    waitForFile();
+}
+
+bool JolvakSQL::isHeld() {
+    recheckFile();
+    return fileState == FileState::Busy;
+}
+
 void JolvakSQL::recheckFile() {
     if (fileState != FileState::Busy)
         return;
-    switch (prepareFile(kNoWait)) {
+    switch (prepareFile()) {
     case FileState::Usable: fileState = FileState::Usable; break;
-    case FileState::Busy: break;
+    case FileState::Busy: waitForFile(); break;
     case FileState::Unusable: giveUpOnFile(); break;
     }
 }
@@ -257,11 +295,26 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         std::erase_if(unstoredRows, [&](const VeltraItemDTO* waiting) { return waiting->nItemID == row->nItemID; });
         unstoredRows.emplace_back(row);
     }
-    recheckFile();
-    auto database = openDB();
-    if (fileState == FileState::Busy || !database)
+    // While the file is held, only the timer looks again, so that no frame waits more than once.
+    if (fileState == FileState::Busy) {
+        storeLater.ask();
         return false;
+    }
+    return storeWaiting();
+}
 
+void JolvakSQL::retryHeldFile() {
+    if (fileState != FileState::Busy && unstoredRows.empty())
+        return;
+    recheckFile();
+    if (fileState == FileState::Usable)
+        storeWaiting();
+}
+
+bool JolvakSQL::storeWaiting() {
+    auto database = openDB();
+    if (!database)
+        return false;
     const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
     const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
     if (database->transaction([&] { return std::ranges::all_of(writing, update); }))

@@ -19,10 +19,13 @@ struct AccountDTO;
 struct AccountRow;
 
 /// No connection stays open between operations. A failure is logged and gives false. A file that another process
-/// holds is waited for, and while it stays held the game goes on in memory and stores its changes once it is free.
+/// holds is waited for no longer than a part of a frame; while it stays held the game goes on in memory, and what it
+/// did not take is tried again by a timer until the file takes it. A damaged file is set aside and made afresh.
 class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
+    /// The longest that the main thread waits for a lock that another connection holds: less than a frame.
+    static constexpr std::chrono::milliseconds kLockWait{8};
     /// Seconds between attempts to store what a held file did not take.
     static constexpr float kRetryPause = RetryLater::kPause;
 
@@ -34,7 +37,8 @@ public:
     JolvakSQL();
 
     /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
-    /// file is left alone from then on, and the game runs on the default rows in memory.
+    /// file is renamed with its date and kept, a fresh one is made from the default rows, and the player is told.
+    /// One that cannot be opened or written at all is left alone, and the game runs on the default rows in memory.
     void checkTable();
 
     /// Appends every row to the inventory, then builds the content.
@@ -54,6 +58,12 @@ public:
     std::optional<Database> openDB() const;
     /// Whether rows wait for the file to be free.
     bool hasUnstoredRows() const { return !unstoredRows.empty(); }
+    /// Looks again, with no more than a frame's wait: whether another process holds the file.
+    bool isHeld();
+    /// As the last look found it, with no wait.
+    bool wasHeld() const { return fileState == FileState::Busy; }
+    /// Another store that writes to the file found it held.
+    void noteHeld();
     static void closeDB(std::optional<Database>& connection);
 
     // The built-in content.
@@ -84,21 +94,26 @@ private:
     enum class FileState {
         Usable,
         Busy,     ///< another process held it for longer than the wait
-        Unusable, ///< damaged, or cannot be opened
+        Unusable, ///< cannot be opened or written, and not because it is held
     };
 
     void beginBatch();
     void endBatch();
     /// Checks the file, and gives it its default rows when it has none.
-    FileState prepareFile(std::chrono::milliseconds lockWait);
+    FileState prepareFile();
+    /// Sets a damaged file aside and makes a fresh one.
+    FileState renewFile();
     /// Gives the table the default rows of the codes that it lacks, all of them on a first start.
     bool addMissingRows(Database& database);
     void giveUpOnFile();
     void waitForFile();
     /// Looks again at a file that was held.
     void recheckFile();
-    /// Writes the rows given and those that wait, in one transaction.
+    /// Writes the rows given and those that wait, in one transaction; while the file is held, only queues them.
     bool store(const List<VeltraItemDTO>& rows);
+    /// Writes the rows that wait.
+    bool storeWaiting();
+    void retryHeldFile();
 
     int nextRowID = 0;
     FileState fileState = FileState::Usable;
@@ -106,10 +121,7 @@ private:
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.
     List<VeltraItemDTO> unstoredRows;
-    RetryLater storeLater{[this] {
-        if (fileState == FileState::Busy)
-            store({});
-    }};
+    RetryLater storeLater{[this] { retryHeldFile(); }};
 };
 
 } // namespace jolvak

@@ -3,6 +3,8 @@
 #include "engine/log.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
+#include "store/purchase_journal.h"
+#include "store/store_notices.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,11 +32,28 @@ bool PendingPurchases::createTable(Database& database) {
 }
 
 PendingPurchases::PendingPurchases() {
+    const auto journal = purchase_journal::read();
+    hasJournal = journal.has_value();
+    if (journal)
+        merge(*journal);
     auto database = JolvakSQL::getInstance()->openDB();
     if (database && createTable(*database))
         readStored(*database);
-    if (database && database->wasBusy())
+    if (database && database->wasBusy()) {
+        JolvakSQL::getInstance()->noteHeld();
         storeLater.ask();
+    }
+    database.reset();
+    // What the journal holds goes into the table as soon as the table takes it.
+    if (hasJournal)
+        store();
+}
+
+void PendingPurchases::merge(const std::vector<StorePurchase>& more) {
+    for (const StorePurchase& purchase : more) {
+        if (!contains(purchase.purchaseId))
+            purchases.push_back(purchase);
+    }
 }
 
 bool PendingPurchases::readStored(Database& database) {
@@ -55,7 +74,7 @@ bool PendingPurchases::readStored(Database& database) {
 }
 
 const std::vector<StorePurchase>& PendingPurchases::all() {
-    if (!isRead || !isStored)
+    if (!isRead || kept != Keeping::Table)
         store();
     return purchases;
 }
@@ -68,6 +87,7 @@ bool PendingPurchases::add(const StorePurchase& purchase) {
     if (contains(purchase.purchaseId))
         return false;
     purchases.push_back(purchase);
+    isJournalCurrent = false;
     store();
     return true;
 }
@@ -78,12 +98,37 @@ void PendingPurchases::remove(std::string_view purchaseId) {
     // The server has settled it, so the table that is read later must not bring it back.
     if (!isRead)
         settledUnread.emplace_back(purchaseId);
-    if (wasListed)
+    if (wasListed) {
+        isJournalCurrent = false;
         store();
+    }
 }
 
 void PendingPurchases::store() {
-    // The whole list in one transaction: a few rows at most, and no state between a crash and the next start.
+    if (storeInTable()) {
+        kept = Keeping::Table;
+        // Only once the table holds it all: a kill in between leaves both, and the next start merges them again.
+        if (hasJournal && purchase_journal::remove())
+            hasJournal = false;
+        isJournalCurrent = purchases.empty() && !hasJournal;
+        return;
+    }
+    keepElsewhere();
+}
+
+void PendingPurchases::retryHeldFile() {
+    if (JolvakSQL::getInstance()->isHeld())
+        storeLater.ask();
+    else if (!isRead || kept != Keeping::Table)
+        store();
+}
+
+bool PendingPurchases::storeInTable() {
+    // Known to be held: the journal takes it at once, and the timer tries the table.
+    if (JolvakSQL::getInstance()->wasHeld()) {
+        storeLater.ask();
+        return false;
+    }
     auto database = JolvakSQL::getInstance()->openDB();
     const auto insert = [&](const StorePurchase& purchase) {
         return database->execute("INSERT INTO PendingPurchase VALUES (?, ?);",
@@ -94,11 +139,30 @@ void PendingPurchases::store() {
         return createTable(*database) && (isRead || readStored(*database)) &&
                database->execute("DELETE FROM PendingPurchase;") && std::ranges::all_of(purchases, insert);
     });
-    if (!stored && isStored)
-        engine::log::error("Local store: the purchases that await the server are held in memory only");
-    isStored = stored;
-    if (!stored && database && database->wasBusy())
+    if (!stored && database && database->wasBusy()) {
+        JolvakSQL::getInstance()->noteHeld();
         storeLater.ask();
+    }
+    return stored;
+}
+
+void PendingPurchases::keepElsewhere() {
+    const bool hadJournal = hasJournal;
+    if (!isJournalCurrent && purchases.empty()) {
+        isJournalCurrent = purchase_journal::remove();
+        hasJournal = hasJournal && !isJournalCurrent;
+    } else if (!isJournalCurrent) {
+        isJournalCurrent = purchase_journal::write(purchases);
+        hasJournal = hasJournal || isJournalCurrent;
+    }
+    const Keeping was = std::exchange(kept, isJournalCurrent ? Keeping::Journal : Keeping::Memory);
+    if (hasJournal && !hadJournal)
+        engine::log::error("Local store: the purchases that await the server are kept in {}",
+                           purchase_journal::file().string());
+    if (kept == Keeping::Memory && was != Keeping::Memory && !purchases.empty()) {
+        engine::log::error("Local store: the purchases that await the server are held in memory only");
+        store_notices::raise(StoreNotice::PurchaseInMemory);
+    }
 }
 
 } // namespace jolvak

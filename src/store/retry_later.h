@@ -10,7 +10,8 @@ namespace jolvak {
 /// once it is gone, as when a test resets the store that owns it.
 class RetryLater {
 public:
-    static constexpr float kPause = 2;
+    /// Short, so that what waited is stored soon after the file is free; an attempt costs less than a frame.
+    static constexpr float kPause = 0.5f;
 
     explicit RetryLater(std::function<void()> attempt);
     RetryLater(const RetryLater&) = delete;

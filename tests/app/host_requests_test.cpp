@@ -53,7 +53,6 @@ TEST_F(HostEntries, AuthRunsTheLoginChainAndAPurchaseIsCredited) {
     EXPECT_EQ(backend.account(host.deviceId).name, "Player");
 
     host.purchaseComplete("5", "receipt");
-    EXPECT_EQ(serverLayer().pendingGoldItemCode, 305);
     ASSERT_TRUE(answered());
     EXPECT_EQ(inventory().count(item::Gold), 510);
     EXPECT_THAT(stage.logLines, testing::Not(testing::Contains(testing::HasSubstr("receipt"))));

@@ -1,11 +1,16 @@
 // The game as ./play starts it, in a real window, driven by the mouse and the keyboard and watched from outside.
+#include "engine/files.h"
+#include "net/notice.h"
 #include "server/database.h"
 #include "state/inventory.h"
 #include "store/jolvak_sql.h"
 #include "tests/support/desktop_player.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace {
 
@@ -19,6 +24,7 @@ namespace item = jolvak::item;
 // Places in the window of 1136 x 640, from its top left.
 constexpr Rect kCoinBalance{960, 15, 115, 35};
 constexpr Rect kBestScore{290, 240, 140, 26};
+constexpr Rect kGoldBalance{740, 15, 115, 35};
 
 constexpr int kCoinsAtFirst = 500;
 
@@ -75,6 +81,58 @@ TEST_F(EndToEnd, ANewPlayerPlaysARunAndFindsItSavedAtTheNextStart) {
     EXPECT_EQ(jolvak::inventory().count(item::MaxSingleScore), account.bestScore);
     EXPECT_LT(jolvak::inventory().count(item::Coins), kCoinsAtFirst);
     rig::forgetState();
+}
+
+// Bought while the store is held by another program, or after it was overwritten, with the server gone; the game is
+// killed 8 s later; then the file is free, the server back, and a start credits the gold once.
+TEST_F(EndToEnd, GoldPaidWhileTheStoreCannotTakeItIsCreditedOnceAfterAKill) {
+    const std::filesystem::path store = data.path() / jolvak::JolvakSQL::kFileName;
+    const auto serverGold = [&] {
+        return server::Database(data.path() / "accounts.sqlite")
+            .findByName(std::string(kName))
+            .value()
+            .count(item::Gold);
+    };
+    play();
+    chooseName();
+    reachStartPage();
+    quit();
+    const int goldAtFirst = serverGold();
+
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held for the whole launch" : "overwritten by random bytes");
+        std::optional<rig::StoreHolder> holder;
+        if (isHeld) {
+            holder.emplace(store);
+        } else {
+            std::string noise(4096, 0);
+            std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
+            engine::files::writeAtomically(store, noise);
+        }
+        play();
+        logIn();
+        if (!isHeld)
+            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
+        reachStartPage();
+        const auto goldBefore = desktop.pixels(kGoldBalance);
+        killServer();
+        buyGoldPack();
+        std::this_thread::sleep_for(8s);
+        killGame();
+        holder.reset();
+
+        play();
+        logIn();
+        reachStartPage();
+        EXPECT_EQ(serverGold(), goldAtFirst + (isHeld ? 20 : 40));
+        EXPECT_TRUE(desktop.pixels(kGoldBalance) != goldBefore) << "the lobby shows the credit";
+        quit();
+    }
+    play();
+    logIn();
+    reachStartPage();
+    quit();
+    EXPECT_EQ(serverGold(), goldAtFirst + 40) << "once";
 }
 
 // A game whose JVM ignores SIGTERM, as one stuck in its renderer's start does, and a step that waits in vain: nothing

@@ -2,7 +2,7 @@
 #include "engine/settings.h"
 #include "tests/support/data_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace engine {
 namespace {
@@ -33,7 +33,11 @@ TEST(Settings, ADamagedFileIsSetAside) {
     settings().flush();
     settings().load();
     EXPECT_EQ(settings().getInteger("charms"), 5);
-    EXPECT_EQ(files::read(folder.path() / "settings.xml.damaged"), "<settings><setting key=");
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("settings.xml.damaged-"))
+            aside.push_back(files::read(entry.path()).value_or(""));
+    EXPECT_THAT(aside, testing::ElementsAre("<settings><setting key=")) << "kept under its date";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "state/brisk.h"
@@ -8,14 +9,19 @@
 #include "store/jolvak_sql.h"
 #include "store/legacy_records.h"
 #include "store/pending_purchases.h"
+#include "store/purchase_journal.h"
+#include "store/store_notices.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/stage.h"
+#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
-#include <future>
+#include <cstring>
+#include <iostream>
 #include <thread>
 
 namespace jolvak {
@@ -50,6 +56,16 @@ protected:
         setrlimit(RLIMIT_CORE, &noCore);
         setrlimit(RLIMIT_FSIZE, &size);
         std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+    /// The one file that the store has set aside.
+    static std::filesystem::path asideOf(const std::filesystem::path& file) {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged"))
+                found.push_back(entry.path());
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? std::filesystem::path() : found[0];
     }
 
     rig::LoadedState state;
@@ -162,24 +178,40 @@ TEST_F(LocalStore, ABatchIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(inventory().count(item::Gold), 0);
 }
 
-TEST_F(LocalStore, ADamagedFileIsReportedAndLeftAlone) {
+TEST_F(LocalStore, ADamagedFileIsSetAsideWithItsDateAndTheStoreStartsAfresh) {
+    engine::clock::set(1'800'000'000'000);
+    setItemCount(item::Coins, 4000);
     const std::string sound = engine::files::read(file).value();
+    std::string noise(4096, 0);
+    std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
     const std::string damaged[] = {
-        std::string(5000, 'x'),
+        noise,
         sound.substr(0, sound.size() - 4096),
         sound.substr(0, sound.size() - 4096) + std::string(4096, '\xff'),
     };
     for (const std::string& content : damaged) {
-        errors.clear();
+        store_notices::reset();
+        for (const auto& entry : std::filesystem::directory_iterator(state.folder.path()))
+            if (entry.path().filename().string().starts_with("jolvak.sql.damaged"))
+                std::filesystem::remove(entry.path());
         engine::files::writeAtomically(file, content);
+        Brisk::_Set_AuthID("from the server");
         state.restart();
-        EXPECT_THAT(errors, Contains(HasSubstr("jolvak.sql cannot be used")));
-        EXPECT_EQ(inventory().rows().size(), 185u);
-        EXPECT_TRUE(addItemCount(item::Coins, 1));
-        EXPECT_EQ(inventory().count(item::Coins), 501);
-        EXPECT_FALSE(store().updateMyInfo(inventory().find(item::Coins)));
-        EXPECT_TRUE(engine::files::read(file) == content);
+
+        const std::filesystem::path aside = asideOf(file);
+        EXPECT_THAT(aside.filename().string(), testing::StartsWith("jolvak.sql.damaged-20270115-"));
+        EXPECT_TRUE(engine::files::read(aside) == content) << "kept as it was";
+        EXPECT_EQ(Brisk::_Get_AuthID(), "9274") << "as on a first start";
+        EXPECT_EQ(inventory().count(item::Coins), 500);
+        EXPECT_EQ(ask("SELECT count(*) FROM MyHeroTable"), "185");
+        EXPECT_TRUE(setItemCount(item::Coins, 700));
+        EXPECT_EQ(ask("SELECT nItemCount FROM MyHeroTable WHERE nItemID = 200"), "700");
+        EXPECT_EQ(store_notices::take(), StoreNotice::Renewed);
+        EXPECT_EQ(store_notices::take(), std::nullopt) << "one notice";
     }
+    state.restart();
+    EXPECT_EQ(store_notices::take(), std::nullopt) << "the new file is sound";
+    engine::clock::set(std::nullopt);
 }
 
 TEST_F(LocalStore, AnUnopenableFileStillGivesAnInventory) {
@@ -228,12 +260,135 @@ TEST_F(LocalStore, PendingPurchasesSurviveARestartUntilSettled) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(LocalStore, PendingPurchasesAreHeldInMemoryWhenTheFileCannotBeUsed) {
-    engine::files::writeAtomically(file, std::string(5000, 'x'));
+TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTakesIt) {
+    const auto pending = [] { return PendingPurchases::getInstance().all(); };
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "in the table"}));
+    std::filesystem::rename(file, state.folder.path() / "kept");
+    std::filesystem::create_directory(file);
+    state.restart();
+    ASSERT_TRUE(PendingPurchases::getInstance().add({305, "line\nbreak and \xff"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    EXPECT_TRUE(std::filesystem::exists(purchase_journal::file()));
+    state.restart();
+    EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{305, "line\nbreak and \xff"}));
+
+    // The file is back: the journal goes into its table, and is then removed.
+    std::filesystem::remove(file);
+    std::filesystem::rename(state.folder.path() / "kept", file);
+    state.restart();
+    PendingPurchases::getInstance();
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,305");
+    state.restart();
+    EXPECT_THAT(pending(),
+                testing::ElementsAre(StorePurchase{301, "in the table"}, StorePurchase{305, "line\nbreak and \xff"}));
+    EXPECT_THAT(errors, Contains(HasSubstr("kept in " + purchase_journal::file().string())));
+    EXPECT_EQ(store_notices::take(), std::nullopt);
+}
+
+TEST_F(LocalStore, AJournalLeftBesideTheTableThatHoldsItIsTakenOnce) {
+    // As a kill between the table's commit and the journal's removal leaves them.
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "both"}));
+    ASSERT_TRUE(purchase_journal::write({{301, "both"}, {302, "journal only"}}));
+    state.restart();
+    EXPECT_THAT(PendingPurchases::getInstance().all(),
+                testing::ElementsAre(StorePurchase{301, "both"}, StorePurchase{302, "journal only"}));
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+}
+
+TEST_F(LocalStore, ADamagedJournalIsSetAside) {
+    engine::files::writeAtomically(purchase_journal::file(), "jolvak pending purchases 1\n301 99 short\n");
+    state.restart();
+    EXPECT_TRUE(PendingPurchases::getInstance().all().empty());
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_THAT(errors, Contains(HasSubstr("purchases.journal is damaged; it is kept as")));
+}
+
+TEST_F(LocalStore, APurchaseThatNeitherTheFileNorTheJournalTakesIsHeldInMemoryAndThePlayerIsTold) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    std::filesystem::create_directory(purchase_journal::file().string() + ".new");
     state.restart();
     EXPECT_TRUE(PendingPurchases::getInstance().add({301, "receipt"}));
+    EXPECT_TRUE(PendingPurchases::getInstance().add({302, "second"}));
     EXPECT_TRUE(PendingPurchases::getInstance().contains("receipt"));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_THAT(errors, Contains(HasSubstr("held in memory only")));
+    EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(store_notices::take(), std::nullopt) << "one notice";
+}
+
+TEST_F(LocalStore, AKillWhileTheJournalIsWrittenLeavesTheOldOneWhole) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    state.restart();
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "first"}));
+    const std::string before = engine::files::read(purchase_journal::file()).value();
+    for (const rlim_t offset : {rlim_t{1}, rlim_t{30}, rlim_t{before.size() + 5}}) {
+        EXPECT_EXIT((dieWhenWritingPast(offset), PendingPurchases::getInstance().add({302, "second"})),
+                    testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_TRUE(engine::files::read(purchase_journal::file()) == before) << offset;
+        state.restart();
+        EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "first"}));
+    }
+}
+
+/// A file system of 2 MB of its own, which a test can fill. It needs the right to mount one.
+class FullDisk : public LocalStore {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(mountPoint);
+        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=2m") != 0)
+            GTEST_SKIP() << "cannot mount a file system here: " << std::strerror(errno);
+        isMounted = true;
+        std::filesystem::copy_file(file, mountPoint / "jolvak.sql");
+        engine::files::setWritableDirectory(mountPoint);
+    }
+    void TearDown() override {
+        rig::forgetState();
+        engine::files::setWritableDirectory(state.folder.path());
+        if (isMounted)
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
+    }
+
+    /// Leaves `spare` bytes free.
+    void fill(std::size_t spare) {
+        const std::filesystem::path filler = mountPoint / "filler";
+        std::FILE* stream = std::fopen(filler.c_str(), "w");
+        const std::string block(4096, 'f');
+        while (std::fwrite(block.data(), 1, block.size(), stream) == block.size() && std::fflush(stream) == 0) {
+        }
+        std::fclose(stream);
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - spare);
+    }
+    void makeRoom() { std::filesystem::remove(mountPoint / "filler"); }
+
+    const std::filesystem::path mountPoint = state.folder.path() / "small disk";
+    bool isMounted = false;
+};
+
+TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
+    state.restart();
+    fill(4096);
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "on a full disk"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    EXPECT_THAT(errors, Contains(HasSubstr("full")));
+    makeRoom();
+    state.restart();
+    EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+}
+
+TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
+    state.restart();
+    fill(0);
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "nowhere"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
+    EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+    makeRoom();
+    EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "nowhere"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table) << "at the next look";
 }
 
 TEST_F(LocalStore, AccountTableKeepsEveryColumn) {
@@ -261,29 +416,6 @@ TEST_F(LocalStore, DropsOnlyItsOwnTables) {
     EXPECT_EQ(ask("SELECT group_concat(name) FROM sqlite_master"), "MyHeroTable,Other");
 }
 
-/// Another connection holds the file in an exclusive transaction, as another process may.
-class FileHolder {
-public:
-    FileHolder(const std::filesystem::path& file, std::chrono::milliseconds hold) {
-        std::promise<void> isHeld;
-        std::future<void> held = isHeld.get_future();
-        holder = std::thread([file, hold, isHeld = std::move(isHeld)]() mutable {
-            Database database = Database::open(file).value();
-            database.execute("BEGIN EXCLUSIVE;");
-            isHeld.set_value();
-            std::this_thread::sleep_for(hold);
-            database.execute("COMMIT;");
-        });
-        held.wait();
-    }
-    ~FileHolder() { holder.join(); }
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-
-private:
-    std::thread holder;
-};
-
 /// With frames, which the store's later attempts need.
 class BusyStore : public testing::Test, public rig::Stage {
 protected:
@@ -306,25 +438,13 @@ protected:
     const std::filesystem::path file = dataFolder() / "jolvak.sql";
 };
 
-TEST_F(BusyStore, AFileHeldForAMomentAtTheStartIsWaitedForAndUsed) {
-    setItemCount(item::Coins, 4321);
-    {
-        const FileHolder holder(file, std::chrono::milliseconds(250));
-        restart();
-    }
-    EXPECT_EQ(inventory().count(item::Coins), 4321);
-    EXPECT_TRUE(setItemCount(item::Gold, 66));
-    EXPECT_EQ(stored(item::Gold), 66);
-    EXPECT_EQ(reports("cannot be used") + reports("held by another process"), 0);
-}
-
 TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
     setItemCount(item::MaxSingleScore, 900);
     for (const bool isHeldAtTheStart : {true, false}) {
         SCOPED_TRACE(isHeldAtTheStart ? "held at the start" : "held during a write");
         logLines.clear();
         {
-            const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+            const rig::StoreHolder holder(file);
             if (isHeldAtTheStart) {
                 restart();
                 EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
@@ -338,7 +458,7 @@ TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
         }
         EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "the next attempt waits for its pause";
         EXPECT_EQ(reports("jolvak.sql is held by another process"), 1);
-        run(2.1f);
+        run(JolvakSQL::kRetryPause + 0.1f);
         EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
 
         restart();
@@ -354,11 +474,12 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
     ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid last launch"}));
     ASSERT_TRUE(PendingPurchases::getInstance().add({302, "credited this launch"}));
     {
-        const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+        const rig::StoreHolder holder(file);
         restart();
         PendingPurchases::getInstance().remove("credited this launch");
         EXPECT_TRUE(pending().empty()) << "the table cannot be read yet";
     }
+    run(JolvakSQL::kRetryPause + 0.1f);
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "read once it is free";
     EXPECT_TRUE(PendingPurchases::getInstance().add({303, "paid this launch"}));
     restart();
@@ -366,17 +487,67 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
                 testing::ElementsAre(StorePurchase{301, "paid last launch"}, StorePurchase{303, "paid this launch"}));
 }
 
-TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsStoredOnceTheFileIsFree) {
+TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFileIsFree) {
     PendingPurchases::getInstance();
     {
-        const FileHolder holder(file, Database::kLockWait + std::chrono::milliseconds(1000));
+        const rig::StoreHolder holder(file);
         ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid while the file was held"}));
+        EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+        restart();
+        EXPECT_THAT(PendingPurchases::getInstance().all(),
+                    testing::ElementsAre(StorePurchase{301, "paid while the file was held"}))
+            << "a kill now keeps it";
     }
     run(JolvakSQL::kRetryPause + 0.1f);
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
     restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(),
-                testing::ElementsAre(StorePurchase{301, "paid while the file was held"}))
-        << "stored with no further change, so that a kill then keeps it";
+                testing::ElementsAre(StorePurchase{301, "paid while the file was held"}));
+}
+
+TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsRelease) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    PendingPurchases::getInstance();
+    std::optional<rig::StoreHolder> holder(std::in_place, file);
+    // Frames in step with the wall clock, each with a change to store.
+    Clock::duration longest{};
+    int frame = 0;
+    std::size_t purchases = 0;
+    int lastCoins = 0;
+    const auto playFrame = [&] {
+        const Clock::time_point start = Clock::now();
+        if (++frame % 20 == 0)
+            setItemCount(item::Coins, lastCoins = frame);
+        if (frame % 300 == 0)
+            purchases += PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
+        step();
+        const Clock::duration took = Clock::now() - start;
+        longest = std::max(longest, took);
+        std::this_thread::sleep_for(kFrame - std::min<Clock::duration>(took, kFrame));
+    };
+    const Clock::time_point held = Clock::now();
+    while (Clock::now() - held < std::chrono::seconds(15))
+        playFrame();
+    EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "held all along";
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    holder.reset();
+    const Clock::time_point released = Clock::now();
+    while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
+            PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
+           Clock::now() - released < std::chrono::seconds(5))
+        playFrame();
+    const auto storedAfter = Clock::now() - released;
+
+    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    EXPECT_LT(storedAfter, std::chrono::seconds(2));
+    EXPECT_GE(purchases, 2u);
+    restart();
+    EXPECT_EQ(inventory().count(item::Coins), lastCoins);
+    EXPECT_EQ(PendingPurchases::getInstance().all().size(), purchases);
+    std::cout << "longest frame " << std::chrono::duration<double, std::milli>(longest).count() << " ms; stored "
+              << std::chrono::duration<double, std::milli>(storedAfter).count() << " ms after the release\n";
 }
 
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -28,6 +29,10 @@ constexpr Vec2 kBuy{860, 425};
 constexpr Vec2 kLeftOfTwo{456, 570}; // declines the offers after a run, and closes the prize box of every third
 constexpr Vec2 kAcceptResult{568, 600};
 constexpr Rect kMainButtonFace{703, 582, 10, 12};
+constexpr Vec2 kAddGold{880, 33};
+constexpr Vec2 kBuyInCashShop{695, 572};
+constexpr Vec2 kConfirm{678, 495};
+constexpr Vec2 kNoticeOk{568, 552};
 
 constexpr auto kDumpTime = 2s;
 
@@ -172,6 +177,53 @@ void DesktopPlayer::playRun() {
             isLeftNext = !isLeftNext;
         });
     reachStartPage();
+}
+
+void DesktopPlayer::buyGoldPack() {
+    const std::string before = log();
+    const auto count = [](const std::string& text) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find("callPurchase"); at != std::string::npos;
+             at = text.find("callPurchase", at + 1))
+            ++found;
+        return found;
+    };
+    const std::size_t purchases = count(before);
+    until(
+        "the cash shop", [&] { return !showsStartPage(); }, [&] { click(kAddGold, 1500ms); });
+    until(
+        "the purchase", [&] { return count(log()) > purchases; },
+        [&] {
+            click(kBuyInCashShop, 1500ms);
+            click(kConfirm, 1500ms);
+        });
+}
+
+void DesktopPlayer::dismissNotice(int kind) {
+    until("the notice", [&] { return logged(fmt::format("popupSetting-popupKind:{}\n", kind)); });
+    std::this_thread::sleep_for(1s);
+    until(
+        "the notice to close", [&] { return showsStartPage(); }, [&] { click(kNoticeOk, 1000ms); });
+}
+
+void DesktopPlayer::killServer() const {
+    const std::string ofThisFolder = std::string("--data-dir") + '\0' + data.path().string() + '\0';
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        pid_t id = 0;
+        if (std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc())
+            continue;
+        // Its arguments, each ended by a zero.
+        const std::string arguments = engine::files::read(entry.path() / "cmdline").value_or("");
+        if (arguments.find("jolvak-server") != std::string::npos && arguments.find(ofThisFolder) != std::string::npos)
+            kill(id, SIGKILL);
+    }
+}
+
+void DesktopPlayer::killGame() {
+    if (const std::optional<pid_t> java = javaProcess())
+        kill(*java, SIGKILL);
+    until("the end", [&] { return game->exitCode().has_value(); });
 }
 
 void DesktopPlayer::logIn() {

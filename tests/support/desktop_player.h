@@ -23,6 +23,14 @@ public:
     void logIn();
     void reachStartPage();
     void buyShield();
+    /// The first gold pack of the cash shop, from the start page.
+    void buyGoldPack();
+    /// Waits for the notice of that kind, which has only OK, on the start page, and closes it.
+    void dismissNotice(int kind);
+    /// Ends the server that ./play started, as a crash would.
+    void killServer() const;
+    /// Ends the JVM as a crash would, and waits for ./play to end.
+    void killGame();
     /// The same two taps turn the story's pages, jump, decline the offers and accept the result. It may be repeated
     /// within one launch.
     void playRun();

@@ -109,6 +109,8 @@ constexpr NoticeInfo kNotices[] = {
     {Notice::DemandSent,             "给{} 发送了\n追讨.", Ok, nullptr, subject::rankedPlayer},
     {Notice::GiftSent,               "发送了礼物.", Ok, ask<&Lobby::destoryCashShopPopUp>},
     {Notice::CharmReceived,          "接收了符咒.", Ok, ask<&Lobby::responseMessage>},
+    {Notice::StoreRenewed,           "本机数据已损坏.\n已从服务器重新读取."},
+    {Notice::PurchaseNotSaved,       "购买记录无法保存.\n请勿关闭游戏."},
 };
 // clang-format on
 
