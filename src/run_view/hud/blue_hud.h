@@ -31,7 +31,7 @@ public:
 private:
     void placeInstruments();
     std::array<Node*, 4> instruments() const { return {gaugeFrame, gaugeTop, speedNumber, scoreNumber}; }
-    Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 255}; }
+    Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 200}; }
     /// Rises, and gives way to the obstacles and the rider as the hero and the world's scale carry it along.
     void floatWord(float dt);
     /// How far the word must move to be clear of the obstacles, the rider and the panel.

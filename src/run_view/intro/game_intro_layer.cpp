@@ -34,7 +34,7 @@ constexpr Sleeper kSleepers[] = {{2, {-90, 0}}, {4, {180, 0}}, {3, {90, 0}}};
 constexpr float kGravity = 12 * kPixelsPerMetre;
 constexpr float kLaunchSpeed = 4.8989797f * kPixelsPerMetre;
 constexpr float kHopTime = 2 * kLaunchSpeed / kGravity;
-/// The hops, in the air, that take the hero off the right edge. He leaves three quarters into his fourth hop, as the
+/// The hops, in the air, that take the hero out of sight. He leaves three quarters into his fourth hop, as the
 /// priest, whose run ends the scene, reaches the right edge of the narrowest window: on every width he hops on ahead
 /// of the priest and in sight through the chase.
 constexpr float kHopsToLeave = 3.75f;
@@ -158,7 +158,7 @@ void GameIntroLayer::hop() {
 void GameIntroLayer::fly(float dt) {
     riseSpeed -= kGravity * dt;
     heroFigure->moveBy(Vec2{forwardSpeed(), riseSpeed} * dt);
-    if (heroFigure->getPositionX() >= leavingX()) {
+    if (heroFigure->getPositionX() >= winSize().width + heroFigure->getWidth()) {
         unschedule(&GameIntroLayer::fly);
     } else if (!isFalling && riseSpeed <= 0) {
         isFalling = true;
@@ -169,13 +169,10 @@ void GameIntroLayer::fly(float dt) {
     castShadow();
 }
 
-float GameIntroLayer::leavingX() const {
-    // His place is his anchor: he is out of sight once the left edge of his box has passed the window's right edge.
-    return winSize().width + heroFigure->getAnchorPoint().x * heroFigure->getWidth();
-}
-
 float GameIntroLayer::forwardSpeed() const {
-    return (leavingX() - kFigureStart.x) / kHopsToLeave / kHopTime;
+    // His place is his anchor: he is out of sight once the left edge of his box has passed the window's right edge.
+    const float outOfSight = winSize().width + heroFigure->getAnchorPoint().x * heroFigure->getWidth();
+    return (outOfSight - kFigureStart.x) / kHopsToLeave / kHopTime;
 }
 
 void GameIntroLayer::land() {

@@ -1,5 +1,6 @@
 #include "run_view/tutorial/tuto_page.h"
 
+#include "run_view/hud/height/height_label.h"
 #include "run_view/hud/parts.h"
 
 #include <algorithm>
@@ -64,22 +65,31 @@ Node* TutoPage::addMessage(std::string_view text) {
     return box;
 }
 
-void TutoPage::liftClearOfMessage(std::initializer_list<Node*> actors, float drop) {
+void TutoPage::standClear(std::initializer_list<Node*> actors, float drop) {
     constexpr float kMargin = 6;
     std::vector<Rect> actorBoxes;
+    // They are still hidden; what they carry, such as a gauge, shows with them.
     for (const Node* actor : actors) {
-        Rect box = inkedBox(*actor);
-        box.origin.y -= drop;
-        actorBoxes.push_back(box);
+        actorBoxes.push_back(inkedBox(*actor));
+        for (const Ref<Node>& part : actor->getChildren())
+            addInkedBoxes(*part, actorBoxes);
     }
-    const float lift = liftAbove(actorBoxes, messageBoxes(), kMargin);
+    for (Rect& box : actorBoxes)
+        box.origin.y -= drop;
+    // A tag only measures where the run's tags stand; it is never shown.
+    HeightLabel* tag = Hheight_jumpHeightSprite::create();
+    tag->standAtRightEdge();
+    float reach = 0;
+    for (const Rect& box : actorBoxes)
+        reach = std::max(reach, box.maxX() + kMargin - inkedBox(*tag).minX());
+    const Vec2 shift{-reach, liftAbove(actorBoxes, messageBoxes(), kMargin)};
     for (Node* actor : actors)
-        actor->moveBy({0, lift});
-    stageLift += lift;
+        actor->moveBy(shift);
+    stageShift += shift;
 }
 
 Vec2 TutoPage::stagePoint(Vec2 offset) const {
-    return winCentre() + Vec2{0, stageLift} + offset;
+    return winCentre() + stageShift + offset;
 }
 
 Sprite* TutoPage::addProp(std::string_view frameName, Vec2 offset, int z) {

@@ -47,9 +47,10 @@ protected:
     }
     Sprite* addProp(std::string_view frameName, Vec2 offset, int z = kPropZ);
 
-    /// Raises `actors` until the message box hides none of them, also `drop` below where they stand now, and the
-    /// demonstration's places with them.
-    void liftClearOfMessage(std::initializer_list<Node*> actors, float drop = 0);
+    /// Raises `actors` until the message box hides none of them, also `drop` below where they stand now, and moves
+    /// them left where they would reach the run's height tags at the right edge; the demonstration's places move with
+    /// them.
+    void standClear(std::initializer_list<Node*> actors, float drop = 0);
     /// A place of the page's demonstration, from the window's centre.
     Vec2 stagePoint(Vec2 offset) const;
 
@@ -65,7 +66,7 @@ private:
     int nextPhase = 1;
     StrokeString* message = nullptr;
     std::vector<Node*> messageParts;
-    float stageLift = 0;
+    Vec2 stageShift;
     float handTimer = 0;
     std::size_t handStep = 0;
 };

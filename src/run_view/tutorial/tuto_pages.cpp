@@ -22,7 +22,7 @@ constexpr std::string_view kHandPressed = "tutorial_touch_01.png";
 constexpr std::string_view kHandLifted = "tutorial_touch_02.png";
 constexpr Vec2 kHandPlace{320, 75};
 // The run's hero stands at the left, lifted clear of the message box: the figures of the modes stand at the right,
-// and the coin dash's finger between them.
+// short of the run's height tags, and the coin dash's finger between them.
 constexpr Vec2 kFigurePlace{250, 0};
 constexpr Vec2 kDashHandPlace{0, 75};
 constexpr std::string_view kSuperModeText = " 超级模式条全部消失之前维持超级模式。";
@@ -193,7 +193,7 @@ bool Tuto_Page3_2::init() {
     addChild(halfSpent(HUD_FeverGuardSprite::create()), kPropZ);
     Node* booster = addProp("pimrokman_03.png", kFigurePlace);
     booster->addChildAt(Hero_Blue_Guage::create(), {booster->getWidth() / 2, -30})->bar->setPercentage(70);
-    liftClearOfMessage({booster});
+    standClear({booster});
     phases = {
         {.text = " 请在booster条最高时点击。会更快加速。", .shows = {booster}},
         {.text = " 加速状态解除booster条会重新登场。请在booster条最高时点击。"},
@@ -207,7 +207,7 @@ bool Tuto_Page3_3::init() {
     Node* plate = addProp(plainPlate(), kFigurePlace + Vec2{0, -100});
     Node* giant = addProp("hulk_feverOut_03.png", kFigurePlace);
     giant->addChildAt(Hero_Green_Guage::create(), {giant->getWidth() + 10, 98})->bar->setPercentage(50);
-    liftClearOfMessage({plate, giant});
+    standClear({plate, giant});
     phases = {{.text = " 以快速点击填满booster条。条填的越多会获得高分。", .shows = {plate, giant}}};
     return true;
 }
@@ -218,7 +218,7 @@ bool Tuto_Page4::init() {
     figure = addProp("cha_01_feverOut_03.png", kFigurePlace);
     hand = addProp(kHandPressed, kDashHandPlace);
     // The figure dips below its place in the demonstration.
-    liftClearOfMessage({figure}, -kDashSteps[1].height);
+    standClear({figure}, -kDashSteps[1].height);
     phases = {
         {.text = " 一直点击卓巴会往上移动。不点击卓巴会向下移动。", .shows = {figure, hand}, .demo = Demo::Restart},
         {.text = " 那就开始积攒铜钱吧", .hides = {figure, hand}, .demo = Demo::Stop},

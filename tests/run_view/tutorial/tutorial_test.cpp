@@ -2,6 +2,7 @@
 #include "run/run_parts.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/parts.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
@@ -172,10 +173,19 @@ bool showsIllustration(const TutoPage& shown) {
                                [](const Ref<Node>& part) { return part->isVisible() && isIllustration(*part); });
 }
 
-/// Names the parts of the page that lie on the run's hero.
+/// What a page leaves in sight: the run's hero, and the height tags and the friend's marker that the run shows.
+std::vector<Rect> runsOwnParts(const rig::RunGame& game) {
+    std::vector<Rect> boxes;
+    addInkedBoxes(game.layers().figure(), boxes);
+    if (const Node& heights = game.layers().heights; heights.isVisible())
+        for (const Ref<Node>& part : heights.getChildren())
+            addInkedBoxes(*part, boxes);
+    return boxes;
+}
+
+/// Names the parts of the page that lie on the run's hero, his height tags or the friend's marker.
 std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
-    std::vector<Rect> hero;
-    addInkedBoxes(game.layers().figure(), hero);
+    const std::vector<Rect> hero = runsOwnParts(game);
     std::string found;
     for (const Ref<Node>& part : shown.getChildren()) {
         if (isIllustration(*part))
@@ -185,7 +195,7 @@ std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
         for (const Rect& box : drawn)
             for (const Rect& mine : hero)
                 if (!box.intersection(mine).isEmpty())
-                    found += fmt::format(" a box at ({}, {}) over the hero at ({}, {});", box.minX(), box.minY(),
+                    found += fmt::format(" a box at ({}, {}) over the run's part at ({}, {});", box.minX(), box.minY(),
                                          mine.minX(), mine.minY());
     }
     return found;
@@ -224,7 +234,7 @@ protected:
     TutorialSteps() : TutorialRun(GetParam()) {}
 };
 
-TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroAndTheWorldComesBackAfter) {
+TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroOrHisTagsAndTheWorldComesBackAfter) {
     const Vec2 standing = inkedBox(game.layers().figure()).origin;
     for (const auto& [which, name, phases] : kSteps) {
         open(which);
@@ -253,7 +263,7 @@ protected:
     std::string faults;
 };
 
-TEST_P(TutorialInPlay, NoStepHidesTheHero) {
+TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
     GameTutoLayer& layer = game.layers().tutorial;
     std::set<TutorialPage> met;
     for (const PlateOption option : {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}) {
