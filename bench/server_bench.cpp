@@ -23,8 +23,9 @@ void measureServer() {
              static_cast<double>(figures.slowest.count()) / 1000, kSignInTarget, "s",
              fmt::format("{} of {} answered; {} from {} addresses still open", figures.answered, figures.signIns,
                          figures.held, figures.addresses));
-    printRow("the server's resident memory beside them, peak", figures.peakMegabytes, kMemoryTarget, "MB",
-             fmt::format("after the sign-ins {:.0f}", figures.residentMegabytes));
+    printRow(
+        "the server's resident memory beside them, peak", figures.peakMegabytes, kMemoryTarget, "MB",
+        fmt::format("before them {:.0f}, after the sign-ins {:.0f}", figures.idleMegabytes, figures.residentMegabytes));
 }
 
 } // namespace bench

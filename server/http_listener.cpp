@@ -7,6 +7,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -23,6 +24,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace server {
@@ -127,41 +129,49 @@ public:
     std::size_t connectionBound() const { return bound; }
 
 private:
+    using Strand = asio::strand<asio::io_context::executor_type>;
+
     void accept();
     void admit(tcp::socket socket);
     bool closeOldestIdle();
     void leave(Connection& connection);
     void awaitDeadline();
     void closeLate();
+    /// Each on its own strand, after the registry has let it go.
+    static void closeAll(const std::vector<std::shared_ptr<Connection>>& closing);
 
     const Handler handler;
     std::optional<asio::ssl::context> tlsContext;
     const ListenerLimits bounds;
     const std::size_t bound;
 
-    asio::io_context io{1};
+    asio::io_context io{static_cast<int>(std::max<std::size_t>(bounds.ioThreads, 1))};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    tcp::acceptor acceptor{io};
-    asio::steady_timer pause{io};
-    asio::steady_timer deadlines{io};
+    // The acceptor and the timers take turns on one strand; each connection has one of its own.
+    Strand control = asio::make_strand(io);
+    tcp::acceptor acceptor{control};
+    asio::steady_timer pause{control};
+    asio::steady_timer deadlines{control};
     bool awaitsDeadline = false;
     bool stopping = false;
     asio::thread_pool handlers;
-    std::thread ioThread;
+    std::vector<std::thread> ioThreads;
     int boundPort = 0;
 
-    // Only the I/O thread touches these. As every connection has the same time from its accept, the oldest is also
-    // the first whose time is up.
-    std::list<Connection*> open;
+    // As every connection has the same time from its accept, the oldest is also the first whose time is up.
+    std::mutex registry;
+    std::list<std::weak_ptr<Connection>> open;
     std::map<asio::ip::address, int> openFrom;
 };
 
-/// One request and its reply. It waits on no thread: only for the socket, or for its turn on the pool.
+/// One request and its reply. It waits on no thread: only for the socket, or for its turn on the pool. Its socket is
+/// touched only on its strand.
 class HttpListener::Server::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Server& owner, tcp::socket accepted, asio::ip::address from)
-        : address(from), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner), socket(std::move(accepted)) {}
-    ~Connection() { close(); }
+        : address(from), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner),
+          socket(std::move(accepted)) {}
+    ~Connection() { leave(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -181,24 +191,38 @@ public:
         });
     }
 
-    /// At once, whatever it was doing; a handler that runs goes on, and its answer is dropped.
+    /// On its strand, at once, whatever it was doing; a handler that runs goes on, and its answer is dropped.
     void close() {
-        if (closed.exchange(true))
-            return;
-        error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
-        server.leave(*this);
+        if (!closed.exchange(true)) {
+            error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+        leave();
+    }
+
+    /// Gives its place in the registry back; from any thread.
+    void leave() { server.leave(*this); }
+
+    void startOnItsStrand() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->start(); });
+    }
+
+    /// From any thread.
+    void closeOnItsStrand() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->close(); });
     }
 
     bool isIdle() const { return !answering; }
 
     const asio::ip::address address;
     const Clock::time_point deadline;
-    std::list<Connection*>::iterator place;
+    /// Set and cleared under the registry's lock.
+    std::optional<std::list<std::weak_ptr<Connection>>::iterator> place;
 
 private:
-    template <class Stream> void read(Stream& stream) {
+    template <class Stream>
+    void read(Stream& stream) {
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
@@ -209,7 +233,8 @@ private:
                          });
     }
 
-    template <class Stream> void take(Stream& stream, const error_code& error) {
+    template <class Stream>
+    void take(Stream& stream, const error_code& error) {
         if (error == http::error::body_limit)
             return reply(stream, {PayloadTooLarge});
         if (error == http::error::header_limit)
@@ -225,26 +250,27 @@ private:
         if (request.method() != http::verb::post || !path)
             return reply(stream, {NotFound});
         answering = true;
-        asio::post(server.handlers, [self = shared_from_this(), &stream, path = *path,
-                                     body = std::move(request.body())]() mutable {
-            Response response{InternalError};
-            try {
-                // A connection whose time is up has no use for the answer, nor should its queue grow.
-                if (!self->closed)
-                    response = self->server.handler(path, body);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "{} failed: {}\n", path, error.what());
-            }
-            Server& owner = self->server;
-            asio::post(owner.io, [self = std::move(self), &stream, response = std::move(response)]() mutable {
-                self->answering = false;
-                if (!self->closed)
-                    self->reply(stream, std::move(response));
-            });
-        });
+        asio::post(server.handlers,
+                   [self = shared_from_this(), &stream, path = *path, body = std::move(request.body())]() mutable {
+                       Response response{InternalError};
+                       try {
+                           // A connection whose time is up has no use for the answer, nor should its queue grow.
+                           if (!self->closed)
+                               response = self->server.handler(path, body);
+                       } catch (const std::exception& error) {
+                           fmt::print(stderr, "{} failed: {}\n", path, error.what());
+                       }
+                       const auto strand = self->socket.get_executor();
+                       asio::post(strand, [self = std::move(self), &stream, response = std::move(response)]() mutable {
+                           self->answering = false;
+                           if (!self->closed)
+                               self->reply(stream, std::move(response));
+                       });
+                   });
     }
 
-    template <class Stream> void reply(Stream& stream, Response response) {
+    template <class Stream>
+    void reply(Stream& stream, Response response) {
         http::response<http::string_body>& message = replied.emplace(static_cast<http::status>(response.status), 11);
         message.set(http::field::content_type, "text/plain");
         message.keep_alive(false);
@@ -265,7 +291,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<http::response<http::string_body>> replied;
     std::atomic<bool> closed = false;
-    bool answering = false;
+    std::atomic<bool> answering = false;
 };
 
 void HttpListener::Server::listen(const std::string& address, int port) {
@@ -290,31 +316,39 @@ void HttpListener::Server::listen(const std::string& address, int port) {
 }
 
 void HttpListener::Server::start() {
-    accept();
-    ioThread = std::thread([this] { io.run(); });
+    asio::post(control, [this] { accept(); });
+    for (std::size_t i = 0; i < std::max<std::size_t>(bounds.ioThreads, 1); ++i)
+        ioThreads.emplace_back([this] { io.run(); });
 }
 
 void HttpListener::Server::stop() {
     std::promise<void> closed;
-    asio::post(io, [&] {
+    asio::post(control, [&] {
         stopping = true;
         error_code ignored;
         acceptor.close(ignored);
         pause.cancel();
         deadlines.cancel();
-        while (!open.empty())
-            open.front()->close();
+        std::vector<std::shared_ptr<Connection>> closing;
+        {
+            const std::scoped_lock lock(registry);
+            for (const std::weak_ptr<Connection>& connection : open)
+                if (std::shared_ptr<Connection> alive = connection.lock())
+                    closing.push_back(std::move(alive));
+        }
+        closeAll(closing);
         closed.set_value();
     });
     closed.get_future().wait();
-    // The handlers that run post their answers to the I/O thread, which drops them.
+    // The handlers that run post their answers to closed connections, which drop them.
     handlers.join();
     work.reset();
-    ioThread.join();
+    for (std::thread& thread : ioThreads)
+        thread.join();
 }
 
 void HttpListener::Server::accept() {
-    acceptor.async_accept([this](const error_code& error, tcp::socket socket) {
+    acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
         if (stopping)
             return;
         if (!error)
@@ -337,38 +371,78 @@ void HttpListener::Server::admit(tcp::socket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(error);
     if (error)
         return;
-    const auto sameAddress = openFrom.find(remote.address());
-    if (sameAddress != openFrom.end() && sameAddress->second >= bounds.connectionsPerAddress)
-        return;
-    if (open.size() >= bound && !closeOldestIdle())
+    bool isFull = false;
+    {
+        const std::scoped_lock lock(registry);
+        const auto sameAddress = openFrom.find(remote.address());
+        if (sameAddress != openFrom.end() && sameAddress->second >= bounds.connectionsPerAddress)
+            return;
+        isFull = open.size() >= bound;
+    }
+    if (isFull && !closeOldestIdle())
         return;
     socket.set_option(tcp::no_delay(true), error);
-    ++openFrom[remote.address()];
     const auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address());
-    connection->place = open.insert(open.end(), connection.get());
+    {
+        const std::scoped_lock lock(registry);
+        ++openFrom[remote.address()];
+        connection->place = open.insert(open.end(), connection);
+    }
     if (!awaitsDeadline)
         awaitDeadline();
-    connection->start();
+    // Its strand is its socket's, and nothing else can reach it yet.
+    connection->startOnItsStrand();
 }
 
 bool HttpListener::Server::closeOldestIdle() {
-    const auto idle = std::ranges::find_if(open, &Connection::isIdle);
-    if (idle == open.end())
-        return false;
-    (*idle)->close();
-    return true;
+    std::vector<std::shared_ptr<Connection>> closing;
+    {
+        const std::scoped_lock lock(registry);
+        for (const std::weak_ptr<Connection>& connection : open) {
+            std::shared_ptr<Connection> alive = connection.lock();
+            if (alive && alive->isIdle()) {
+                closing.push_back(std::move(alive));
+                break;
+            }
+        }
+    }
+    closeAll(closing);
+    return !closing.empty();
+}
+
+void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection>>& closing) {
+    for (const std::shared_ptr<Connection>& connection : closing) {
+        connection->leave();
+        connection->closeOnItsStrand();
+    }
 }
 
 void HttpListener::Server::leave(Connection& connection) {
-    open.erase(connection.place);
+    const std::scoped_lock lock(registry);
+    if (!connection.place)
+        return;
+    open.erase(*connection.place);
+    connection.place.reset();
     const auto from = openFrom.find(connection.address);
     if (--from->second == 0)
         openFrom.erase(from);
 }
 
 void HttpListener::Server::awaitDeadline() {
+    std::optional<Clock::time_point> first;
+    {
+        const std::scoped_lock lock(registry);
+        for (const std::weak_ptr<Connection>& connection : open) {
+            if (const std::shared_ptr<Connection> alive = connection.lock()) {
+                first = alive->deadline;
+                break;
+            }
+        }
+    }
+    if (!first)
+        return;
     awaitsDeadline = true;
-    deadlines.expires_at(open.front()->deadline);
+    deadlines.expires_at(*first);
     deadlines.async_wait([this](const error_code& cancelled) {
         awaitsDeadline = false;
         if (!cancelled && !stopping)
@@ -378,10 +452,19 @@ void HttpListener::Server::awaitDeadline() {
 
 void HttpListener::Server::closeLate() {
     const Clock::time_point now = Clock::now();
-    while (!open.empty() && open.front()->deadline <= now)
-        open.front()->close();
-    if (!open.empty())
-        awaitDeadline();
+    std::vector<std::shared_ptr<Connection>> closing;
+    {
+        const std::scoped_lock lock(registry);
+        for (const std::weak_ptr<Connection>& connection : open) {
+            std::shared_ptr<Connection> alive = connection.lock();
+            if (alive && alive->deadline > now)
+                break;
+            if (alive)
+                closing.push_back(std::move(alive));
+        }
+    }
+    closeAll(closing);
+    awaitDeadline();
 }
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler, const std::optional<TlsFiles>& tls,

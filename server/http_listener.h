@@ -26,6 +26,8 @@ struct TlsFiles {
 /// How much clients may hold. A connection waits on no thread, so one that stalls costs a socket and a little memory;
 /// these bound how many there are and for how long.
 struct ListenerLimits {
+    /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time.
+    std::size_t ioThreads = 4;
     /// That many handlers run at once; the database takes one transaction at a time anyway.
     std::size_t handlerThreads = 4;
     int connectionsPerAddress = 32;

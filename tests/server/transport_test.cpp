@@ -157,13 +157,12 @@ TEST(Transport, OneAddressCannotTakeMoreThanItsShare) {
 TEST(Transport, PastItsBoundTheOldestConnectionsThatAreNotBeingAnsweredGoFirst) {
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    const server::HttpListener listener(
-        "127.0.0.1", 0,
-        [&](auto, auto) {
-            released.wait();
-            return server::Response{200, "answered"};
-        },
-        {}, {.openConnections = 4});
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, auto) {
+                                            released.wait();
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.openConnections = 4});
     std::optional<Answer> answered;
     std::thread answering([&] { answered = post(listener.port(), "127.0.0.2", "data=x"); });
     std::this_thread::sleep_for(300ms);
@@ -197,11 +196,17 @@ TEST(Transport, TwoThousandStalledConnectionsLeaveASignInOverHttpsAnsweredInTime
     EXPECT_EQ(figures.answered, kSignIns);
     EXPECT_LT(figures.slowest, 2s);
     EXPECT_EQ(figures.held, kConnections) << "the server let some go";
-    EXPECT_LT(figures.peakMegabytes, 200);
+    // Under the address sanitizer, its shadow and allocator hold some 35 MB more from the start, and every allocation
+    // is larger; what the connections add is held to the bound in every build.
+    constexpr double kMemoryBound = 200;
+    EXPECT_LT(figures.peakMegabytes - figures.idleMegabytes, kMemoryBound);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(figures.peakMegabytes, kMemoryBound);
+#endif
     std::cout << fmt::format("beside {} stalled connections from {} addresses: the slowest of {} sign-ins {} ms; "
-                             "the server's memory {:.0f} MB, at most {:.0f} MB\n",
+                             "the server's memory {:.0f} MB, at most {:.0f} MB, {:.0f} MB before them\n",
                              figures.held, kAddresses, kSignIns, figures.slowest.count(), figures.residentMegabytes,
-                             figures.peakMegabytes);
+                             figures.peakMegabytes, figures.idleMegabytes);
 }
 
 TEST(ServerProgram, ListeningOnEveryAddressItNamesTheMachinesAndHangUpsCannotEndIt) {

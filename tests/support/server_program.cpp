@@ -27,16 +27,19 @@ server::TlsFiles issueCertificate(const fs::path& folder, const std::string& nam
     return files;
 }
 
-ServerProgram::ServerProgram(const std::string& address) : folder(fs::temp_directory_path() / ("jolvak-program-" + server::randomToken())) {
+ServerProgram::ServerProgram(const std::string& address)
+    : folder(fs::temp_directory_path() / ("jolvak-program-" + server::randomToken())) {
     fs::create_directory(folder);
     tls = issueCertificate(folder, "server");
     // The tests' executable lies beside the game's programs.
     const fs::path program = fs::path(JOLVAK_RESOURCE_DIR).parent_path() / "jolvak-server";
     const fs::path printed = folder / "url";
-    this->program = std::make_unique<Process>(
-        fmt::format("ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0 exec '{}' --data-dir '{}' --address '{}' --cert '{}' --key '{}' >'{}' 2>'{}'", program.string(),
-                    (folder / "data").string(), address, tls.certificate.string(), tls.key.string(),
-                    printed.string(), (folder / "log").string()));
+    this->program = std::make_unique<Process>(fmt::format("ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0:max_"
+                                                          "redzone=16 exec '{}' --data-dir '{}' --address '{}' "
+                                                          "--cert '{}' --key '{}' >'{}' 2>'{}'",
+                                                          program.string(), (folder / "data").string(), address,
+                                                          tls.certificate.string(), tls.key.string(), printed.string(),
+                                                          (folder / "log").string()));
     // It prints all its lines at once.
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (urls.empty() && !this->program->exitCode() && std::chrono::steady_clock::now() < deadline) {

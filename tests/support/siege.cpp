@@ -3,6 +3,7 @@
 #include "engine/http_client.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <json/reader.h>
 #include <netinet/in.h>
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kLinePause = 1s;
-constexpr int kOpeners = 8;
+constexpr int kOpeners = 16;
+constexpr std::chrono::seconds kHandshakePatience{5};
 /// Below the game's own time-outs, so that a server that does not answer fails the figure soon.
 constexpr int kSignInPatienceSeconds = 10;
 /// Besides the connections: the game's own files, the server's folder, curl's and the guard's pipes.
@@ -58,11 +59,11 @@ bool signIn(const ServerProgram& server, int player) {
     const std::string text = fmt::format(R"({{"clientStatus":"AAC2000","uuid":"besieged-{0}","userName":"Player{0}",)"
                                          R"("requestCode":"00000001","requestDate":"1"}})",
                                          player);
-    const engine::HttpResponse response = engine::httpClient().sendAndWait(
-        {.method = engine::HttpRequest::Method::Post,
-         .url = server.url() + "Account/Auth",
-         .body = "data=" + server.cipher().encrypt(text),
-         .headers = {"charset=utf-8"}});
+    const engine::HttpResponse response =
+        engine::httpClient().sendAndWait({.method = engine::HttpRequest::Method::Post,
+                                          .url = server.url() + "Account/Auth",
+                                          .body = "data=" + server.cipher().encrypt(text),
+                                          .headers = {"charset=utf-8"}});
     Json::Value reply;
     std::istringstream(server.cipher().decrypt(response.body).value_or("null")) >> reply;
     return response.status == 200 && reply.isObject() && reply["serverStatus"] == "AAS2000";
@@ -124,18 +125,19 @@ void Siege::open(Client& client, Kind kind, const std::string& from, int port) {
     client.tls = SSL_new(context.get());
     SSL_set_fd(client.tls, client.fd);
     ERR_clear_error();
+    // A server that does not take its part leaves the connection as it is, for the figures to show.
     if (kind == Kind::InHandshake) {
         // The hello goes out, and the reply is never read.
         fcntl(client.fd, F_SETFL, fcntl(client.fd, F_GETFL) | O_NONBLOCK);
-        const int sent = SSL_connect(client.tls);
-        if (sent != -1 || SSL_get_error(client.tls, sent) != SSL_ERROR_WANT_READ)
-            throw std::runtime_error("a TLS hello could not be sent");
+        SSL_connect(client.tls);
         return;
     }
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    setsockopt(client.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(client.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     const std::string_view line = "POST /Account/CheckUUID HTTP/1.1\r\n";
-    if (SSL_connect(client.tls) != 1 || SSL_write(client.tls, line.data(), static_cast<int>(line.size())) <= 0)
-        throw std::runtime_error("a slow client could not begin its request");
-    client.talking = true;
+    client.talking =
+        SSL_connect(client.tls) == 1 && SSL_write(client.tls, line.data(), static_cast<int>(line.size())) > 0;
 }
 
 Siege::~Siege() {
@@ -170,6 +172,7 @@ SiegeFigures besiege(int connections, int addresses, int signIns) {
     SiegeFigures figures{.connections = connections, .addresses = addresses, .signIns = signIns};
     allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
     const ServerProgram server;
+    figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
     const Siege siege(server.port(), connections, addresses);
     engine::HttpClient& client = engine::httpClient();
     client.setTrustedCertificates(server.certificate());

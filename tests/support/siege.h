@@ -47,10 +47,11 @@ private:
 struct SiegeFigures {
     int connections = 0;
     int addresses = 0;
-    int held = 0;                      ///< of the connections, those still open after the sign-ins
+    int held = 0;                        ///< of the connections, those still open after the sign-ins
     std::chrono::milliseconds slowest{}; ///< of the sign-ins
-    int answered = 0;                  ///< sign-ins that got their account
+    int answered = 0;                    ///< sign-ins that got their account
     int signIns = 0;
+    double idleMegabytes = 0;     ///< resident, of the server before them
     double residentMegabytes = 0; ///< of the server, with them all open
     double peakMegabytes = 0;
 };
