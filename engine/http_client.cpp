@@ -18,10 +18,16 @@ constexpr int kPollMillis = 1000;
 
 struct Job {
     HttpRequest request;
-    int connectSeconds;
-    int readSeconds;
+    std::chrono::steady_clock::time_point sent;
     std::filesystem::path trusted;
+    std::uint64_t number = 0; ///< in its lane
+
+    std::chrono::steady_clock::time_point deadline() const { return sent + request.timeout; }
 };
+
+HttpResponse timedOutUnsent(HttpRequest request) {
+    return {.request = std::move(request), .error = "Timed out before it could be sent"};
+}
 
 bool isHeaderLine(const std::string& line) {
     const std::size_t colon = line.find(':');
@@ -53,6 +59,11 @@ CURLcode transfer(CURL* easy, const std::stop_token& stop) {
 }
 
 HttpResponse exchange(Job job, const std::stop_token& stop) {
+    using std::chrono::milliseconds;
+    const milliseconds left =
+        std::chrono::duration_cast<milliseconds>(job.deadline() - std::chrono::steady_clock::now());
+    if (left <= milliseconds(0))
+        return timedOutUnsent(std::move(job.request));
     HttpResponse response{std::move(job.request)};
     const HttpRequest& request = response.request;
 
@@ -76,8 +87,8 @@ HttpResponse exchange(Job job, const std::stop_token& stop) {
         set(CURLOPT_CAINFO, job.trusted.c_str());
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
-    set(CURLOPT_CONNECTTIMEOUT, long{job.connectSeconds});
-    set(CURLOPT_TIMEOUT, long{job.readSeconds});
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(request.connectTimeout, left).count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_WRITEFUNCTION, appendBody);
     set(CURLOPT_WRITEDATA, &response.body);
@@ -103,7 +114,8 @@ HttpResponse exchange(Job job, const std::stop_token& stop) {
 class Lane {
 public:
     void send(Job job, Ref<Object> target, HttpClient::CallBack callBack) {
-        callers.push_back({std::move(target), std::move(callBack)});
+        job.number = ++sent;
+        callers.push_back({job.number, std::move(target), std::move(callBack)});
         const std::scoped_lock lock(mutex);
         jobs.push_back(std::move(job));
         if (!worker.joinable())
@@ -112,11 +124,14 @@ public:
     }
 
     void deliver() {
+        giveUpLateJobs();
         // Counted first, so that a request sent by a call-back is answered in a later frame.
         for (std::size_t count = finishedCount(); count > 0 && finishedCount() > 0; --count) {
-            const Caller caller = std::move(callers.front());
-            callers.pop_front();
-            caller.callBack(takeFinished());
+            Finished done = takeFinished();
+            const auto caller = std::ranges::find(callers, done.number, &Caller::number);
+            const Caller taken = std::move(*caller);
+            callers.erase(caller);
+            taken.callBack(done.response);
         }
     }
 
@@ -134,20 +149,40 @@ public:
 
 private:
     struct Caller {
+        std::uint64_t number = 0;
         Ref<Object> target;
         HttpClient::CallBack callBack;
     };
+
+    struct Finished {
+        std::uint64_t number = 0;
+        HttpResponse response;
+    };
+
+    /// A request whose time is up while it waits for its turn is answered at once, not when the lane gets to it.
+    void giveUpLateJobs() {
+        const auto now = std::chrono::steady_clock::now();
+        const std::scoped_lock lock(mutex);
+        for (auto job = jobs.begin(); job != jobs.end();) {
+            if (job->deadline() > now) {
+                ++job;
+                continue;
+            }
+            finished.push_back({job->number, timedOutUnsent(std::move(job->request))});
+            job = jobs.erase(job);
+        }
+    }
 
     std::size_t finishedCount() {
         const std::scoped_lock lock(mutex);
         return finished.size();
     }
 
-    HttpResponse takeFinished() {
+    Finished takeFinished() {
         const std::scoped_lock lock(mutex);
-        HttpResponse response = std::move(finished.front());
+        Finished done = std::move(finished.front());
         finished.pop_front();
-        return response;
+        return done;
     }
 
     void work(const std::stop_token& stop) {
@@ -156,18 +191,20 @@ private:
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
+            const std::uint64_t number = job.number;
             HttpResponse response = exchange(std::move(job), stop);
             lock.lock();
-            finished.push_back(std::move(response));
+            finished.push_back({number, std::move(response)});
             changed.notify_all();
         }
     }
 
+    std::uint64_t sent = 0;
     std::deque<Caller> callers;
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Job> jobs;
-    std::deque<HttpResponse> finished;
+    std::deque<Finished> finished;
     std::jthread worker;
 };
 
@@ -176,11 +213,9 @@ private:
 struct HttpClient::State {
     enum LaneOf { kGets, kPosts, kPostsInBackground, kLanes };
     std::array<Lane, kLanes> lanes;
-    int connectSeconds = 30;
-    int readSeconds = 60;
     std::filesystem::path trusted;
 
-    Job job(HttpRequest request) const { return {std::move(request), connectSeconds, readSeconds, trusted}; }
+    Job job(HttpRequest request) const { return {std::move(request), std::chrono::steady_clock::now(), trusted}; }
     Lane& laneOf(const HttpRequest& request) {
         if (request.method == HttpRequest::Method::Get)
             return lanes[kGets];
@@ -197,14 +232,6 @@ HttpClient::~HttpClient() = default;
 HttpClient& httpClient() {
     static HttpClient instance;
     return instance;
-}
-
-void HttpClient::setTimeoutForConnect(int seconds) {
-    state->connectSeconds = seconds;
-}
-
-void HttpClient::setTimeoutForRead(int seconds) {
-    state->readSeconds = seconds;
 }
 
 void HttpClient::setTrustedCertificates(std::filesystem::path file) {

@@ -23,6 +23,9 @@ struct HttpRequest {
     /// Nobody waits for it: it goes out on a lane of its own, so that no exchange that holds the screen queues behind
     /// it.
     bool inBackground = false;
+    // Both count from `send`, so that the time spent queued behind other requests is part of them.
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
+    std::chrono::milliseconds timeout = std::chrono::seconds(60); ///< for the whole exchange
 };
 
 struct HttpResponse {
@@ -43,8 +46,6 @@ public:
     HttpClient();
     ~HttpClient();
 
-    void setTimeoutForConnect(int seconds);
-    void setTimeoutForRead(int seconds);
     /// From now on, an https server must show a certificate that chains to one in this PEM file, in place of the
     /// system's authorities; an empty path trusts the system's again. This lets a server sign its own certificate.
     void setTrustedCertificates(std::filesystem::path file);
@@ -54,7 +55,7 @@ public:
     /// keep an order of their own.
     void send(HttpRequest request, Ref<Object> target, CallBack callBack);
 
-    /// The same exchange, on the calling thread.
+    /// The same exchange, on the calling thread, with the time-outs counted from the call.
     HttpResponse sendAndWait(HttpRequest request);
 
     // For the director and the test rig.

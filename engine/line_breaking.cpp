@@ -20,9 +20,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
-/// Where an overflowing line is cut: at its last place to break, or before its last character if it has none.
+/// Where an overflowing line is cut: at its last place to break after some of its text, or before its last character
+/// if it has none. A cut after its opening blanks alone would leave them a line that shows nothing.
 std::size_t cutOf(std::u32string_view line) {
-    for (std::size_t at = line.size() - 1; at > 0; --at) {
+    const std::size_t text = line.find_first_not_of(U' ');
+    for (std::size_t at = line.size() - 1; at > text; --at) {
         if (mayBreakBetween(line[at - 1], line[at]))
             return at;
     }
@@ -77,7 +79,9 @@ private:
         std::u32string& line = lines.back();
         const std::size_t cut = cutOf(line);
         std::u32string carried = line.substr(cut);
-        line.erase(line.find_last_not_of(U' ', cut - 1) + 1);
+        // Blanks before the cut hang past the edge unseen, unless the line has nothing else.
+        const std::size_t lastInk = line.find_last_not_of(U' ', cut - 1);
+        line.erase(lastInk == std::u32string::npos ? cut : lastInk + 1);
         width = widthOf(carried);
         lines.push_back(std::move(carried));
         wrapped = true;

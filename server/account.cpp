@@ -1,11 +1,8 @@
 #include "server/account.h"
 
 #include "server/cipher.h"
-#include "state/util/text.h"
 
-#include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace server {
 
@@ -40,14 +37,6 @@ void Account::regenerateCharms(std::time_t now) {
     // A clock that was put back must not make the wait longer either.
     if (charms >= kFullCharms || nextCharmTime > now + kCharmSeconds)
         nextCharmTime = now + kCharmSeconds;
-}
-
-bool isUsableName(std::string_view name) {
-    constexpr std::size_t kMaxBytes = 32;
-    const std::optional<std::u32string> points = jolvak::codePointsOf(name);
-    return points && !points->empty() && name.size() <= kMaxBytes &&
-           std::ranges::none_of(*points, [](char32_t point) { return point < U' '; }) &&
-           !std::ranges::all_of(*points, jolvak::isBlankCharacter);
 }
 
 } // namespace server

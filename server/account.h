@@ -7,7 +7,6 @@
 #include <ctime>
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace server {
 
@@ -45,8 +44,5 @@ struct Account {
     int hero = item::FirstHero;
     int pet = 0;
 };
-
-/// UTF-8 of at most 32 bytes, on one line, and not only blanks.
-bool isUsableName(std::string_view name);
 
 } // namespace server

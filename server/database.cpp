@@ -1,6 +1,7 @@
 #include "server/database.h"
 
 #include "server/cipher.h"
+#include "server/nickname.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -24,15 +25,22 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS items (account INTEGER, code INTEGER, count INTEGER, PRIMARY KEY (account, code));
     CREATE TABLE IF NOT EXISTS posts (
         account INTEGER, number INTEGER, item INTEGER, count INTEGER, PRIMARY KEY (account, number));
-    DROP TABLE IF EXISTS purchase_keys;
     CREATE TABLE IF NOT EXISTS purchase_outcomes (
         account INTEGER, key TEXT, status TEXT, reply TEXT, time INTEGER, PRIMARY KEY (account, key));
-    CREATE INDEX IF NOT EXISTS outcome_times ON purchase_outcomes (time);
     CREATE TABLE IF NOT EXISTS store_purchases (digest TEXT PRIMARY KEY);
 )";
 
+/// Each is run once, in order, on a file whose `user_version` is below its place in the list plus one.
+constexpr const char* kMigrations[] = {
+    // Only the keys were kept, before the outcomes were.
+    "DROP TABLE IF EXISTS purchase_keys",
+    // Outcomes are kept by count for each account, not by age.
+    "DROP INDEX IF EXISTS outcome_times; CREATE INDEX IF NOT EXISTS outcome_order ON purchase_outcomes (account)",
+};
+
 /// Columns that came after the first files were written, which start empty there.
-constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"}};
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"},
+                                                                 {"accounts", "name_skeleton TEXT"}};
 
 constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
                                         "best_score, picture, hero, pet, run_open FROM accounts";
@@ -117,6 +125,27 @@ Account readAccount(const Query& row) {
     };
 }
 
+/// Gives every name its skeleton: those of earlier files have none, and new data may tell names apart otherwise.
+void keepSkeletonsCurrent(sqlite3* connection) {
+    execute(connection, "CREATE INDEX IF NOT EXISTS name_skeletons ON accounts (name_skeleton)");
+    execute(connection, "CREATE TABLE IF NOT EXISTS name_skeleton_data (source TEXT)");
+    const std::string source = skeletonData();
+    keepUnlessThrown(connection, {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
+        Query stored(connection, "SELECT source FROM name_skeleton_data");
+        if (!stored.step() || stored.text(0) != source) {
+            execute(connection, "UPDATE accounts SET name_skeleton = NULL");
+            execute(connection, "DELETE FROM name_skeleton_data");
+            execute(connection, "INSERT INTO name_skeleton_data VALUES (?)", std::string_view(source));
+        }
+        // Read first: rows that change under a running query may be met again, or not at all.
+        std::vector<std::pair<std::int64_t, std::string>> names;
+        for (Query row(connection, "SELECT id, name FROM accounts WHERE name_skeleton IS NULL"); row.step();)
+            names.emplace_back(row.wide(0), row.text(1));
+        for (const auto& [id, name] : names)
+            execute(connection, "UPDATE accounts SET name_skeleton = ? WHERE id = ?", skeletonOf(name), id);
+    });
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
@@ -132,6 +161,28 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         if (found.number(0) == 0)
             execute(opened, fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
     }
+    keepSkeletonsCurrent(opened);
+    migrate();
+}
+
+void Database::migrate() {
+    sqlite3* opened = connection.get();
+    const int done = [&] {
+        // Finished before any table is dropped, which an open statement would hold.
+        Query version(opened, "PRAGMA user_version");
+        version.step();
+        return version.number(0);
+    }();
+    const int count = static_cast<int>(std::size(kMigrations));
+    if (done >= count)
+        return;
+    keepUnlessThrown(opened, {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
+        for (int step = done; step < count; ++step) {
+            if (sqlite3_exec(opened, kMigrations[step], nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(opened)));
+        }
+        execute(opened, fmt::format("PRAGMA user_version = {}", count));
+    });
 }
 
 void Database::transact(const std::function<void()>& work) {
@@ -155,6 +206,12 @@ std::optional<Account> Database::findByName(std::string_view name) {
     return findBy("name", name);
 }
 
+bool Database::isNameTaken(std::string_view name) {
+    Query found(connection.get(), "SELECT 1 FROM accounts WHERE name = ? OR name_skeleton = ? LIMIT 1", name,
+                skeletonOf(name));
+    return found.step();
+}
+
 std::optional<Account> Database::findBy(std::string_view column, std::string_view value) {
     Query row(connection.get(), fmt::format("{} WHERE {} = ?", kSelectAccounts, column), value);
     if (!row.step())
@@ -169,8 +226,9 @@ std::optional<Account> Database::findBy(std::string_view column, std::string_vie
 }
 
 void Database::insert(Account& account, std::string_view deviceId) {
-    execute(connection.get(), "INSERT INTO accounts (device, user_id, account_key, name) VALUES (?, ?, ?, ?)",
-            digest(deviceId), account.userId, account.accountKey, account.name);
+    execute(connection.get(),
+            "INSERT INTO accounts (device, user_id, account_key, name, name_skeleton) VALUES (?, ?, ?, ?, ?)",
+            digest(deviceId), account.userId, account.accountKey, account.name, skeletonOf(account.name));
     account.id = sqlite3_last_insert_rowid(connection.get());
     update(account);
 }
@@ -226,8 +284,12 @@ void Database::recordOutcome(const Account& account, std::string_view key, std::
             reply, std::int64_t{now});
 }
 
-void Database::forgetOutcomesBefore(std::time_t time) {
-    execute(connection.get(), "DELETE FROM purchase_outcomes WHERE time < ?", std::int64_t{time});
+void Database::forgetOutcomesBeyond(const Account& account, int kept) {
+    // Row ids only grow, since the newest row is never the one deleted.
+    execute(connection.get(),
+            "DELETE FROM purchase_outcomes WHERE account = ?1 AND rowid <= (SELECT rowid FROM purchase_outcomes "
+            "WHERE account = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+            account.id, std::int64_t{kept});
 }
 
 } // namespace server

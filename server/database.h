@@ -29,6 +29,8 @@ public:
     std::optional<Account> findByDevice(std::string_view deviceId);
     std::optional<Account> findByUserId(std::string_view userId);
     std::optional<Account> findByName(std::string_view name);
+    /// Whether an account's name looks like this one: the same or all but the same.
+    bool isNameTaken(std::string_view name);
 
     /// Gives the account its `id`. Only a digest of the device id is kept.
     void insert(Account& account, std::string_view deviceId);
@@ -41,14 +43,15 @@ public:
     /// False for one that was recorded before.
     bool recordStorePurchase(std::string_view purchaseId);
 
-    /// The reply, as JSON text, that a purchase with this key was first given.
+    /// The reply, as JSON text, that a purchase or a run's start with this key was first given.
     std::optional<std::string> findOutcome(const Account& account, std::string_view key);
     void recordOutcome(const Account& account, std::string_view key, std::string_view status, std::string_view reply,
                        std::time_t now);
-    /// Of every account.
-    void forgetOutcomesBefore(std::time_t time);
+    /// All but the `kept` that were recorded last for the account.
+    void forgetOutcomesBeyond(const Account& account, int kept);
 
 private:
+    void migrate();
     std::optional<Account> findBy(std::string_view column, std::string_view value);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

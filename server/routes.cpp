@@ -2,10 +2,12 @@
 
 #include "server/call.h"
 #include "server/database.h"
+#include "server/nickname.h"
 #include "store/content/tables.h"
 
 #include <fmt/core.h>
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <algorithm>
 #include <limits>
@@ -64,7 +66,7 @@ void checkDevice(Call& call) {
 void checkName(Call& call) {
     const std::optional<Account> own = call.database.findByDevice(call.text("uuid"));
     const std::string name = usableName(call);
-    require((own && own->name == name) || !call.database.findByName(name));
+    require((own && own->name == name) || !call.database.isNameTaken(name));
 }
 
 void authenticate(Call& call) {
@@ -374,26 +376,43 @@ void receivePost(Call& call) {
     call.report({Coins, Gold, SingleCharms});
 }
 
-// Purchases
+// Purchases and run starts
 
-/// How long the outcome of a purchase is kept for its key.
-constexpr std::time_t kPurchaseKeySeconds = 7 * 24 * 60 * 60;
+/// How many outcomes are kept for each account, the newest. By count rather than by age, since a clock put forward
+/// and back would otherwise forget them all, and a copied body would be carried out again.
+constexpr int kKeptOutcomes = 1000;
 
-/// As `Json::Value::toStyledString` wrote it.
+/// What a repeated body is known by.
+enum class Key {
+    PurchaseKey,
+    /// The envelope's own: a run's start carries no purchase key, and its request code is as unique.
+    RequestCode,
+};
+
+std::string keyOf(const Call& call, Key key) {
+    return key == Key::PurchaseKey ? call.text("purchaseKey") : "run " + call.text("requestCode");
+}
+
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    return Json::writeString(writer, value);
+}
+
 Json::Value parseStored(const std::string& text) {
     Json::Value value;
     std::istringstream(text) >> value;
     return value;
 }
 
-/// A request with a purchase key seen before gets the reply that the first one got, refusals included, and changes
-/// nothing: the game sends the same body again when a reply is lost, and a copied request charges nothing.
-template <void (*buy)(Call&)>
+/// A request seen before gets the reply that the first one got, refusals included, and changes nothing: the game
+/// sends the same body again when a reply is lost, and a copied request charges nothing.
+template <void (*carryOut)(Call&), Key key = Key::PurchaseKey>
 void once(Call& call) {
     Database& database = call.database;
-    const std::string key = call.text("purchaseKey");
-    database.forgetOutcomesBefore(call.now - kPurchaseKeySeconds);
-    if (const std::optional<std::string> outcome = database.findOutcome(call.account, key)) {
+    const std::string known = keyOf(call, key);
+    if (const std::optional<std::string> outcome = database.findOutcome(call.account, known)) {
         call.reply = parseStored(*outcome);
         return;
     }
@@ -401,14 +420,14 @@ void once(Call& call) {
     std::string status = call.reply["serverStatus"].asString();
     const Account before = call.account;
     try {
-        database.savepoint([&] { buy(call); });
+        database.savepoint([&] { carryOut(call); });
     } catch (const Refusal refusal) {
         call.account = before;
         status.back() = static_cast<char>(refusal);
         call.reply = object({{"serverStatus", status}});
     }
-    database.recordOutcome(call.account, key, call.reply["serverStatus"].asString(), call.reply.toStyledString(),
-                           call.now);
+    database.recordOutcome(call.account, known, call.reply["serverStatus"].asString(), compact(call.reply), call.now);
+    database.forgetOutcomesBeyond(call.account, kKeptOutcomes);
 }
 
 // clang-format off
@@ -432,8 +451,8 @@ constexpr Route kRoutes[] = {
     {"Shop/PurchaseRandomBox",      "APC2000", "APS2000", Access::Player,   once<openTreasureBox>},
     {"Shop/PurchaseCoin",           "ARC0000", "ARS0000", Access::Player,   once<buyCoins>},
     {"Shop/PurchasePlayPoint",      "ASC0000", "ASS0000", Access::Player,   once<buyCharms>},
-    {"Game/GameStart2",             "AYC0000", "AYS0000", Access::Player,   startRun},
-    {"Game/GameStart2",             "AYC0001", "AYS0000", Access::Player,   startTrial},
+    {"Game/GameStart2",             "AYC0000", "AYS0000", Access::Player,   once<startRun, Key::RequestCode>},
+    {"Game/GameStart2",             "AYC0001", "AYS0000", Access::Player,   once<startTrial, Key::RequestCode>},
     {"Game/GameEnd",                "AZC0000", "AZS0000", Access::Player,   endRun},
     {"Achieve/AchieveList",         "ATC1000", "ATS1000", Access::Player,   listAchievements},
     {"Achieve/AchieveReward",       "ATC0000", "ATS0000", Access::Player,   claimAchievement},

@@ -73,7 +73,8 @@ SoundFigures measure(const Samples& sound) {
     SoundFigures figures;
     const size_t frames = sound.size() / kChannels;
     const double peak = peakOf(sound);
-    if (peak == 0)
+    // Less than a frame, one sample for each side, is no sound to measure.
+    if (peak == 0 || frames == 0)
         return figures;
     figures.seconds = static_cast<double>(frames) / kSampleRate;
     figures.peak = decibels(peak);
@@ -118,8 +119,8 @@ void checkSound(const SoundFigures& figures, const SoundUse& use) {
             fmt::format("it is {:.1f} dB quieter on one speaker, more than {} dB", figures.monoDrop, kLargestMonoDrop));
     if (use.loops) {
         if (figures.joinStep > figures.innerStep)
-            faults.push_back(fmt::format("it clicks at every turn: its join jumps by {:.1f} dBFS, more than any "
-                                         "step inside it",
+            faults.push_back(fmt::format("it clicks at every turn: its join jumps by {:.1f} dBFS, more than the "
+                                         "largest step inside it",
                                          figures.joinStep));
     } else {
         addEdgeFaults(figures, faults);

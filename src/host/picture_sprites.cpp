@@ -9,6 +9,12 @@ namespace jolvak {
 namespace {
 
 constexpr std::string_view kDefaultPicture = "pop_profile_01.png";
+/// Two of them wait on the main thread.
+constexpr std::chrono::seconds kPictureTimeout{10};
+
+engine::HttpRequest pictureRequest(const std::string& address) {
+    return {.url = address, .connectTimeout = kPictureTimeout, .timeout = kPictureTimeout};
+}
 
 /// Null when the download failed or brought no picture.
 engine::Ref<engine::Texture> pictureOf(const engine::HttpResponse& response) {
@@ -31,7 +37,7 @@ bool showPicture(engine::Sprite& sprite, const engine::HttpResponse& response) {
 } // namespace
 
 void KakaoImageSprite::initSendWithURL(const std::string& address) {
-    engine::httpClient().send({.url = address}, this, std::bind_front(&KakaoImageSprite::requestMessage, this));
+    engine::httpClient().send(pictureRequest(address), this, std::bind_front(&KakaoImageSprite::requestMessage, this));
 }
 
 void KakaoImageSprite::requestMessage(const engine::HttpResponse& response) {
@@ -39,12 +45,12 @@ void KakaoImageSprite::requestMessage(const engine::HttpResponse& response) {
 }
 
 bool KakaoImageSprite::initWithURL(const std::string& address) {
-    return showPicture(*this, engine::httpClient().sendAndWait({.url = address}));
+    return showPicture(*this, engine::httpClient().sendAndWait(pictureRequest(address)));
 }
 
 void httpImgLoad::initSendWithURL(const std::string& address, std::string key) {
     imageKey = std::move(key);
-    engine::httpClient().send({.url = address}, this, std::bind_front(&httpImgLoad::requestMessage, this));
+    engine::httpClient().send(pictureRequest(address), this, std::bind_front(&httpImgLoad::requestMessage, this));
 }
 
 void httpImgLoad::requestMessage(const engine::HttpResponse& response) {
@@ -52,7 +58,7 @@ void httpImgLoad::requestMessage(const engine::HttpResponse& response) {
 }
 
 bool SavedPictureSprite::init(const std::string& address) {
-    const engine::HttpResponse response = engine::httpClient().sendAndWait({.url = address});
+    const engine::HttpResponse response = engine::httpClient().sendAndWait(pictureRequest(address));
     const std::filesystem::path file = engine::files::writableDirectory() / kFileName;
     if (showPicture(*this, response) && !engine::files::writeAtomically(file, response.body))
         engine::log::error("Cannot write {}", file.string());

@@ -99,6 +99,10 @@ bool hasPurchaseKey(Request type) {
     return !infoOf(type).purchaseMember.empty();
 }
 
+bool isAnsweredOnce(Request type) {
+    return hasPurchaseKey(type) || type == Request::GameStart || type == Request::TrialStart;
+}
+
 std::string _putJson(std::string_view name, std::string_view value) {
     Json::StreamWriterBuilder writer;
     writer["emitUTF8"] = true;

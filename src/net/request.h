@@ -48,6 +48,9 @@ std::string_view getTypeReqCode(Request type);
 std::string_view getTypeSucCode(Request type);
 /// Whether its body carries a purchase key, which the server takes as the purchase's identity.
 bool hasPurchaseKey(Request type);
+/// Whether the server keeps its outcome, by the purchase key or else by the "requestCode", and answers the same body
+/// sent again with it, changing nothing more: the purchases and the run starts.
+bool isAnsweredOnce(Request type);
 
 /// One member, with its value quoted and escaped.
 std::string _putJson(std::string_view name, std::string_view value);

@@ -22,21 +22,27 @@ namespace {
 namespace log = engine::log;
 
 constexpr int kNoNetwork = 3;
-constexpr int kTimeoutSeconds = 20;
 constexpr float kRetryPause = 3;
 
-// A purchase is asked again with its own purchase key before the player is told that it failed, so that a reply lost
-// after the server has charged is still applied. All three attempts and the pauses fit in one exchange's time-out.
-constexpr int kPurchaseTimeouts[] = {10, 4, 4};
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// What the player waits at most for an answer, from the tap.
+constexpr std::chrono::seconds kTimeout{20};
+
+// A purchase or a run's start is asked again with the same body before the player is told that it failed, so that a
+// reply lost after the server has charged is still applied. All three attempts and the pauses fit in `kTimeout`.
+constexpr std::chrono::seconds kPurchaseTimeouts[] = {std::chrono::seconds(10), std::chrono::seconds(4),
+                                                      std::chrono::seconds(4)};
 constexpr float kResendPause = 1;
 
 /// Gold is left to the `PurchaseReporter`, which goes on after the player has been told.
 bool isAskedAgain(Request type) {
-    return hasPurchaseKey(type) && type != Request::PurchaseGold;
+    return isAnsweredOnce(type) && type != Request::PurchaseGold;
 }
 
-int timeoutOf(Request type, int attempt) {
-    return isAskedAgain(type) ? kPurchaseTimeouts[attempt] : kTimeoutSeconds;
+milliseconds timeLeft(Clock::time_point deadline) {
+    return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
 }
 
 int getNetWork() {
@@ -122,6 +128,8 @@ void ServerLoadingLayer::post(Attempt attempt) {
         ++requestsSent;
         ++repliesDue;
     }
+    if (attempt.deadline == Clock::time_point())
+        attempt.deadline = Clock::now() + kTimeout;
     const std::string url = engine::settings().getString(setting::kServerUrl).append(getRequestUrl(attempt.type));
     log::debug("urlString::{}", url);
     if (attempt.body.empty())
@@ -137,17 +145,18 @@ void ServerLoadingLayer::post(Attempt attempt) {
         return;
     }
 
-    engine::HttpClient& client = engine::httpClient();
-    const int timeout = timeoutOf(attempt.type, attempt.number);
-    client.setTimeoutForConnect(timeout);
-    client.setTimeoutForRead(timeout);
-    client.send({.method = engine::HttpRequest::Method::Post,
-                 .url = url,
-                 .body = "data=" + *encrypted,
-                 .headers = {"charset=utf-8"},
-                 .tag = std::to_string(static_cast<int>(attempt.type)),
-                 .inBackground = attempt.inBackground},
-                this, onReply);
+    const milliseconds left = timeLeft(attempt.deadline);
+    const milliseconds timeout =
+        isAskedAgain(attempt.type) ? std::min<milliseconds>(kPurchaseTimeouts[attempt.number], left) : left;
+    engine::httpClient().send({.method = engine::HttpRequest::Method::Post,
+                               .url = url,
+                               .body = "data=" + *encrypted,
+                               .headers = {"charset=utf-8"},
+                               .tag = std::to_string(static_cast<int>(attempt.type)),
+                               .inBackground = attempt.inBackground,
+                               .connectTimeout = timeout,
+                               .timeout = timeout},
+                              this, onReply);
 }
 
 void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response) {
@@ -181,7 +190,12 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
                                                          attempt.body);
         return;
     }
-    if (isAskedAgain(attempt.type) && attempt.number + 1 < std::ssize(kPurchaseTimeouts)) {
+    if (attempt.inBackground) {
+        log::debug("A request in the background came to nothing: {}", getRequestUrl(attempt.type));
+        return;
+    }
+    const bool hasTime = timeLeft(attempt.deadline) > milliseconds(static_cast<int>(kResendPause * 1000));
+    if (isAskedAgain(attempt.type) && attempt.number + 1 < std::ssize(kPurchaseTimeouts) && hasTime) {
         // The same body, so that a server that has charged answers as it did the first time.
         Attempt again = attempt;
         ++again.number;
@@ -190,8 +204,17 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
     }
 
     reportFailure(*this, attempt.type);
+    // The server may have carried it out all the same: the charm and the run items are then shown as it has them.
+    if (attempt.type == Request::GameStart || attempt.type == Request::TrialStart)
+        askForBalances(Holdings::BalancesAndRunItems);
     if (attempt.type == Request::CheckUUID)
         retryLater(attempt);
+}
+
+void ServerLoadingLayer::askForBalances(Holdings holdings) {
+    sendInBackground(Request::BaseInfo, "");
+    if (holdings == Holdings::BalancesAndRunItems)
+        sendInBackground(Request::UserItemList, "");
 }
 
 void ServerLoadingLayer::retryLater(const Attempt& attempt) {

@@ -5,6 +5,7 @@
 #include "net/request.h"
 #include "state/engine_names.h"
 
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -45,6 +46,10 @@ public:
 
     bool isReplyDue() const { return repliesDue > 0; }
 
+    enum class Holdings { Balances, BalancesAndRunItems };
+    /// Replaces them on the device with the server's, in the background.
+    void askForBalances(Holdings holdings);
+
     /// Shows a toast for 2 s.
     void setLoadingString(std::string_view text);
     /// Stops waiting without setting `doneFlag`, and has the host say why.
@@ -73,6 +78,8 @@ private:
         std::string body; ///< made by the first attempt, and sent unchanged by every later one
         int number = 0;   ///< 0 for the first
         bool inBackground = false;
+        /// Set by the first attempt: every later one ends by then.
+        std::chrono::steady_clock::time_point deadline{};
     };
 
     void post(Attempt attempt);

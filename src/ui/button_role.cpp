@@ -1,19 +1,21 @@
 #include "ui/button_role.h"
 
+#include "state/util/text.h"
+
 #include <algorithm>
 #include <array>
 
 namespace jolvak {
 namespace {
 
-constexpr std::array<std::string_view, 3> kCancellingWords = {"取消", "关闭", "거부"};
+constexpr std::array<std::u32string_view, 3> kCancellingWords = {U"取消", U"关闭", U"거부"};
 constexpr std::string_view kCancelState = "_cancel";
 
 } // namespace
 
 ButtonRole roleOfCaption(std::string_view caption) {
-    std::string word(caption);
-    std::erase(word, ' ');
+    std::u32string word = codePointsOf(caption).value_or(U"");
+    std::erase_if(word, isBlankCharacter);
     return std::ranges::find(kCancellingWords, word) != kCancellingWords.end() ? ButtonRole::Cancel
                                                                                : ButtonRole::Confirm;
 }

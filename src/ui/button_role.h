@@ -9,7 +9,8 @@ namespace jolvak {
 
 enum class ButtonRole { Confirm, Cancel };
 
-/// By what the caption says: "取 消", "关闭", "거부" and their like back out; spaces between letters do not count.
+/// By what the caption says: "取 消", "关闭", "거부" and their like back out; blanks of any width between letters do
+/// not count.
 ButtonRole roleOfCaption(std::string_view caption);
 
 /// The picture that a button of `frame` shows in `role`.

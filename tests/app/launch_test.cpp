@@ -65,6 +65,37 @@ TEST_F(Launch, ABadNameIsExplainedAndThePopUpStays) {
     EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 1U);
 }
 
+TEST_F(Launch, ANameThatShowsNothingOrPassesForAnothersIsRefused) {
+    game.backend.seed("another-device", {}, "keyer");
+    openNickNamePopUp();
+    struct Case {
+        std::string name;
+        std::string_view message;
+        bool isAsked = false; ///< only the server knows the other players' names
+    };
+    std::vector<Case> cases;
+    for (const char* blank : {"\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f",
+                              "\U000e0020", "\u3164\u3164\u3164\u3164"})
+        cases.push_back({blank, "请输入昵称."});
+    cases.push_back({"\u202ereyek", "重复的ID"});
+    for (const char* lookalike : {"keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer"})
+        cases.push_back({lookalike, "重复的ID", true});
+
+    std::size_t asked = 0;
+    for (const Case& c : cases) {
+        submitName(c.name);
+        EXPECT_TRUE(game.findText(c.message)) << c.name;
+        EXPECT_EQ(game.backend.requests("Account/CheckName").size(), asked += c.isAsked) << c.name;
+        game.pressText("确 认");
+        EXPECT_FALSE(game.find<LoginAlarmBox>());
+    }
+    submitName("keyer2");
+    EXPECT_TRUE(game.findText("需要连接网络"));
+    // The box draws nothing for a character that its font does not have.
+    for (const std::string& report : game.takeMissing())
+        EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));
+}
+
 TEST_F(Launch, AFailedNameCheckCanBeTriedAgainAndTwoQuickTapsAskOnce) {
     openNickNamePopUp();
     game.backend.fail("Account/CheckName", rig::Fault::Http500, 1);

@@ -1,4 +1,5 @@
 #include "tests/support/data_folder.h"
+#include "tests/support/process.h"
 
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
@@ -50,9 +51,9 @@ protected:
 
     bool bake() {
         const fs::path log = folder.path() / "log";
-        const int status = std::system(fmt::format("'{}/../jolvak-baker' --art '{}' bake '{}' >'{}' 2>&1",
-                                                   JOLVAK_RESOURCE_DIR, art.string(), out.string(), log.string())
-                                           .c_str());
+        rig::Process baker(fmt::format("exec '{}/../jolvak-baker' --art '{}' bake '{}' >'{}' 2>&1", JOLVAK_RESOURCE_DIR,
+                                       art.string(), out.string(), log.string()));
+        const std::optional<int> status = baker.wait(std::chrono::minutes(5));
         std::ifstream printed(log);
         report.assign(std::istreambuf_iterator<char>(printed), {});
         plist.load_file((out / "Images/S.plist").c_str());

@@ -1,11 +1,10 @@
 #include "engine/files.h"
 #include "server/cipher.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/process.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -32,13 +31,17 @@ struct Outcome {
     }
 };
 
+/// Runs a shell command to its end, and then ends whatever it left running.
 Outcome shell(const std::string& command) {
+    using namespace std::chrono_literals;
+    const fs::path output = fs::temp_directory_path() / ("jolvak-shell-" + server::randomToken());
     Outcome outcome;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    for (int c = 0; (c = std::fgetc(pipe)) != EOF;)
-        outcome.output += static_cast<char>(c);
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    {
+        rig::Process process(fmt::format("exec >'{}' 2>&1\n{}", output.string(), command));
+        outcome.exitCode = process.wait(5min).value_or(-1);
+    }
+    outcome.output = engine::files::read(output).value_or("");
+    fs::remove(output);
     return outcome;
 }
 

@@ -1,7 +1,9 @@
 // What the tests and the bench start ends with them, whether they end well or die.
 #include "tests/support/process.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +74,32 @@ TEST(Process, TellsHowItEnded) {
     EXPECT_THAT(quick.members(), IsEmpty());
     rig::Process slow("exec sleep 600");
     EXPECT_EQ(slow.wait(100ms), std::nullopt);
+}
+
+/// Counted without /proc, which a process that has changed its user may not read.
+int openDescriptors() {
+    int count = 0;
+    for (int descriptor = 0; descriptor < 1024; ++descriptor)
+        count += fcntl(descriptor, F_GETFD) != -1;
+    return count;
+}
+
+TEST(Process, ThatCannotStartLeavesNoDescriptorOpen) {
+    // No process more is allowed to the user. Root is held to no such limit, so the test becomes nobody first.
+    const auto failToStart = [] {
+        constexpr uid_t kNobody = 65534;
+        const rlimit none{0, 0};
+        if ((getuid() == 0 && setresuid(kNobody, kNobody, kNobody) != 0) || setrlimit(RLIMIT_NPROC, &none) != 0)
+            _exit(2);
+        const int before = openDescriptors();
+        try {
+            rig::Process never("true");
+            _exit(3);
+        } catch (const std::runtime_error&) {
+            _exit(openDescriptors() == before ? 0 : 1);
+        }
+    };
+    EXPECT_EXIT(failToStart(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

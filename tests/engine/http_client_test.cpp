@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <semaphore>
@@ -24,6 +25,11 @@ protected:
             arrived.release();
             mayAnswer.acquire();
         });
+        peer.Get("/slow", [](const auto&, auto& reply) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            reply.body = "late";
+        });
+        peer.Post("/echo-count", [this](const auto&, auto& reply) { reply.body = std::to_string(++echoes); });
         peer.Post("/never", [this](const auto&, auto&) {
             arrived.release();
             mayAnswer.acquire();
@@ -52,6 +58,7 @@ protected:
     std::string address;
     std::binary_semaphore arrived{0};
     std::binary_semaphore mayAnswer{0};
+    std::atomic<int> echoes = 0;
     std::jthread listener;
 };
 
@@ -85,9 +92,11 @@ TEST_F(Http, APostThatNobodyWaitsForHoldsUpNoOtherPost) {
         return condition();
     };
     bool answered = false;
-    httpClient().setTimeoutForRead(3600);
-    httpClient().send({.method = HttpRequest::Method::Post, .url = address + "/never", .inBackground = true}, nullptr,
-                      [&](const HttpResponse&) { answered = true; });
+    httpClient().send({.method = HttpRequest::Method::Post,
+                       .url = address + "/never",
+                       .inBackground = true,
+                       .timeout = std::chrono::hours(1)},
+                      nullptr, [&](const HttpResponse&) { answered = true; });
     arrived.acquire();
 
     std::optional<HttpResponse> echoed;
@@ -99,10 +108,43 @@ TEST_F(Http, APostThatNobodyWaitsForHoldsUpNoOtherPost) {
     EXPECT_TRUE(stepUntil([&] { return answered; }));
 }
 
+TEST_F(Http, EachRequestHasItsOwnTimeOutCountedFromWhenItWasSent) {
+    using std::chrono::milliseconds;
+    stage.setWaitsForReplies(false);
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<HttpResponse> held;
+    httpClient().send({.method = HttpRequest::Method::Post, .url = address + "/never", .timeout = milliseconds(1500)},
+                      nullptr, [&](const HttpResponse& response) { held = response; });
+    arrived.acquire();
+    // Queued behind the first on the same lane, with less time than the first takes.
+    std::optional<HttpResponse> queued;
+    httpClient().send(
+        {.method = HttpRequest::Method::Post, .url = address + "/echo-count", .timeout = milliseconds(200)}, nullptr,
+        [&](const HttpResponse& response) { queued = response; });
+    while (!queued && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        stage.step();
+    ASSERT_TRUE(queued);
+    EXPECT_FALSE(queued->succeeded);
+    EXPECT_FALSE(held) << "the queued one was answered while the first was still under way";
+    EXPECT_EQ(echoes, 0) << "its time was up before its turn";
+    while (!held && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        stage.step();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    mayAnswer.release();
+
+    // A later request, and one on the calling thread, keep their own time-outs.
+    stage.setWaitsForReplies(true);
+    EXPECT_TRUE(fetch({.url = address + "/slow"}).succeeded);
+    EXPECT_TRUE(httpClient().sendAndWait({.url = address + "/slow"}).succeeded);
+    EXPECT_FALSE(httpClient().sendAndWait({.url = address + "/slow", .timeout = milliseconds(300)}).succeeded);
+}
+
 TEST_F(Http, TheTargetIsHeldUntilQuittingWhichDoesNotWaitForTheReply) {
     const Ref<Node> target = makeRef<Node>();
-    httpClient().setTimeoutForRead(3600);
-    httpClient().send({.url = address + "/never"}, target, [](const HttpResponse&) { ADD_FAILURE(); });
+    httpClient().send({.url = address + "/never", .timeout = std::chrono::hours(1)}, target,
+                      [](const HttpResponse&) { ADD_FAILURE(); });
     arrived.acquire();
     EXPECT_FALSE(target.isSoleOwner());
 

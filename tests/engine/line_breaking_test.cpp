@@ -31,6 +31,9 @@ TEST(LineBreaking, NoLineStartsWithClosingPunctuationWhateverBreaksIt) {
         {"one two three", 7, {"one two", "three"}},
         {"ab cd", 3, {"ab", "cd"}},
         {"abcdefgh", 3, {"abc", "def", "gh"}},
+        // Opening blanks are kept with the text after them, not left as a line of their own or lost.
+        {" abcdefghij", 5, {" abcd", "efghi", "j"}},
+        {"     abc", 5, {"     ", "abc"}},
         {"角色体验时abc", 6, {"角色体验时", "abc"}},
         {"a\n\nb", 0, {"a", "", "b"}},
     };

@@ -9,6 +9,7 @@
 #include "tests/support/game.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_dialog_box.h"
+#include "ui/dialogs/subjects.h"
 #include "ui/panels/top_bar.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,8 @@ TEST_F(CashShop, BuyOffersThePackThatIsFramed) {
     const auto expectOffer = [&](int position, int code) {
         EXPECT_EQ(list().getSelection(), position);
         game.pressText(kBuy);
-        EXPECT_TRUE(game.findText(catalogues().pointItemDict.find(code)->strProductName)) << code;
+        const std::string name = catalogues().pointItemDict.find(code)->strProductName;
+        EXPECT_TRUE(game.findText(*subject::withGroupedAmounts(name))) << code;
         pressBack();
     };
 

@@ -102,17 +102,27 @@ protected:
         EXPECT_EQ(showsToast(), !duringLogin);
         EXPECT_EQ(host.dialogs(), duringLogin ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(backend.paths().front(), path);
-        EXPECT_THAT(backend.paths(), testing::Each(path)) << "nothing more is asked";
         EXPECT_EQ(counts(), before);
         EXPECT_EQ(listSizes(), listsBefore);
+        EXPECT_TRUE(runUntil([this] { return !layer->isVisible(); }, 2.1f));
+        // A run's start that may have been carried out asks for what it would have charged.
+        const bool startsRun = malformed.type == Request::GameStart || malformed.type == Request::TrialStart;
+        const std::vector<std::string> asked =
+            startsRun ? std::vector<std::string>{path, path, path, "User/BaseInfo", "User/UserItemList"}
+                      : std::vector<std::string>(isAnsweredOnce(malformed.type) ? 3 : 1, path);
+        if (!duringLogin)
+            EXPECT_EQ(backend.paths(), asked) << "nothing more is asked";
+        else
+            EXPECT_THAT(backend.paths(), testing::Each(path)) << "nothing more is asked";
+        EXPECT_EQ(counts(), before) << "with what the server was asked since";
         reloadInventory();
         EXPECT_EQ(counts(), before) << "as stored";
-        EXPECT_TRUE(runUntil([this] { return !layer->isVisible(); }, 2.1f));
     }
 };
 
 TEST_F(MalformedReplies, OfPurchasesAndRunsAreFailedExchangesThatChangeNothing) {
-    EXPECT_CALL(*lobby, UpdateUserData).Times(0);
+    // By the base info and the item list that each of the two run starts asks for.
+    EXPECT_CALL(*lobby, UpdateUserData).Times(4);
     EXPECT_CALL(*lobby, sceneGame).Times(0);
     EXPECT_CALL(*lobby, onHeroBought).Times(0);
     EXPECT_CALL(*lobby, onPetDrawn).Times(0);

@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "net/replies/reply_checks.h"
 #include "net/reply.h"
 #include "net/request.h"
 #include "state/brisk.h"
@@ -73,6 +74,13 @@ TEST(ReplyReading, AnythingButAnObjectHasNoStatus) {
     for (const std::string& text : {std::string("[1]"), std::string("7"), std::string("{\"serverStatus\":"),
                                     std::string(), std::string(5000, '[')})
         EXPECT_EQ(Reply::parse(text).status(), "") << text.substr(0, 20);
+}
+
+TEST(ReplyReading, OnlyARequestOfTheGameHasAWholeReply) {
+    const Reply reply = Reply::parse(R"({"serverStatus":"AIS0000"})");
+    EXPECT_TRUE(replyIsWhole(Request::SelectCharacter, reply));
+    for (const int unknown : {0, 33, -1})
+        EXPECT_FALSE(replyIsWhole(static_cast<Request>(unknown), reply)) << unknown;
 }
 
 } // namespace

@@ -346,3 +346,50 @@ TEST_F(ServerLayerScreens, WaitingAndToast) {
 }
 
 } // namespace
+
+TEST_F(ServerLayer, RefusedGoldIsToldOfOnlyToThePlayerWhoWaits) {
+    logIn();
+    backend.replyWith("Shop/PurchaseGold", R"({"serverStatus":"AQS0002"})");
+    EXPECT_CALL(*lobby, callAlarmPopUp).Times(0);
+    layer->sendInBackground(Request::PurchaseGold, kGoldReceipt);
+    run(1);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(showsToast());
+    testing::Mock::VerifyAndClearExpectations(lobby.get());
+
+    EXPECT_CALL(*lobby, callAlarmPopUp(Notice::PoorConnection, 1));
+    send(Request::PurchaseGold, kGoldReceipt);
+    EXPECT_EQ(backend.requests("Shop/PurchaseGold").size(), 2U);
+}
+
+TEST_F(ServerLayer, RefusalLeavesTheDeviceWithTheServersBalance) {
+    // The server's own refusal gives none, and the device asks; one that gives it is taken as it stands.
+    const std::pair<std::optional<std::string>, int> refusals[] = {
+        {std::nullopt, 300}, {R"({"serverStatus":"APS0002","userCoin":250})", 250}};
+    for (const auto& [reply, balance] : refusals) {
+        logIn({{item::Coins, 300}});
+        setItemCount(item::Coins, 1000);
+        backend.forgetRequests();
+        if (reply)
+            backend.replyWith(kItemPath, *reply);
+        EXPECT_CALL(*lobby, callAlarmPopUp(Notice::NotEnoughCoins, _));
+        send(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+        run(0.5f);
+        EXPECT_EQ(count(item::Coins), balance);
+        EXPECT_EQ(backend.requests("User/BaseInfo").size(), reply ? 0U : 1U);
+        backend.mend();
+    }
+}
+
+TEST_F(ServerLayer, PurchaseBudgetCountsFromTheTapWithItsTimeInTheQueue) {
+    logIn({{item::Coins, 400}});
+    backend.fail("Account/CheckName", Fault::LateReply);
+    setWaitsForReplies(false);
+    // The purchase waits behind a request that is never answered.
+    layer->sendServer(R"("userName":"Player")", Request::CheckName);
+    const auto tap = std::chrono::steady_clock::now();
+    layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+    ASSERT_TRUE(runForReal([this] { return showsToast(); }, std::chrono::seconds(40)));
+    EXPECT_LE(std::chrono::steady_clock::now() - tap, std::chrono::seconds(21));
+    backend.releaseLateReplies();
+}

@@ -292,6 +292,29 @@ TEST_F(ServerRules, ANameBelongsToTheDeviceThatFirstLogsInWithIt) {
     EXPECT_EQ(status(kAuth, "'userName':'nobody'"), "AAS2003");
 }
 
+TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
+    backend.seed("first", {}, "keyer");
+    device = "second";
+    const std::string_view refused[] = {
+        // Nothing that shows, alone.
+        "\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f", "\U000e0020",
+        // "keyer" with an invisible character, full-width, with a Cyrillic letter, written backwards, with a blank.
+        "keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u202ereyek", "keyer\u3000",
+        // What reads in another order is refused whatever it reads as.
+        "ab\u202ecd"};
+    for (const std::string_view name : refused) {
+        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1002") << name;
+        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2002") << name;
+    }
+    for (const std::string_view name : {"keyer2", "Keyer", "吸血鬼", "흡혈귀", "吸血鬼흡혈귀", "k e y e r"}) {
+        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1000") << name;
+        device = name;
+        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2000") << name;
+    }
+    device = "third";
+    EXPECT_EQ(status(kCheckName, "'userName':'\u5438\u8840\u9b3c'"), "AAS1002");
+}
+
 TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
     login("player");
     const server::Cipher& cipher = backend.cipher();
@@ -353,15 +376,35 @@ TEST_F(ServerRules, APurchaseKeyGetsItsFirstOutcomeAndChargesOnce) {
     const std::string refused = body(kBuyItem, "'itemCode':'107'");
     EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'"));
 
-    // A copied request after the owner's next launch, and a week less a second after the purchase.
+    // A copied request after the owner's next launch, with the server's clock put 8 days forward and back between.
     login("player", {{kCoins, 5000}});
-    setTime(7 * 24 * 3600 - 1);
-    EXPECT_EQ(exchange(kBuyItem, bought), first);
-    EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'")) << "the refusal stands too";
+    for (const int days : {8, 0, 20}) {
+        setTime(days * 24 * 3600);
+        send(kBaseInfo);
+        EXPECT_EQ(exchange(kBuyItem, bought), first) << days;
+        EXPECT_EQ(exchange(kBuyItem, refused), json("'serverStatus':'APS0002'")) << "the refusal stands too";
+    }
     EXPECT_EQ(std::pair(count(kCoins), count(102)), std::pair(5000, 1));
+}
 
-    setTime(7 * 24 * 3600 + 1);
-    EXPECT_EQ(exchange(kBuyItem, bought)["userCoin"], 4700) << "a week later the key is forgotten";
+TEST_F(ServerRules, ARunStartSentAgainIsAnsweredAsTheFirstAndChargesOnce) {
+    login("player", {{kCharms, 5}, {102, 6}});
+    for (const Kind kind : {kStart, kTrial}) {
+        SCOPED_TRACE(kind.clientStatus);
+        const std::string started =
+            body(kind, kind.clientStatus == kStart.clientStatus ? "'chaCode':1001,'petCode':0" : "");
+        backend.fail(kind.path, rig::Fault::LostReply, 1);
+        EXPECT_EQ(post(kind.path, started).status, 504);
+        const int charms = count(kCharms);
+        const Json::Value first = exchange(kind, started);
+        EXPECT_EQ(first["serverStatus"], "AYS0000");
+        EXPECT_EQ(first["userPlayPoint"], charms);
+        for (int copy = 0; copy < 3; ++copy)
+            EXPECT_EQ(exchange(kind, started), first);
+        EXPECT_EQ(count(kCharms), charms);
+    }
+    EXPECT_EQ(std::pair(count(kCharms), count(102)), std::pair(3, 5));
+    EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0002") << "the trial, not carried out twice, gave up the run";
 }
 
 TEST_F(ServerRules, APurchaseWhoseReplyIsLostIsAnsweredAgainWhenItIsSentAgain) {
@@ -468,26 +511,42 @@ TEST_F(ServerRules, AccountsSurviveARestart) {
     EXPECT_EQ(send(kBuyGold, "'itemCode':306,'purchaseId':'p'")["userGold"], 510);
 }
 
+/// A database file as an earlier build left it, removed at the end.
+class EarlierFile {
+public:
+    explicit EarlierFile(const char* statements) { change(statements); }
+    ~EarlierFile() {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path.string() + suffix);
+    }
+    EarlierFile(const EarlierFile&) = delete;
+    EarlierFile& operator=(const EarlierFile&) = delete;
+
+    /// As a program other than the server would.
+    void change(const char* statements) const {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, statements, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+    }
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("jolvak-old-" + server::randomToken() + ".sqlite");
+};
+
 } // namespace
 
 TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("jolvak-old-" + server::randomToken() + ".sqlite");
-    sqlite3* old = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(old, R"(
+    const EarlierFile file(R"(
         CREATE TABLE accounts (
             id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL UNIQUE,
             account_key TEXT NOT NULL, name TEXT NOT NULL UNIQUE, next_charm_time INTEGER, results INTEGER,
             last_result TEXT, best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER);
         INSERT INTO accounts VALUES (1, 'd', 'u', 'k', 'Old', 0, 3, '', 700, 1, 1001, 0);
-        CREATE TABLE purchase_keys (account INTEGER, key TEXT, PRIMARY KEY (account, key));)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(old);
-
+        CREATE TABLE purchase_keys (account INTEGER, key TEXT, PRIMARY KEY (account, key));)");
     {
-        server::Database database(file);
+        server::Database database(file.path);
         database.transact([&] {
             server::Account account = database.findByUserId("u").value();
             EXPECT_EQ(std::pair(account.results, account.runOpen), std::pair(3, false));
@@ -495,9 +554,57 @@ TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
             database.update(account);
             database.recordOutcome(account, "key", "APS0000", "{}", 0);
             EXPECT_EQ(database.findOutcome(account, "key"), "{}");
+            // Kept by count: the oldest beyond the newest 1,000 of the account go, whatever their time says.
+            for (int key = 0; key < 1000; ++key)
+                database.recordOutcome(account, std::to_string(key), "APS0000", "{}", 1000 - key);
+            database.forgetOutcomesBeyond(account, 1000);
+            EXPECT_FALSE(database.findOutcome(account, "key"));
+            EXPECT_TRUE(database.findOutcome(account, "0"));
+            EXPECT_TRUE(database.findOutcome(account, "999"));
         });
         database.transact([&] { EXPECT_TRUE(database.findByUserId("u")->runOpen); });
     }
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(file.string() + suffix);
+    // The old table went once, with the migrations, and a later start leaves alone what it finds.
+    const auto tables = [&](const char* sql) {
+        sqlite3* opened = nullptr;
+        EXPECT_EQ(sqlite3_open(file.path.c_str(), &opened), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(opened, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(opened, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'purchase_keys'", -1, &query,
+                           nullptr);
+        sqlite3_step(query);
+        const int count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(opened);
+        return count;
+    };
+    EXPECT_EQ(tables("SELECT 1"), 0);
+    EXPECT_EQ(tables("CREATE TABLE purchase_keys (account INTEGER)"), 1);
+    { server::Database again(file.path); }
+    EXPECT_EQ(tables("SELECT 1"), 1);
+}
+
+TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemAsTheyAre) {
+    // Two names that an earlier build took, though they look alike.
+    const EarlierFile file(R"(
+        CREATE TABLE accounts (
+            id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL UNIQUE,
+            account_key TEXT NOT NULL, name TEXT NOT NULL UNIQUE, next_charm_time INTEGER, results INTEGER,
+            last_result TEXT, best_score INTEGER, picture INTEGER, hero INTEGER, pet INTEGER, run_open INTEGER);
+        INSERT INTO accounts (id, device, user_id, account_key, name) VALUES (1, 'd1', 'u1', 'k', 'keyer');
+        INSERT INTO accounts (id, device, user_id, account_key, name) VALUES (2, 'd2', 'u2', 'k', 'k' || char(0x435) || 'yer');)");
+    const auto expectLikenesses = [&] {
+        server::Database database(file.path);
+        database.transact([&] {
+            EXPECT_EQ(database.findByUserId("u1")->name, "keyer");
+            EXPECT_EQ(database.findByUserId("u2")->name, "k\u0435yer");
+            EXPECT_TRUE(database.isNameTaken("\uff4b\uff45\uff59\uff45\uff52"));
+            EXPECT_TRUE(database.isNameTaken("keyer\u200b"));
+            EXPECT_FALSE(database.isNameTaken("keyer2"));
+        });
+    };
+    expectLikenesses();
+    // Skeletons made from other data are made again.
+    file.change("UPDATE accounts SET name_skeleton = 'x'; UPDATE name_skeleton_data SET source = 'y'");
+    expectLikenesses();
 }

@@ -70,9 +70,13 @@ protected:
     /// The server stays in this process, and has no threads while it forks.
     pid_t startPlayer() {
         game.backend.stop();
+        const pid_t owner = getpid();
         const pid_t player = fork();
         if (player == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // An owner that died before the line above sends no signal.
+            if (getppid() != owner)
+                _exit(EXIT_FAILURE);
             raise(SIGSTOP);
             // An exception must end the process, not return into its copy of the test.
             [this]() noexcept { playForEver(); }();

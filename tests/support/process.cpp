@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace rig {
 namespace {
@@ -45,6 +46,24 @@ pid_t startShell(std::string_view script, const std::vector<std::string>& argume
     return child;
 }
 
+/// Both ends close with it, however the constructor that made it leaves, but for one that was taken.
+struct Pipe {
+    Pipe() {
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+    }
+    ~Pipe() {
+        for (const int end : ends) {
+            if (end >= 0)
+                close(end);
+        }
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int ends[2] = {-1, -1};
+};
+
 std::optional<ProcessStatus> statusOf(const std::filesystem::path& folder) {
     // Read at once, as the process may end meanwhile; its name is at most 16 bytes, so the line is far shorter.
     std::array<char, 1024> line{};
@@ -73,9 +92,7 @@ std::optional<ProcessStatus> statusOf(const std::filesystem::path& folder) {
 } // namespace
 
 Process::Process(const std::string& command) {
-    int ends[2] = {-1, -1};
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe for " + command);
+    Pipe tetherPipe;
     id = fork();
     if (id < 0)
         throw std::runtime_error("cannot start " + command);
@@ -86,16 +103,13 @@ Process::Process(const std::string& command) {
         _exit(EXIT_FAILURE);
     }
     try {
-        guard = startShell(kGuard, {std::to_string(id), std::to_string(kGrace.count())}, ends[0]);
+        guard = startShell(kGuard, {std::to_string(id), std::to_string(kGrace.count())}, tetherPipe.ends[0]);
     } catch (...) {
         kill(-id, SIGKILL);
         waitpid(id, nullptr, 0);
-        close(ends[0]);
-        close(ends[1]);
         throw;
     }
-    close(ends[0]);
-    tether = ends[1];
+    tether = std::exchange(tetherPipe.ends[1], -1);
 }
 
 Process::~Process() {

@@ -50,18 +50,36 @@ TEST_F(LobbyDialogs, PurchaseSendsItsCodeQuotedOrBareAndTheReplyClosesTheQuestio
         const char* path;
         const char* member;
         Json::Value sent;
+        const char* name;
     } purchases[] = {
-        {Confirm::BuyItem, 102, "Shop/PurchaseGameItem", "itemCode", "102"},
-        {Confirm::BuyHero, 1003, "Character/PurchaseCharacter", "chaCode", "1003"},
-        {Confirm::BuyCoins, 201, "Shop/PurchaseCoin", "itemCode", 201},
-        {Confirm::BuySingleCharms, 401, "Shop/PurchasePlayPoint", "itemCode", 401},
+        {Confirm::BuyItem, 102, "Shop/PurchaseGameItem", "itemCode", "102", "热血出发"},
+        {Confirm::BuyHero, 1003, "Character/PurchaseCharacter", "chaCode", "1003", "卓铁牙"},
+        {Confirm::BuyCoins, 201, "Shop/PurchaseCoin", "itemCode", 201, "铜币1,000两"},
+        {Confirm::BuySingleCharms, 401, "Shop/PurchasePlayPoint", "itemCode", 401, "单人符咒5张"},
     };
     for (const auto& purchase : purchases) {
         ask(purchase.code, purchase.value);
-        EXPECT_TRUE(findText(catalogues().pointItemDict.find(purchase.value)->strProductName));
+        EXPECT_TRUE(findText(purchase.name)) << purchase.name;
         pressOk();
         EXPECT_EQ(backend.requests(purchase.path).at(0).body[purchase.member], purchase.sent);
         EXPECT_FALSE(dialog) << purchase.path;
+    }
+}
+
+TEST_F(LobbyDialogs, PurchaseQuestionsGroupTheirAmountsAsTheShopDoes) {
+    DAO::getInstance()->addKakaoFriendArray(KakaoDTO::create("", "Mina2025", "id-7"));
+    const std::tuple<Confirm, int, const char*> questions[] = {
+        {Confirm::BuyCoins, 203, "铜币5,000两 \n购买吗?"},
+        {Confirm::BuyCoins, 205, "铜币10,000两 \n"},
+        {Confirm::BuyGold, 306, "金1,000两 \n"},
+        {Confirm::BuyGold, 303, "金100两 \n"},
+        {Confirm::GoldGift, 306, "金1,000两 를"},
+        {Confirm::BuyFromFriendShop, 623, "铜币 3,000两 (을/를)"},
+        {Confirm::Invite, 0, "Mina2025 님을"},
+    };
+    for (const auto& [code, value, text] : questions) {
+        ask(code, value);
+        EXPECT_TRUE(findText(text)) << text;
     }
 }
 
@@ -306,6 +324,8 @@ TEST_F(LobbyDialogsScreens, QuestionsAndNotices) {
     capture("confirm-hero");
     ask(Confirm::GoldGift, 302);
     capture("confirm-gift");
+    ask(Confirm::BuyCoins, 205);
+    capture("confirm-coins");
 
     const std::tuple<const char*, Notice, int> notices[] = {
         {"charms", Notice::NotEnoughSingleCharms, 1},  {"prize", Notice::RandomBoxPrize, 705},

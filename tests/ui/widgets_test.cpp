@@ -99,9 +99,18 @@ TEST(ItemIcon, ShowsOnlyThePartsAskedFor) {
 
 TEST(ButtonRoles, TheCaptionTellsWhichButtonsBackOutAndTheyWearTheSecondStateOfTheirPicture) {
     const std::pair<std::string_view, ButtonRole> captions[] = {
-        {"取 消", ButtonRole::Cancel}, {"取消", ButtonRole::Cancel},          {"关 闭", ButtonRole::Cancel},
-        {"거부", ButtonRole::Cancel},  {"确 认", ButtonRole::Confirm},        {"购 买", ButtonRole::Confirm},
-        {"승락", ButtonRole::Confirm}, {"点击关闭按键", ButtonRole::Confirm}, {"", ButtonRole::Confirm},
+        {"取 消", ButtonRole::Cancel},
+        {"取消", ButtonRole::Cancel},
+        {"关 闭", ButtonRole::Cancel},
+        {"거부", ButtonRole::Cancel},
+        {"确 认", ButtonRole::Confirm},
+        {"购 买", ButtonRole::Confirm},
+        {"승락", ButtonRole::Confirm},
+        {"点击关闭按键", ButtonRole::Confirm},
+        {"", ButtonRole::Confirm},
+        // Blanks of every width that a keyboard or a catalogue puts between the letters.
+        {"取\u3000消", ButtonRole::Cancel},
+        {"\u00a0关\t闭\u3000", ButtonRole::Cancel},
     };
     for (const auto& [caption, role] : captions)
         EXPECT_EQ(roleOfCaption(caption), role) << caption;

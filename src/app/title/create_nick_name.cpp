@@ -9,7 +9,7 @@
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace jolvak {
 namespace {
@@ -32,10 +32,16 @@ void logSpelling(std::string_view name) {
     log::debug("length = {}", name.size());
 }
 
-/// Blanks alone name nobody, of whatever width the keyboard makes them; the server refuses them as well.
-bool isBlank(std::string_view name) {
-    const std::optional<std::u32string> characters = codePointsOf(name);
-    return characters && std::ranges::all_of(*characters, isBlankCharacter);
+/// What the player is told of a name that the server would refuse for its look alone, so that it is not sent: one
+/// that shows nothing is no name, and one that turns the writing direction is refused as the server refuses it.
+std::optional<LoginNotice> refusalOf(std::string_view name) {
+    switch (faultOfName(name)) {
+    case NameFault::None: return name.size() < kMinBytes ? std::optional(LoginNotice::NameTooShort) : std::nullopt;
+    case NameFault::Malformed:
+    case NameFault::Blank: return LoginNotice::NameEmpty;
+    case NameFault::TurnsDirection: return LoginNotice::NameTaken;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -76,8 +82,8 @@ bool CreateNickName::init(Login& owner) {
 void CreateNickName::checkNickName() {
     const std::string& name = nickNameBox->getText();
     logSpelling(name);
-    if (isBlank(name) || name.size() < kMinBytes) {
-        login->callAlarmPopUp(isBlank(name) ? LoginNotice::NameEmpty : LoginNotice::NameTooShort);
+    if (const std::optional<LoginNotice> refusal = refusalOf(name)) {
+        login->callAlarmPopUp(*refusal);
         return;
     }
     setting::saveString(setting::kUserNickName, name);

@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 #include "net/replies/handlers.h"
+#include "net/replies/reply_checks.h"
+#include "net/replies/reply_items.h"
 
 #include <algorithm>
 
@@ -123,6 +125,18 @@ constexpr ReplyRule kRules[] = {
 };
 // clang-format on
 
+/// What the device shows of the balances after a refusal may be wrong, since that is what the device went by: the
+/// reply's own figures are taken, or else the server is asked for them.
+void takeServersBalances(const Exchange& exchange) {
+    const Reply& reply = exchange.reply;
+    const bool givesBalance =
+        reply.contains("userCoin") || reply.contains("userGold") || reply.contains("userPlayPoint");
+    if (givesBalance && takeBalances(reply, {item::Coins, item::Gold, item::SingleCharms}))
+        tellLobby(&LobbyScreen::UpdateUserData);
+    else
+        exchange.layer.askForBalances(ServerLoadingLayer::Holdings::Balances);
+}
+
 } // namespace
 
 void dispatchReply(const Exchange& exchange) {
@@ -131,7 +145,14 @@ void dispatchReply(const Exchange& exchange) {
         return;
     const std::string status = exchange.reply.status();
     engine::log::debug("ServerType_{}::{}", rule->label, exchange.reply.text(rule->loggedMember));
-    (status == getTypeSucCode(exchange.type) ? rule->onSuccess : rule->otherwise)(exchange);
+    const bool isSuccess = status == getTypeSucCode(exchange.type);
+    // Gold reported in the background has its refusals to note; any other request in the background shows nothing.
+    if (!isSuccess && exchange.inBackground && exchange.type != Request::PurchaseGold)
+        return;
+    (isSuccess ? rule->onSuccess : rule->otherwise)(exchange);
+    if (isAnsweredOnce(exchange.type) && exchange.type != Request::PurchaseGold &&
+        !replyIsApplied(exchange.type, exchange.reply))
+        takeServersBalances(exchange);
 }
 
 void reportFailure(ServerLoadingLayer& layer, Request type) {

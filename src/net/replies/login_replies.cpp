@@ -153,6 +153,11 @@ void Recv_BaseInfo(const Exchange& exchange) {
         charms->nExtra2 = reply.number("remainPlayPointTime");
     Brisk::_Set_AmulDefaultTime(reply.number("defaultPlayPointTime"));
     takeCharmTime(reply);
+    // Asked for on its own, to put the device right: no chain follows.
+    if (exchange.inBackground) {
+        tellLobby(&LobbyScreen::UpdateUserData);
+        return;
+    }
     exchange.layer.sendServer(rankingMembers(), Request::GlobalRankingList);
 }
 
@@ -175,6 +180,10 @@ void Recv_GlobalRankingList(const Exchange& exchange) {
 
 void Recv_UserItemList(const Exchange& exchange) {
     takeRunItems(exchange.reply);
+    if (exchange.inBackground) {
+        tellLobby(&LobbyScreen::UpdateUserData);
+        return;
+    }
     exchange.layer.sendServer("", Request::PostList);
 }
 

@@ -102,13 +102,14 @@ void Recv_RefusedGold(const Exchange& exchange) {
     // Paid for all the same: unless the server can never credit it, it is reported again after the next login.
     const bool forGood = isRefusal(exchange.reply, Refusal::Invalid);
     PurchaseReporter::getInstance().onRefused(purchaseIdOf(exchange), forGood);
-    if (!exchange.inBackground) {
-        exchange.layer.doneFlag = true;
-        tellLobby(&LobbyScreen::destoryConfirmPopUp);
-    }
+    // A report in the background stays pending as it is, unseen: only the player who waits is told.
+    if (exchange.inBackground)
+        return;
+    exchange.layer.doneFlag = true;
+    tellLobby(&LobbyScreen::destoryConfirmPopUp);
     if (!forGood)
         tellLobby(&LobbyScreen::callAlarmPopUp, Notice::PoorConnection, 1);
-    else if (!exchange.inBackground)
+    else
         exchange.layer.setLoadingString(ServerLoadingLayer::kFailureToast);
 }
 

@@ -144,18 +144,25 @@ bool holdsAll(const Reply& reply, std::span<const Member> members) {
     });
 }
 
+const Rule* ruleOf(Request type) {
+    const auto* rule = std::ranges::find(kRules, type, &Rule::type);
+    return rule == std::end(kRules) ? nullptr : rule;
+}
+
 } // namespace
 
-bool replyIsWhole(Request type, const Reply& reply) {
+bool replyIsApplied(Request type, const Reply& reply) {
     const std::string status = reply.status();
-    if (status.empty())
+    const Rule* rule = ruleOf(type);
+    return rule && (status == getTypeSucCode(type) || (!rule->alsoApplied.empty() && status == rule->alsoApplied));
+}
+
+bool replyIsWhole(Request type, const Reply& reply) {
+    // A type that nothing here describes is no request of the game's, and nothing of its reply is read.
+    const Rule* rule = ruleOf(type);
+    if (!rule || reply.status().empty())
         return false;
-    const auto* rule = std::ranges::find(kRules, type, &Rule::type);
-    if (rule == std::end(kRules))
-        return true;
-    const bool isApplied =
-        status == getTypeSucCode(type) || (!rule->alsoApplied.empty() && status == rule->alsoApplied);
-    return !isApplied || holdsAll(reply, rule->members);
+    return !replyIsApplied(type, reply) || holdsAll(reply, rule->members);
 }
 
 } // namespace jolvak

@@ -11,4 +11,7 @@ namespace jolvak {
 /// not whole is a failed exchange: nothing of it may be applied.
 bool replyIsWhole(Request type, const Reply& reply);
 
+/// Whether its status is one whose handler applies the reply: the success code, or another that means success too.
+bool replyIsApplied(Request type, const Reply& reply);
+
 } // namespace jolvak

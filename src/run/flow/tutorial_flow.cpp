@@ -2,6 +2,10 @@
 
 #include "run/flow/run_flow.h"
 #include "run/rules/landing_rules.h"
+#include "run_view/effects/game_effect_layer.h"
+#include "run_view/hero/game_hero_layer.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
+#include "run_view/world/game_back_layer.h"
 #include "state/dao.h"
 
 #include <algorithm>
@@ -29,8 +33,8 @@ const Lesson& lessonOf(TutorialPage page) {
 
 } // namespace
 
-TutorialFlow::TutorialFlow(GameTutoLayer& pages, RunFlow& runFlow)
-    : layer(pages), flow(runFlow), tutorialStep(DAO::getInstance()->getTuto()) {}
+TutorialFlow::TutorialFlow(const RunLayers& runLayers, RunFlow& runFlow)
+    : layers(runLayers), layer(runLayers.tutorial), flow(runFlow), tutorialStep(DAO::getInstance()->getTuto()) {}
 
 bool TutorialFlow::open(TutorialPage page) {
     if (tutorialStep[lessonOf(page).step])
@@ -57,10 +61,12 @@ void TutorialFlow::update(float dt) {
     pauseTime += dt;
     layer.setVisible(true);
     TutoPage& page = layer.page(tutorialPage);
-    if (!page.isVisible()) {
-        page.setVisible(true);
+    // The page speaks of the hero: its message box must not hide him, in any pose he takes while it is shown.
+    const bool isShown = page.isVisible();
+    page.setVisible(true);
+    raiseWorld(worldLift + layer.liftToShow(tutorialPage, layers.figure()));
+    if (!isShown)
         return;
-    }
     if (!std::exchange(isTutorialTouched, false))
         return;
 
@@ -70,9 +76,16 @@ void TutorialFlow::update(float dt) {
         return;
     }
     layer.hide();
+    raiseWorld(0);
     flow.enter(GameState::Countdown);
     tutorialStep[lesson.step] = true;
     DAO::getInstance()->setTuto(tutorialStep);
+}
+
+void TutorialFlow::raiseWorld(float lift) {
+    for (Node* world : std::initializer_list<Node*>{&layers.back, &layers.hero, &layers.effects, &layers.heights})
+        world->moveBy({0, lift - worldLift});
+    worldLift = lift;
 }
 
 void TutorialFlow::tap() {

@@ -1,6 +1,7 @@
 // Stops the run for each tutorial page that the player has not yet seen, and turns its phases.
 #pragma once
 
+#include "run/run_layers.h"
 #include "run_view/tutorial/game_tuto_layer.h"
 #include "run_view/world/plate_kinds.h"
 #include "state/game_data.h"
@@ -11,7 +12,7 @@ class RunFlow;
 
 class TutorialFlow {
 public:
-    TutorialFlow(GameTutoLayer& pages, RunFlow& runFlow);
+    TutorialFlow(const RunLayers& runLayers, RunFlow& runFlow);
 
     /// False, and the run goes on, when the page has been seen.
     bool open(TutorialPage page);
@@ -22,11 +23,16 @@ public:
     void tap();
 
 private:
+    /// Raises the world by `lift` over where it stands in play.
+    void raiseWorld(float lift);
+
+    const RunLayers& layers;
     GameTutoLayer& layer;
     RunFlow& flow;
     TutorialStep tutorialStep;
     TutorialPage tutorialPage = TutorialPage::Hud;
     float pauseTime = 0;
+    float worldLift = 0;
     bool isTutorialTouched = false;
 };
 

@@ -1,7 +1,8 @@
 #include "run_view/hud/blue_hud.h"
 
 #include "engine/director.h"
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hero/hero_form.h"
+#include "run_view/hud/label_clearance.h"
 #include "run_view/hud/parts.h"
 
 #include <algorithm>
@@ -13,6 +14,13 @@ constexpr Vec2 kWordRise{0, 40};
 constexpr float kRiseTime = 0.2f;
 constexpr float kFadeTime = 0.5f;
 constexpr float kWordStartScale = 0.6f;
+
+/// The hero and his mount: the body of the form that the figure shows, beside the panel.
+void addRider(const Node& figure, std::vector<Rect>& boxes) {
+    for (const Ref<Node>& part : figure.getChildren())
+        if (const auto* form = dynamic_cast<const HeroForm*>(part.get()); form && form->isVisible())
+            addInkedBoxes(*form->body, boxes);
+}
 
 } // namespace
 
@@ -55,7 +63,7 @@ void FX_Blue_HUD_Sprite::startHudAction() {
 }
 
 void FX_Blue_HUD_Sprite::ActionComplete() {
-    for (Node* instrument : std::initializer_list<Node*>{gaugeFrame, gaugeTop, speedNumber, scoreNumber}) {
+    for (Node* instrument : instruments()) {
         instrument->stopAllActions();
         instrument->setRotation(0);
     }
@@ -103,6 +111,12 @@ Vec2 FX_Blue_HUD_Sprite::clearance(const Sprite& word) const {
     std::vector<Rect> boxes;
     for (const Node* part : wordObstacles)
         addInkedBoxes(*part, boxes);
+    if (const Node* figure = getParent())
+        addRider(*figure, boxes);
+    // Nor does it cover the panel's own bar and instruments.
+    boxes.push_back(inkedBox(*this));
+    for (const Node* instrument : instruments())
+        addInkedBoxes(*instrument, boxes);
     const Vec2 shift = wayClear(box, boxes, kMargin, engine::winSize());
     return convertToNodeSpace(box.origin + shift) - convertToNodeSpace(box.origin);
 }

@@ -4,6 +4,7 @@
 #include "engine/progress_bar.h"
 #include "run_view/hud/counters.h"
 
+#include <array>
 #include <vector>
 
 namespace jolvak {
@@ -20,7 +21,8 @@ public:
     void setSpeedValue(float speed) { speedNumber->setNumber(speed); }
     /// Floats the word for a tap: 1 Miss, 2 Good, 3 Perfect.
     void showTextAction(int rating);
-    /// A word floats below these, as they stand when it is shown; they must outlive the panel's use.
+    /// A word floats clear of these, as they stand when it is shown, of the rider beside the panel and of the panel
+    /// itself; they must outlive the panel's use.
     void keepWordsClearOf(std::vector<const Node*> parts) { wordObstacles = std::move(parts); }
 
     ProgressBar* gaugeBar = nullptr;
@@ -28,10 +30,11 @@ public:
 
 private:
     void placeInstruments();
+    std::array<Node*, 4> instruments() const { return {gaugeFrame, gaugeTop, speedNumber, scoreNumber}; }
     Vec2 wordPosition() const { return getContentSize().centre() + Vec2{0, 255}; }
-    /// Rises, and gives way to the obstacles as the hero and the world's scale carry it along.
+    /// Rises, and gives way to the obstacles and the rider as the hero and the world's scale carry it along.
     void floatWord(float dt);
-    /// How far the word must move to be clear of the obstacles.
+    /// How far the word must move to be clear of the obstacles, the rider and the panel.
     Vec2 clearance(const Sprite& word) const;
 
     int totalScore = 0;

@@ -1,7 +1,7 @@
 #include "run_view/hud/jump_state.h"
 
 #include "engine/director.h"
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/label_clearance.h"
 #include "run_view/hud/parts.h"
 
 #include <fmt/core.h>

@@ -33,8 +33,11 @@ constexpr Sleeper kSleepers[] = {{2, {-90, 0}}, {4, {180, 0}}, {3, {90, 0}}};
 // A hop is one metre high.
 constexpr float kGravity = 12 * kPixelsPerMetre;
 constexpr float kLaunchSpeed = 4.8989797f * kPixelsPerMetre;
-// Slow enough that, on the narrowest window, the hero is still in sight while the priest shouts after him.
-constexpr float kForwardSpeed = kLaunchSpeed * 0.35f;
+constexpr float kHopTime = 2 * kLaunchSpeed / kGravity;
+/// The hops, in the air, that take the hero off the right edge. He leaves three quarters into his fourth hop, as the
+/// priest, whose run ends the scene, reaches the right edge of the narrowest window: on every width he hops on ahead
+/// of the priest and in sight through the chase.
+constexpr float kHopsToLeave = 3.75f;
 /// The priest shouts where he woke, beside the sleepers, and then runs.
 constexpr float kShoutTime = 0.2f;
 
@@ -154,8 +157,8 @@ void GameIntroLayer::hop() {
 
 void GameIntroLayer::fly(float dt) {
     riseSpeed -= kGravity * dt;
-    heroFigure->moveBy(Vec2{kForwardSpeed, riseSpeed} * dt);
-    if (heroFigure->getPositionX() >= winSize().width + heroFigure->getWidth()) {
+    heroFigure->moveBy(Vec2{forwardSpeed(), riseSpeed} * dt);
+    if (heroFigure->getPositionX() >= leavingX()) {
         unschedule(&GameIntroLayer::fly);
     } else if (!isFalling && riseSpeed <= 0) {
         isFalling = true;
@@ -164,6 +167,15 @@ void GameIntroLayer::fly(float dt) {
         land();
     }
     castShadow();
+}
+
+float GameIntroLayer::leavingX() const {
+    // His place is his anchor: he is out of sight once the left edge of his box has passed the window's right edge.
+    return winSize().width + heroFigure->getAnchorPoint().x * heroFigure->getWidth();
+}
+
+float GameIntroLayer::forwardSpeed() const {
+    return (leavingX() - kFigureStart.x) / kHopsToLeave / kHopTime;
 }
 
 void GameIntroLayer::land() {

@@ -30,6 +30,10 @@ private:
     void startHopping();
     void hop();
     void fly(float dt);
+    /// Where the hero has left the screen.
+    float leavingX() const;
+    /// Pixels per second, in the air.
+    float forwardSpeed() const;
     void land();
     void castShadow();
     void wakePursuer();

@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "run_view/hud/fever_gauge.h"
+#include "run_view/hud/parts.h"
 #include "run_view/tutorial/tuto_pages.h"
 
 namespace jolvak {
@@ -24,6 +25,13 @@ bool GameTutoLayer::init() {
 
 void GameTutoLayer::placeFeverGauge(Vec2 position) {
     coinFeverPage->feverGauge->setPosition(position);
+}
+
+float GameTutoLayer::liftToShow(TutorialPage shown, const Node& hero) const {
+    constexpr float kMargin = 8;
+    std::vector<Rect> parts;
+    addInkedBoxes(hero, parts);
+    return liftAbove(parts, page(shown).messageBoxes(), kMargin);
 }
 
 void GameTutoLayer::hide() {

@@ -33,6 +33,8 @@ public:
     void placeFeverGauge(Vec2 position);
     /// Hides the pages and the layer.
     void hide();
+    /// How far the run's world must rise so that the message box of `shown` leaves the hero whole in sight.
+    float liftToShow(TutorialPage shown, const Node& hero) const;
 
 private:
     std::map<TutorialPage, TutoPage*> pages;

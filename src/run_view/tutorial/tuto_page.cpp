@@ -43,6 +43,14 @@ void TutoPage::showNextPhase() {
     }
 }
 
+std::vector<Rect> TutoPage::messageBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* part : messageParts)
+        if (part->isVisible() && part->getParent()->isVisible())
+            boxes.push_back(inkedBox(*part));
+    return boxes;
+}
+
 Node* TutoPage::addMessage(std::string_view text) {
     Node* box = addChild(Node::create(), kMessageZ);
     Sprite* speaker = addPicture(box, "tutorial_message_01.png", {});
@@ -64,10 +72,7 @@ void TutoPage::liftClearOfMessage(std::initializer_list<Node*> actors, float dro
         box.origin.y -= drop;
         actorBoxes.push_back(box);
     }
-    std::vector<Rect> cover;
-    for (const Node* part : messageParts)
-        cover.push_back(inkedBox(*part));
-    const float lift = liftAbove(actorBoxes, cover, kMargin);
+    const float lift = liftAbove(actorBoxes, messageBoxes(), kMargin);
     for (Node* actor : actors)
         actor->moveBy({0, lift});
     stageLift += lift;

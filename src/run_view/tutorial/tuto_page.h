@@ -22,6 +22,8 @@ public:
     int phase() const { return nextPhase; }
     /// Past the last phase this only counts.
     void showNextPhase();
+    /// On the screen, the shown parts of the message box: the guide and her balloon.
+    std::vector<engine::Rect> messageBoxes() const;
 
 protected:
     enum class Demo { Unchanged, Restart, Stop };

@@ -21,7 +21,10 @@ constexpr CharacterNumber kHero = 1;
 constexpr std::string_view kHandPressed = "tutorial_touch_01.png";
 constexpr std::string_view kHandLifted = "tutorial_touch_02.png";
 constexpr Vec2 kHandPlace{320, 75};
-constexpr Vec2 kFigurePlace{-250, 0};
+// The run's hero stands at the left, lifted clear of the message box: the figures of the modes stand at the right,
+// and the coin dash's finger between them.
+constexpr Vec2 kFigurePlace{250, 0};
+constexpr Vec2 kDashHandPlace{0, 75};
 constexpr std::string_view kSuperModeText = " 超级模式条全部消失之前维持超级模式。";
 
 struct TimingStep {
@@ -213,7 +216,7 @@ bool Tuto_Page4::init() {
     addMessage(" 在疯狂条消失之前维持疯狂。");
     feverGauge = addChildAt(sampleFeverGauge(), {568, 609.5f}, kPropZ);
     figure = addProp("cha_01_feverOut_03.png", kFigurePlace);
-    hand = addProp(kHandPressed, kHandPlace);
+    hand = addProp(kHandPressed, kDashHandPlace);
     // The figure dips below its place in the demonstration.
     liftClearOfMessage({figure}, -kDashSteps[1].height);
     phases = {

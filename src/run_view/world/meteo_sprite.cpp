@@ -1,10 +1,16 @@
 #include "run_view/world/meteo_sprite.h"
 
+#include "engine/director.h"
 #include "run_view/effects/effects.h"
 
 #include <fmt/core.h>
 
 namespace jolvak {
+namespace {
+
+constexpr Vec2 kVerdictRise{0, 30};
+
+} // namespace
 
 bool MeteoSprite::init() {
     if (!initWithSpriteFrameName("red_meteo_01.png"))
@@ -32,7 +38,10 @@ void MeteoSprite::showMiss() {
 void MeteoSprite::showCheck() {
     if (state != MeteoState::TargetedFar && state != MeteoState::TargetedNear)
         return;
-    showVerdict(state == MeteoState::TargetedFar ? farHitMark : nearHitMark);
+    Sprite* mark = state == MeteoState::TargetedFar ? farHitMark : nearHitMark;
+    // Over the burst it would not read.
+    mark->setPosition(besideBurst(*mark));
+    showVerdict(mark);
     setOpacity(0);
     bomb->show();
 }
@@ -43,12 +52,19 @@ Sprite* MeteoSprite::addMark(std::string_view frameName) {
     return mark;
 }
 
+Vec2 MeteoSprite::besideBurst(const Sprite& mark) const {
+    const Vec2 centre = getContentSize().centre();
+    const Vec2 reach{0, (bomb->getHeight() + mark.getHeight()) / 2};
+    const float riseTop = convertToWorldSpace(centre + reach + kVerdictRise + Vec2{0, mark.getHeight() / 2}).y;
+    return riseTop <= engine::winSize().height ? centre + reach : centre - reach - kVerdictRise;
+}
+
 void MeteoSprite::showVerdict(Sprite* mark) {
     for (const auto& sights : {warningMarks, targetMarks})
         for (Sprite* sight : sights)
             sight->setVisible(false);
     mark->setVisible(true);
-    mark->runAction(act::sequence({act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f)}));
+    mark->runAction(act::sequence({act::moveBy(0.2f, kVerdictRise), act::fadeOut(0.1f)}));
 }
 
 } // namespace jolvak

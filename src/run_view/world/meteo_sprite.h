@@ -29,6 +29,9 @@ public:
 
 private:
     Sprite* addMark(std::string_view frameName);
+    /// Where a verdict rises from to stay clear of the burst: above it, or below it where above would leave the
+    /// screen.
+    Vec2 besideBurst(const Sprite& mark) const;
     void showVerdict(Sprite* mark);
 
     FX_Bomb* bomb = nullptr;

@@ -1,5 +1,7 @@
 #include "state/util/text.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -54,9 +56,28 @@ std::optional<std::u32string> codePointsOf(std::string_view text) {
 }
 
 bool isBlankCharacter(char32_t character) {
-    constexpr char32_t kBlanks[] = {U'\t',  U'\n',  U'\v',  U'\f',  U'\r',  U' ',   0x85,   0xA0,
-                                    0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x2060, 0x3000, 0xFEFF};
-    return (character >= 0x2000 && character <= 0x200D) || std::ranges::find(kBlanks, character) != std::end(kBlanks);
+    // Symbols by their category that put no ink down: the Braille cell with no dot raised.
+    constexpr char32_t kBlankSymbols[] = {0x2800};
+    const auto point = static_cast<UChar32>(character);
+    return u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           u_hasBinaryProperty(point, UCHAR_WHITE_SPACE) ||
+           (U_GET_GC_MASK(point) & (U_GC_CC_MASK | U_GC_CF_MASK | U_GC_Z_MASK)) != 0 ||
+           std::ranges::find(kBlankSymbols, character) != std::end(kBlankSymbols);
+}
+
+bool isDirectionControl(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL);
+}
+
+NameFault faultOfName(std::string_view name) {
+    const std::optional<std::u32string> characters = codePointsOf(name);
+    if (!characters)
+        return NameFault::Malformed;
+    if (std::ranges::all_of(*characters, isBlankCharacter))
+        return NameFault::Blank;
+    if (std::ranges::any_of(*characters, isDirectionControl))
+        return NameFault::TurnsDirection;
+    return NameFault::None;
 }
 
 std::string StringTools::getCommaString(int value) {

@@ -18,8 +18,21 @@ std::string fillNumber(std::string_view text, int value);
 /// The characters of a UTF-8 text, or nothing when it is not well-formed: an overlong form, a surrogate, a cut end.
 std::optional<std::u32string> codePointsOf(std::string_view text);
 
-/// A space of any width, a line break, or a mark that takes up no room: a name of nothing else shows as none.
+/// A character that puts no ink on the screen, by Unicode's data: a space of any width, a line break, a control, a
+/// format character, a code point that a font may ignore, or a symbol drawn blank.
 bool isBlankCharacter(char32_t character);
+
+/// A character that changes the direction in which the text around it reads.
+bool isDirectionControl(char32_t character);
+
+/// Why a text would not stand as a name of its own where other players see it.
+enum class NameFault {
+    None,
+    Malformed,      ///< not well-formed UTF-8
+    Blank,          ///< no character of it shows, or it has none
+    TurnsDirection, ///< it can read as another name, written backwards
+};
+NameFault faultOfName(std::string_view name);
 
 namespace StringTools {
 

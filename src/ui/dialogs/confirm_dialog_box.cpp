@@ -13,12 +13,18 @@ namespace {
 
 constexpr float kLongestCharmWait = 10;
 
+enum class Amounts { AsTheyStand, Grouped };
+
 struct Question {
     Confirm code;
     std::string_view text; ///< "{}" stands for the name
     subject::Source name;
     void (*action)(int value); ///< null where the dialog waits for a charm to be sent
+    /// A purchase names its amounts as the shop shows them.
+    Amounts amounts = Amounts::AsTheyStand;
 };
+
+constexpr Amounts kGrouped = Amounts::Grouped;
 
 // clang-format off
 constexpr Question kQuestions[] = {
@@ -26,15 +32,15 @@ constexpr Question kQuestions[] = {
     {Confirm::SendCharmToFriend, "{} 님에게\n부적을 보내시겠습니까?",  subject::sampleFriend,    nullptr},
     {Confirm::Invite,            "{} 님을\n초대하시겠습니까?",         subject::messengerFriend, sendInviteMessage},
     {Confirm::FriendRequest,     "{} 님께\n친구신청을 하시겠습니까?",  subject::requestedFriend, sendRequestFriendMessage},
-    {Confirm::GoldGift,          "{} 를\n선물하시겠습니까?",           subject::goldPack,        goldGiftAccounts},
+    {Confirm::GoldGift,          "{} 를\n선물하시겠습니까?",           subject::goldPack,        goldGiftAccounts,    kGrouped},
     {Confirm::ReloadRanking,     "需要连接网络.\n 要马上在连接吗？",   subject::none,            rankAccounts},
-    {Confirm::BuyItem,           "{} 道具\n购买吗?",                   subject::product,         itemAccounts},
-    {Confirm::BuyCoins,          "{} \n购买吗?",                       subject::product,         coinAccounts},
-    {Confirm::BuyGold,           "{} \n购买吗?",                       subject::goldPack,        goldAccounts},
-    {Confirm::BuySingleCharms,   "{} \n购买吗?",                       subject::product,         singleCharmAccounts},
-    {Confirm::BuyCoupleCharms,   "{} \n购买吗?",                       subject::product,         coupleCharmAccounts},
-    {Confirm::BuyFromFriendShop, "{} (을/를)\n구매하시겠습니까?",      subject::product,         friendShop},
-    {Confirm::BuyHero,           "{} 英雄\n购买吗?",                   subject::product,         heroAccounts},
+    {Confirm::BuyItem,           "{} 道具\n购买吗?",                   subject::product,         itemAccounts,        kGrouped},
+    {Confirm::BuyCoins,          "{} \n购买吗?",                       subject::product,         coinAccounts,        kGrouped},
+    {Confirm::BuyGold,           "{} \n购买吗?",                       subject::goldPack,        goldAccounts,        kGrouped},
+    {Confirm::BuySingleCharms,   "{} \n购买吗?",                       subject::product,         singleCharmAccounts, kGrouped},
+    {Confirm::BuyCoupleCharms,   "{} \n购买吗?",                       subject::product,         coupleCharmAccounts, kGrouped},
+    {Confirm::BuyFromFriendShop, "{} (을/를)\n구매하시겠습니까?",      subject::product,         friendShop,          kGrouped},
+    {Confirm::BuyHero,           "{} 英雄\n购买吗?",                   subject::product,         heroAccounts,        kGrouped},
 };
 // clang-format on
 
@@ -57,7 +63,9 @@ void confirmDialogBox::setPopup(Confirm question, int subject) {
     code = question;
     value = subject;
     const Question* row = findQuestion(code);
-    const subject::Name name = row ? row->name(value) : std::nullopt;
+    subject::Name name = row ? row->name(value) : std::nullopt;
+    if (row && row->amounts == Amounts::Grouped)
+        name = subject::withGroupedAmounts(name);
     subjectExists = name.has_value();
     content->setString(row ? subject::fill(row->text, name) : "");
 }

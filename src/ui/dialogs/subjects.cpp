@@ -2,9 +2,12 @@
 
 #include "state/dao.h"
 #include "state/sample_data.h"
+#include "state/util/text.h"
 #include "ui/dialogs/confirm_actions.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace jolvak::subject {
 namespace {
@@ -77,6 +80,20 @@ Name requestedFriend(int index) {
     if (const std::optional<Party> other = otherPartyOfOpenMessage())
         return other->nickName;
     return nameOf(DAO::getGameFriendData(index), &VeltraUserDTO::strNickName);
+}
+
+Name withGroupedAmounts(const Name& name) {
+    if (!name)
+        return name;
+    std::string grouped;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (auto start = name->begin(); start != name->end();) {
+        const auto end = std::find_if(start, name->end(), [&](char c) { return isDigit(c) != isDigit(*start); });
+        const std::string run(start, end);
+        grouped += isDigit(*start) ? StringTools::insert_separator(run, ',', 3) : run;
+        start = end;
+    }
+    return grouped;
 }
 
 std::string fill(std::string_view text, const Name& name) {

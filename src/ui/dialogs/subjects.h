@@ -27,6 +27,9 @@ Name messengerFriend(int index);
 /// The other party of the open message, or else a recommended friend.
 Name requestedFriend(int index);
 
+/// The name with every amount in it grouped as the shop shows amounts: "铜币5000两" gives "铜币5,000两".
+Name withGroupedAmounts(const Name& name);
+
 /// Puts the name, or nothing, in place of the text's "{}".
 std::string fill(std::string_view text, const Name& name);
 

@@ -107,6 +107,53 @@ TEST_F(Intro, FirstLandingWakesThePriestWhoseChaseEndsTheScene) {
     EXPECT_EQ(std::ranges::count(game.sounds, "sound/intro_dosa_voice.mp3"), 1);
 }
 
+/// The animated scene on each width the game is laid out for.
+class IntroChase : public testing::TestWithParam<float> {
+protected:
+    IntroChase() : game({.window = {GetParam(), 640}}) {
+        game.reachTitle();
+        game.show(GameIntroLayer::scene());
+    }
+
+    rig::Game game;
+};
+
+TEST_P(IntroChase, TheHeroHopsAheadOfThePriestAndInSightThroughTheChase) {
+    const Ref<StoryTellingLayer> story = game.find<StoryTellingLayer>();
+    const auto awaitFrames = [&](const std::function<bool()>& condition) {
+        for (int frame = 0; !condition() && frame < 1200; ++frame)
+            game.step();
+    };
+    awaitFrames([&] { return !story->isVisible(); });
+    awaitFrames([&] { return game.findPicture("intro_textbox.png") != nullptr; });
+    const Node* pursuer = game.find([](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        return sprite && sprite->getDisplayFrame() && sprite->getFrameName().starts_with("intiro_wake");
+    });
+    ASSERT_NE(pursuer, nullptr);
+    const Node* hero = game.find<IntroHero1>();
+    const Rect screen{Vec2{}, engine::winSize()};
+    // The priest shouts for 0.2 s, then runs for 1.5 s.
+    constexpr int kSetOff = 12;
+    constexpr int kHalfRun = kSetOff + 45;
+    std::string fault;
+    for (int frame = 0; !game.find<LoadingScene>() && frame < 200; ++frame) {
+        const Rect figure = inkedBox(*hero);
+        const Rect priest = inkedBox(*pursuer);
+        const bool isWhole = screen.contains(figure.origin) && screen.contains({figure.maxX(), figure.maxY()});
+        const bool isMostly = screen.contains(figure.centre());
+        const bool isCaught = !screen.intersection(figure).isEmpty() && !priest.intersection(figure).isEmpty();
+        if ((isCaught || (frame <= kSetOff && !isWhole) || (frame <= kHalfRun && !isMostly)) && fault.empty())
+            fault = fmt::format("frame {}: the hero at {} to {}, the priest at {} to {}", frame, figure.minX(),
+                                figure.maxX(), priest.minX(), priest.maxX());
+        game.step();
+    }
+    EXPECT_EQ(fault, "");
+    EXPECT_TRUE(game.find<LoadingScene>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, IntroChase, testing::Values(960.f, 1137.f));
+
 class IntroFigure : public testing::Test {
 protected:
     IntroFigure() {

@@ -1,3 +1,5 @@
+#include "run/game_command_layer.h"
+#include "run/run_parts.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
 #include "run_view/hud/parts.h"
@@ -7,6 +9,8 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace jolvak {
 namespace {
@@ -152,21 +156,142 @@ TEST_P(TutorialLayout, MessageBoxHidesNoFigureOrPlateOfAnyPhase) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialLayout, testing::Values(960.f, 1137.f));
 
-using TutorialScreens = TutorialPages;
+/// Every page, with a name and the number of its phases.
+constexpr std::tuple<TutorialPage, const char*, int> kSteps[] = {
+    {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
+    {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
+    {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
+
+/// A picture that fills the page, which the step shows in place of the run.
+bool isIllustration(const Node& part) {
+    return inkedBox(part).area() >= engine::winSize().width * engine::winSize().height / 3;
+}
+
+bool showsIllustration(const TutoPage& shown) {
+    return std::ranges::any_of(shown.getChildren(),
+                               [](const Ref<Node>& part) { return part->isVisible() && isIllustration(*part); });
+}
+
+/// Names the parts of the page that lie on the run's hero.
+std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
+    std::vector<Rect> hero;
+    addInkedBoxes(game.layers().figure(), hero);
+    std::string found;
+    for (const Ref<Node>& part : shown.getChildren()) {
+        if (isIllustration(*part))
+            continue;
+        std::vector<Rect> drawn;
+        addInkedBoxes(*part, drawn);
+        for (const Rect& box : drawn)
+            for (const Rect& mine : hero)
+                if (!box.intersection(mine).isEmpty())
+                    found += fmt::format(" a box at ({}, {}) over the hero at ({}, {});", box.minX(), box.minY(),
+                                         mine.minX(), mine.minY());
+    }
+    return found;
+}
+
+/// Each step as the run shows it, turned through the run's own flow.
+class TutorialRun : public testing::Test {
+protected:
+    explicit TutorialRun(float width = 960) : game({.window = {width, 640}}) {
+        game.start({}, rig::Game::Player::New);
+        game.runScene().gameCommandLayer->unscheduleAll();
+        game.layers().tutorial.placeFeverGauge(game.layers().hud.feverNomalSprite->getPosition());
+    }
+
+    TutorialFlow& flow() const { return game.parts().tutorial; }
+    TutoPage& page(TutorialPage which) const { return game.layers().tutorial.page(which); }
+
+    /// Opens the step and waits out the second in which taps are dropped.
+    void open(TutorialPage which) const {
+        ASSERT_TRUE(flow().open(which));
+        flow().update(0);
+        flow().update(1);
+    }
+    /// Shows the next phase, or ends the step.
+    void turn() const {
+        flow().tap();
+        flow().update(0);
+    }
+
+    rig::RunGame game;
+};
+
+/// On both widths the game is laid out for.
+class TutorialSteps : public testing::WithParamInterface<float>, public TutorialRun {
+protected:
+    TutorialSteps() : TutorialRun(GetParam()) {}
+};
+
+TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroAndTheWorldComesBackAfter) {
+    const Vec2 standing = inkedBox(game.layers().figure()).origin;
+    for (const auto& [which, name, phases] : kSteps) {
+        open(which);
+        for (int phase = 0; phase <= phases; ++phase) {
+            // Through every step of a demonstration.
+            for (int second = 0; second < 3; ++second) {
+                game.run(1);
+                // The first page is a copy of the heads-up display, laid over the run as the real one is.
+                if (which != Hud && !showsIllustration(page(which))) {
+                    EXPECT_EQ(coveringParts(game, page(which)), "") << name << " phase " << phase;
+                }
+            }
+            turn();
+        }
+        EXPECT_FALSE(page(which).isVisible()) << name;
+        EXPECT_EQ(inkedBox(game.layers().figure()).origin, standing) << name;
+    }
+}
+
+/// A run played by a new player, who meets the pages as they come.
+class TutorialInPlay : public testing::TestWithParam<float> {
+protected:
+    TutorialInPlay() : game({.window = {GetParam(), 640}}) { game.start({}, rig::Game::Player::New); }
+
+    rig::RunGame game;
+    std::string faults;
+};
+
+TEST_P(TutorialInPlay, NoStepHidesTheHero) {
+    GameTutoLayer& layer = game.layers().tutorial;
+    std::set<TutorialPage> met;
+    for (const PlateOption option : {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}) {
+        bool isModeSeen = false;
+        game.bot.playUntil("a super mode, and its end", [&] {
+            if (game.move() == MoveState::Ready && !game.parts().stage.track.next().isAutoJump)
+                game.setNextPlate(option);
+            for (const auto& [which, name, phases] : kSteps) {
+                const TutoPage& shown = layer.page(which);
+                if (!layer.isVisible() || !shown.isVisible())
+                    continue;
+                met.insert(which);
+                if (which == Hud || showsIllustration(shown))
+                    continue;
+                if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
+                    faults = fmt::format("{}:{}", name, found);
+            }
+            isModeSeen = isModeSeen || game.mode() != GameMode::Climb;
+            return isModeSeen && game.mode() == GameMode::Climb;
+        });
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialSteps, testing::Values(960.f, 1137.f));
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialInPlay, testing::Values(960.f, 1137.f));
+
+using TutorialScreens = TutorialRun;
 
 TEST_F(TutorialScreens, EveryPhase) {
-    const std::tuple<TutorialPage, const char*, int> pages[] = {
-        {Hud, "hud", 0},           {Timing, "timing", 4},   {SuperPlates, "super-plates", 2}, {RedMode, "red", 2},
-        {BlueMode, "blue", 2},     {GreenMode, "green", 1}, {CoinFever, "coin-dash", 2},      {ItemPlates, "items", 0},
-        {SpeedPlates, "speed", 0}, {Traps, "traps", 1}};
-    layer().placeFeverGauge(game.layers().hud.feverNomalSprite->getPosition());
-    for (const auto& [which, name, phases] : pages) {
+    for (const auto& [which, name, phases] : kSteps) {
         open(which);
         for (int phase = 0; phase <= phases; ++phase) {
             // Each phase waits a second longer, and so catches another step of a demonstration.
             game.run(0.2f + static_cast<float>(phase));
             game.capture(fmt::format("tutorial-{}-{}", name, phase));
-            page->showNextPhase();
+            turn();
         }
     }
 }

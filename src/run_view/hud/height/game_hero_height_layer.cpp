@@ -23,6 +23,8 @@ bool GameHeroHeightLayer::init() {
     jumpHeightLabel = addChild(Hheight_jumpHeightSprite::create());
     jumpHeightLabel->standAtRightEdge();
     jumpHeightLabel->setCascadeOpacityEnabled(true);
+    // Both heights are the ground's until the hero moves, and then the best height's tag stands for both.
+    jumpHeightLabel->setVisible(false);
     markerContainer = addChild(Node::create());
     maxHeightLabel = markerContainer->addChild(Hheight_jumpHeightMaxSprite::create());
     maxHeightLabel->standAtRightEdge();

@@ -3,7 +3,7 @@
 
 #include "engine/layer.h"
 #include "run_view/hud/height/proud_user.h"
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/label_clearance.h"
 
 #include <deque>
 #include <functional>

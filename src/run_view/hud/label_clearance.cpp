@@ -1,4 +1,4 @@
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/label_clearance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "run_view/hud/height/tag_clearance.h"
+#include "run_view/hud/label_clearance.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ bool isEmpty(HeightSpan span) {
     return span.low > span.high;
 }
 
-TEST(TagClearance, ABoxOrARingReachesOnlyTheColumnsItCrosses) {
+TEST(LabelClearance, ABoxOrARingReachesOnlyTheColumnsItCrosses) {
     EXPECT_FLOAT_EQ(spanOf(Rect(100, 50, 40, 30), 120, 200).low, 50);
     EXPECT_FLOAT_EQ(spanOf(Rect(100, 50, 40, 30), 120, 200).high, 80);
     EXPECT_TRUE(isEmpty(spanOf(Rect(100, 50, 40, 30), 140, 200))) << "touching edges leave the columns free";
@@ -25,7 +25,7 @@ TEST(TagClearance, ABoxOrARingReachesOnlyTheColumnsItCrosses) {
     EXPECT_TRUE(isEmpty(spanOf(ring, 150, 200)));
 }
 
-TEST(TagClearance, ATagMovesToTheNearerClearSideAndStaysOnTheScreen) {
+TEST(LabelClearance, ATagMovesToTheNearerClearSideAndStaysOnTheScreen) {
     const Rect tag(0, 300, 100, 60);
     struct Case {
         const char* what;
@@ -46,7 +46,7 @@ TEST(TagClearance, ATagMovesToTheNearerClearSideAndStaysOnTheScreen) {
         EXPECT_FLOAT_EQ(clearBottom(tag, c.spans, 10, 0, 640), c.bottom) << c.what;
 }
 
-TEST(TagClearance, AWordTakesTheShorterWayClearUpDownOrSideways) {
+TEST(LabelClearance, AWordTakesTheShorterWayClearUpDownOrSideways) {
     const Rect word(400, 300, 200, 60);
     struct Case {
         const char* what;

@@ -1,5 +1,5 @@
-// Where a height tag, or a word that floats over the world, may stand so that it hides nothing the player is aiming
-// at.
+// Where a label over the run, a height tag or a floating word, may stand so that it hides nothing the player needs to
+// see.
 #pragma once
 
 #include "engine/geometry.h"
