@@ -29,7 +29,7 @@ constexpr auto kLinePause = 1s;
 constexpr int kOpeners = 16;
 constexpr std::chrono::seconds kHandshakePatience{5};
 /// Below the game's own time-outs, so that a server that does not answer fails the figure soon.
-constexpr int kSignInPatienceSeconds = 10;
+constexpr std::chrono::seconds kSignInPatience{10};
 /// Besides the connections: the game's own files, the server's folder, curl's and the guard's pipes.
 constexpr rlim_t kSpareFiles = 256;
 
@@ -63,7 +63,9 @@ bool signIn(const ServerProgram& server, int player) {
         engine::httpClient().sendAndWait({.method = engine::HttpRequest::Method::Post,
                                           .url = server.url() + "Account/Auth",
                                           .body = "data=" + server.cipher().encrypt(text),
-                                          .headers = {"charset=utf-8"}});
+                                          .headers = {"charset=utf-8"},
+                                          .connectTimeout = kSignInPatience,
+                                          .timeout = kSignInPatience});
     Json::Value reply;
     std::istringstream(server.cipher().decrypt(response.body).value_or("null")) >> reply;
     return response.status == 200 && reply.isObject() && reply["serverStatus"] == "AAS2000";
@@ -176,8 +178,6 @@ SiegeFigures besiege(int connections, int addresses, int signIns) {
     const Siege siege(server.port(), connections, addresses);
     engine::HttpClient& client = engine::httpClient();
     client.setTrustedCertificates(server.certificate());
-    client.setTimeoutForConnect(kSignInPatienceSeconds);
-    client.setTimeoutForRead(kSignInPatienceSeconds);
     for (int player = 1; player <= signIns; ++player) {
         const Clock::time_point began = Clock::now();
         figures.answered += signIn(server, player) ? 1 : 0;
