@@ -24,6 +24,7 @@ constexpr Section kSections[] = {
     {"red-mode", "The red mode", bench::measureRedMode},
     {"runs", "Run after run, in this process", bench::measureManyRuns},
     {"process", "./play, under Xvfb", bench::measureProcess},
+    {"server", "The server, besieged", bench::measureServer},
 };
 
 } // namespace

@@ -1,10 +1,10 @@
-// Takes HTTP or HTTPS posts on threads of its own, for as long as it lives.
+// Takes HTTP or HTTPS posts for as long as it lives: the sockets on one thread, the answers on a small pool.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,19 +23,24 @@ struct TlsFiles {
     std::filesystem::path key;
 };
 
-/// How much one client may hold. Many threads, so that clients that stall hold up no others; a bound on the time to
-/// read a whole request, so that none holds a thread for long; and a cap for each address, so that one client cannot
-/// take them all.
+/// How much clients may hold. A connection waits on no thread, so one that stalls costs a socket and a little memory;
+/// these bound how many there are and for how long.
 struct ListenerLimits {
-    std::size_t threads = 256;
+    /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time.
+    std::size_t ioThreads = 4;
+    /// That many handlers run at once; the database takes one transaction at a time anyway.
+    std::size_t handlerThreads = 4;
     int connectionsPerAddress = 32;
-    std::chrono::milliseconds requestTime{5000}; ///< from the connection's turn to the request's last byte
-    std::chrono::milliseconds replyTime{5000};   ///< for each part of the reply that the client is slow to take
+    /// Past this many, a new connection closes the oldest that is not being answered. Never more than the process's
+    /// limit of open files leaves room for.
+    std::size_t openConnections = 4096;
+    /// From the accept to the reply's last byte: the TLS handshake, the whole request, its answer and the reply.
+    std::chrono::milliseconds exchangeTime{10000};
 };
 
 class HttpListener {
 public:
-    /// The path comes without its leading slash.
+    /// The path comes without its leading slash. It is called on the pool's threads.
     using Handler = std::function<Response(std::string_view path, std::string_view body)>;
 
     /// Port 0 takes any free one. With `tls`, it speaks HTTPS only. Throws `std::runtime_error` when it cannot listen
@@ -46,14 +51,14 @@ public:
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
 
-    int port() const { return boundPort; }
+    int port() const;
+    /// The bound on open connections that is in force: `ListenerLimits::openConnections`, or less where the limit of
+    /// open files is lower.
+    std::size_t connectionBound() const;
 
 private:
-    class BoundedServer;
-
-    std::unique_ptr<BoundedServer> http;
-    int boundPort = 0;
-    std::future<bool> listening;
+    class Server;
+    std::shared_ptr<Server> server;
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 #include "engine/http_client.h"
 #include "server/http_listener.h"
 #include "tests/support/game.h"
+#include "tests/support/siege.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -10,6 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <future>
 #include <thread>
 
 namespace {
@@ -23,16 +27,7 @@ using testing::HasSubstr;
 /// A connection from a loopback address of the test's choosing, which says only what the test makes it say.
 class RawClient {
 public:
-    RawClient(const std::string& from, int port) : fd(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot bind to " + from);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect from " + from);
-    }
+    RawClient(const std::string& from, int port) : fd(rig::connectFrom(from, port)) {}
     ~RawClient() { ::close(fd); }
     RawClient(RawClient&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     RawClient(const RawClient&) = delete;
@@ -77,17 +72,21 @@ int portOf(const rig::TestServer& server) {
     return std::stoi(server.url().substr(server.url().rfind(':') + 1));
 }
 
-/// A whole request of the game, sent at once, as a player's device sends it.
-Answer askAsAPlayer(const rig::TestServer& server, const std::string& from) {
-    const std::string body = "data=" + server.cipher().encrypt(R"({"clientStatus":"AAC0000","uuid":"device",)"
-                                                               R"("requestCode":"device00001","requestDate":"1"})");
+/// A whole post, sent at once, as a player's device sends it.
+Answer post(int port, const std::string& from, const std::string& body) {
     const Clock::time_point began = Clock::now();
-    const RawClient client(from, portOf(server));
+    const RawClient client(from, port);
     client.say(fmt::format("POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nContent-Type: "
                            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
                            body.size(), body));
     const std::optional<std::string> reply = client.readToEnd(10s);
     return {reply.value_or(""), std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began)};
+}
+
+Answer askAsAPlayer(const rig::TestServer& server, const std::string& from) {
+    return post(portOf(server), from,
+                "data=" + server.cipher().encrypt(R"({"clientStatus":"AAC0000","uuid":"device",)"
+                                                  R"("requestCode":"device00001","requestDate":"1"})"));
 }
 
 /// Runs until every client is closed or `limit` has passed, and says when the last one went. Those in `talking` send a
@@ -136,7 +135,7 @@ TEST(Transport, SlowAndSilentClientsHoldUpNobodyAndAreCutOffInTime) {
     };
     ASSERT_TRUE(allGone) << open(slow) << " slow and " << open(silent) << " silent still open after 15 s";
     const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(*allGone - opened);
-    EXPECT_LT(lasted, limits.requestTime + 1s);
+    EXPECT_LT(lasted, limits.exchangeTime + 1s);
     std::cout << "the last of them was cut off " << lasted.count() << " ms after the first connected\n";
 }
 
@@ -155,6 +154,76 @@ TEST(Transport, OneAddressCannotTakeMoreThanItsShare) {
     EXPECT_EQ(askAsAPlayer(server, "127.0.0.1").reply, "") << "the address is at its cap";
 }
 
+TEST(Transport, PastItsBoundTheOldestConnectionsThatAreNotBeingAnsweredGoFirst) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, auto) {
+                                            released.wait();
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.openConnections = 4});
+    std::optional<Answer> answered;
+    std::thread answering([&] { answered = post(listener.port(), "127.0.0.2", "data=x"); });
+    std::this_thread::sleep_for(300ms);
+    std::vector<RawClient> idle;
+    const auto closed = [&] {
+        std::vector<bool> each;
+        for (const RawClient& client : idle)
+            each.push_back(client.isClosed());
+        return each;
+    };
+    for (int i = 0; i < 3; ++i) {
+        idle.emplace_back(fmt::format("127.0.0.{}", 3 + i), listener.port());
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_THAT(closed(), testing::Each(false)) << "four fit";
+
+    for (int i = 0; i < 2; ++i) {
+        idle.emplace_back(fmt::format("127.0.0.{}", 6 + i), listener.port());
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(closed(), testing::ElementsAre(true, true, false, false, false));
+    release.set_value();
+    answering.join();
+    EXPECT_THAT(answered->reply, testing::StartsWith("HTTP/1.1 200")) << "the one being answered stays";
+    EXPECT_THAT(answered->reply, testing::EndsWith("answered"));
+}
+
+TEST(Transport, TwoThousandStalledConnectionsLeaveASignInOverHttpsAnsweredInTime) {
+    constexpr int kConnections = 2000, kAddresses = 63, kSignIns = 5;
+    const rig::SiegeFigures figures = rig::besiege(kConnections, kAddresses, kSignIns);
+    EXPECT_EQ(figures.answered, kSignIns);
+    EXPECT_LT(figures.slowest, 2s);
+    EXPECT_EQ(figures.held, kConnections) << "the server let some go";
+    // Under the address sanitizer, its shadow and allocator hold some 35 MB more from the start, and every allocation
+    // is larger; what the connections add is held to the bound in every build.
+    constexpr double kMemoryBound = 200;
+    EXPECT_LT(figures.peakMegabytes - figures.idleMegabytes, kMemoryBound);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(figures.peakMegabytes, kMemoryBound);
+#endif
+    std::cout << fmt::format("beside {} stalled connections from {} addresses: the slowest of {} sign-ins {} ms; "
+                             "the server's memory {:.0f} MB, at most {:.0f} MB, {:.0f} MB before them\n",
+                             figures.held, kAddresses, kSignIns, figures.slowest.count(), figures.residentMegabytes,
+                             figures.peakMegabytes, figures.idleMegabytes);
+}
+
+TEST(ServerProgram, ListeningOnEveryAddressItNamesTheMachinesAndHangUpsCannotEndIt) {
+    const rig::ServerProgram server("0.0.0.0");
+    const std::string loopback = fmt::format("https://127.0.0.1:{}/", server.port());
+    EXPECT_THAT(server.printed(), Contains(loopback));
+    EXPECT_EQ(server.printed().back(), loopback) << "the addresses that players can reach come first";
+    EXPECT_THAT(server.printed(), testing::Each(testing::Not(HasSubstr("0.0.0.0"))));
+
+    std::ifstream status(fmt::format("/proc/{}/status", server.pid()));
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("SigIgn:")) {
+    }
+    ASSERT_THAT(line, testing::StartsWith("SigIgn:"));
+    EXPECT_TRUE(std::stoull(line.substr(7), nullptr, 16) >> (SIGPIPE - 1) & 1) << "a broken pipe would end it";
+}
+
 /// Certificates made as the README says, with the openssl command.
 class Https : public testing::Test {
 protected:
@@ -165,15 +234,7 @@ protected:
     }
 
     server::TlsFiles issue(const std::string& name, const std::string& names = "IP:127.0.0.1") const {
-        const server::TlsFiles files{folder / (name + ".crt"), folder / (name + ".key")};
-        const int made = std::system(
-            fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN={} -addext subjectAltName={} "
-                        "-keyout '{}' -out '{}' 2>/dev/null",
-                        name, names, files.key.string(), files.certificate.string())
-                .c_str());
-        if (made != 0)
-            throw std::runtime_error("openssl could not make a certificate");
-        return files;
+        return rig::issueCertificate(folder, name, names);
     }
 
     const fs::path folder = fs::temp_directory_path() / ("jolvak-tls-" + server::randomToken());

@@ -8,6 +8,13 @@
 #include <condition_variable>
 
 namespace rig {
+namespace {
+
+/// It shares the game's process, and each thread would take a malloc arena of its own. The game has three lanes of
+/// requests, and a test may hold a late reply on each.
+constexpr server::ListenerLimits kOnePlayersLimits{.ioThreads = 1, .handlerThreads = 4};
+
+} // namespace
 
 struct TestServer::Parts {
     struct Script {
@@ -108,7 +115,7 @@ void TestServer::start() {
     parts->game.emplace(*parts->database, parts->cipher, engine::clock::now);
     parts->listener.emplace(
         "127.0.0.1", parts->port, [self = parts.get()](auto path, auto body) { return self->handle(path, body); },
-        parts->tls);
+        parts->tls, kOnePlayersLimits);
     parts->port = parts->listener->port();
 }
 

@@ -45,7 +45,7 @@ constexpr Paragraph kParagraphs[] = {
     {"LEAD NETWORK SUPPORT", {kContributors}},
     {"NETWORK SUPPORT", {kContributors, "with libcurl"}},
     {"LEAD WEB SERVICE SUPPORT", {kContributors}},
-    {"WEB SERVICE SUPPORT", {kContributors, "with cpp-httplib", "JsonCpp", "OpenSSL"}},
+    {"WEB SERVICE SUPPORT", {kContributors, "with Boost.Beast", "JsonCpp", "OpenSSL"}},
     {"LEAD SOUND / EFFECT", {kContributors}},
     {"SOUND / EFFECT", {kContributors}},
     {"ARTWORK SUPPORT", {kContributors, "with librsvg", "cairo", "stb_rect_pack"}},
