@@ -294,12 +294,16 @@ TEST_F(ServerRules, ANameBelongsToTheDeviceThatFirstLogsInWithIt) {
 
 TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
     backend.seed("first", {}, "keyer");
+    backend.seed("capitals", {}, "KEYER");
     device = "second";
     const std::string_view refused[] = {
-        // Nothing that shows, alone.
+        // Nothing that shows, alone: also a code point with no character, or one that is none.
         "\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f", "\U000e0020",
-        // "keyer" with an invisible character, full-width, with a Cyrillic letter, written backwards, with a blank.
-        "keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u202ereyek", "keyer\u3000",
+        "\u2060", "\u061c", "\uffa0", "\u0378\u0378", "\uffff",
+        // "keyer" with an invisible character, full-width, with a Cyrillic letter, written backwards, with a blank,
+        // with nothing after it; "KEYER" in Greek and in Cyrillic capitals.
+        "keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u202ereyek", "keyer\u3000", "keyer\u0378",
+        "\u039a\u0395\u03a5\u0395R", "\u041a\u0415\u0423\u0415R",
         // What reads in another order is refused whatever it reads as.
         "ab\u202ecd"};
     for (const std::string_view name : refused) {
