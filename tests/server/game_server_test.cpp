@@ -317,6 +317,12 @@ TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
     }
     device = "third";
     EXPECT_EQ(status(kCheckName, "'userName':'\u5438\u8840\u9b3c'"), "AAS1002");
+
+    // A name stored before these rules stays its owner's, who checks it again at every start, and nobody else's.
+    backend.seed("older", {}, "\u3164\u3164");
+    EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1002");
+    device = "older";
+    EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1000");
 }
 
 TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
