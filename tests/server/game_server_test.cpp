@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <json/reader.h>
 #include <sqlite3.h>
+#include <unicode/uversion.h>
 
 #include <filesystem>
 #include <limits>
@@ -617,4 +618,12 @@ TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemA
     // Skeletons made from other data are made again.
     file.change("UPDATE accounts SET name_skeleton = 'x'; UPDATE name_skeleton_data SET source = 'y'");
     expectLikenesses();
+    // So are those of the same data by other rules: here a build that kept what has no character at a name's end.
+    file.change(fmt::format("INSERT INTO accounts (id, device, user_id, account_key, name, name_skeleton) VALUES (3, "
+                            "'d3', 'u3', 'k', 'vamp' || char(0x378), 'vamp' || char(0x378)); "
+                            "UPDATE name_skeleton_data SET source = 'ICU {}'",
+                            U_ICU_VERSION)
+                    .c_str());
+    server::Database database(file.path);
+    database.transact([&] { EXPECT_TRUE(database.isNameTaken("vamp")); });
 }
