@@ -1,4 +1,4 @@
-// HTTP on a worker thread, with replies delivered on the main thread.
+// HTTP on worker threads, one for each lane of requests, with replies delivered on the main thread.
 #pragma once
 
 #include "engine/ref.h"

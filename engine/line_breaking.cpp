@@ -7,6 +7,8 @@ namespace engine::text {
 namespace {
 
 constexpr char32_t kFirstIdeograph = 0x2e80;
+/// What a line may open with and still show nothing: the blanks of Latin text and of Chinese.
+constexpr std::u32string_view kBlanks = U" \u3000";
 constexpr std::u32string_view kClosers = U",.!?:;)%，。！？、：；）」』”’》〉～~…";
 
 /// Stays on its line past the edge rather than start the next one.
@@ -23,7 +25,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 /// Where an overflowing line is cut: at its last place to break after some of its text, or before its last character
 /// if it has none. A cut after its opening blanks alone would leave them a line that shows nothing.
 std::size_t cutOf(std::u32string_view line) {
-    const std::size_t text = line.find_first_not_of(U' ');
+    const std::size_t text = line.find_first_not_of(kBlanks);
     for (std::size_t at = line.size() - 1; at > text; --at) {
         if (mayBreakBetween(line[at - 1], line[at]))
             return at;

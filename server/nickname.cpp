@@ -75,11 +75,14 @@ std::string skeletonOf(std::string_view name) {
 }
 
 std::string skeletonData() {
+    // Raised whenever what is left out of a name before its skeleton is taken changes: 2 leaves out code points with
+    // no character at its ends.
+    constexpr int kRules = 2;
     UVersionInfo version;
     u_getVersion(version);
     char text[U_MAX_VERSION_STRING_LENGTH] = {};
     u_versionToString(version, text);
-    return fmt::format("ICU {}", text);
+    return fmt::format("ICU {}, rules {}", text, kRules);
 }
 
 } // namespace server

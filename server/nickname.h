@@ -13,7 +13,7 @@ bool isUsableName(std::string_view name);
 /// characters, blanks at either end, full-width forms and letters of another script that look alike do not count.
 std::string skeletonOf(std::string_view name);
 
-/// The data that skeletons are made from: stored skeletons are made again when it changes.
+/// The data and the rules that skeletons are made by: stored skeletons are made again when either changes.
 std::string skeletonData();
 
 } // namespace server

@@ -64,9 +64,11 @@ void checkDevice(Call& call) {
 }
 
 void checkName(Call& call) {
+    // A device's own name stays its own, even one that the rules of names made since would refuse.
     const std::optional<Account> own = call.database.findByDevice(call.text("uuid"));
-    const std::string name = usableName(call);
-    require((own && own->name == name) || !call.database.isNameTaken(name));
+    if (own && own->name == call.text("userName"))
+        return;
+    require(!call.database.isNameTaken(usableName(call)));
 }
 
 void authenticate(Call& call) {

@@ -75,7 +75,7 @@ TEST_F(Launch, ANameThatShowsNothingOrPassesForAnothersIsRefused) {
     };
     std::vector<Case> cases;
     for (const char* blank : {"\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f",
-                              "\U000e0020", "\u3164\u3164\u3164\u3164"})
+                              "\U000e0020", "\u3164\u3164\u3164\u3164", "\u2060", "\u061c", "\uffa0", "\u0378\u0378"})
         cases.push_back({blank, "请输入昵称."});
     cases.push_back({"\u202ereyek", "重复的ID"});
     for (const char* lookalike : {"keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer"})
@@ -89,8 +89,13 @@ TEST_F(Launch, ANameThatShowsNothingOrPassesForAnothersIsRefused) {
         game.pressText("确 认");
         EXPECT_FALSE(game.find<LoginAlarmBox>());
     }
-    submitName("keyer2");
-    EXPECT_TRUE(game.findText("需要连接网络"));
+    // Names beside it that a player tells apart are taken, in any script; the back key leaves each offer to enter.
+    for (const char* name : {"吸血鬼", "흡혈귀", "吸血鬼흡혈귀", "keyer2"}) {
+        submitName(name);
+        EXPECT_TRUE(game.findText("需要连接网络")) << name;
+        game.pressBack();
+        EXPECT_FALSE(game.find<LoginAlarmBox>()) << name;
+    }
     // The box draws nothing for a character that its font does not have.
     for (const std::string& report : game.takeMissing())
         EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));

@@ -34,6 +34,7 @@ TEST(LineBreaking, NoLineStartsWithClosingPunctuationWhateverBreaksIt) {
         // Opening blanks are kept with the text after them, not left as a line of their own or lost.
         {" abcdefghij", 5, {" abcd", "efghi", "j"}},
         {"     abc", 5, {"     ", "abc"}},
+        {"\u3000abcdefghij", 5, {"\u3000abcd", "efghi", "j"}},
         {"角色体验时abc", 6, {"角色体验时", "abc"}},
         {"a\n\nb", 0, {"a", "", "b"}},
     };

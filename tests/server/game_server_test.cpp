@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <json/reader.h>
 #include <sqlite3.h>
+#include <unicode/uversion.h>
 
 #include <filesystem>
 #include <limits>
@@ -294,12 +295,16 @@ TEST_F(ServerRules, ANameBelongsToTheDeviceThatFirstLogsInWithIt) {
 
 TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
     backend.seed("first", {}, "keyer");
+    backend.seed("capitals", {}, "KEYER");
     device = "second";
     const std::string_view refused[] = {
-        // Nothing that shows, alone.
+        // Nothing that shows, alone: also a code point with no character, or one that is none.
         "\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f", "\U000e0020",
-        // "keyer" with an invisible character, full-width, with a Cyrillic letter, written backwards, with a blank.
-        "keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u202ereyek", "keyer\u3000",
+        "\u2060", "\u061c", "\uffa0", "\u0378\u0378", "\uffff",
+        // "keyer" with an invisible character, full-width, with a Cyrillic letter, written backwards, with a blank,
+        // with nothing after it; "KEYER" in Greek and in Cyrillic capitals.
+        "keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u202ereyek", "keyer\u3000", "keyer\u0378",
+        "\u039a\u0395\u03a5\u0395R", "\u041a\u0415\u0423\u0415R",
         // What reads in another order is refused whatever it reads as.
         "ab\u202ecd"};
     for (const std::string_view name : refused) {
@@ -313,6 +318,12 @@ TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
     }
     device = "third";
     EXPECT_EQ(status(kCheckName, "'userName':'\u5438\u8840\u9b3c'"), "AAS1002");
+
+    // A name stored before these rules stays its owner's, who checks it again at every start, and nobody else's.
+    backend.seed("older", {}, "\u3164\u3164");
+    EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1002");
+    device = "older";
+    EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1000");
 }
 
 TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
@@ -607,4 +618,12 @@ TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemA
     // Skeletons made from other data are made again.
     file.change("UPDATE accounts SET name_skeleton = 'x'; UPDATE name_skeleton_data SET source = 'y'");
     expectLikenesses();
+    // So are those of the same data by other rules: here a build that kept what has no character at a name's end.
+    file.change(fmt::format("INSERT INTO accounts (id, device, user_id, account_key, name, name_skeleton) VALUES (3, "
+                            "'d3', 'u3', 'k', 'vamp' || char(0x378), 'vamp' || char(0x378)); "
+                            "UPDATE name_skeleton_data SET source = 'ICU {}'",
+                            U_ICU_VERSION)
+                    .c_str());
+    server::Database database(file.path);
+    database.transact([&] { EXPECT_TRUE(database.isNameTaken("vamp")); });
 }

@@ -59,9 +59,10 @@ bool isBlankCharacter(char32_t character) {
     // Symbols by their category that put no ink down: the Braille cell with no dot raised.
     constexpr char32_t kBlankSymbols[] = {0x2800};
     const auto point = static_cast<UChar32>(character);
+    // A code point with no character assigned, or one that never will have, has no glyph to draw.
     return u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
            u_hasBinaryProperty(point, UCHAR_WHITE_SPACE) ||
-           (U_GET_GC_MASK(point) & (U_GC_CC_MASK | U_GC_CF_MASK | U_GC_Z_MASK)) != 0 ||
+           (U_GET_GC_MASK(point) & (U_GC_CC_MASK | U_GC_CF_MASK | U_GC_Z_MASK | U_GC_CN_MASK)) != 0 ||
            std::ranges::find(kBlankSymbols, character) != std::end(kBlankSymbols);
 }
 

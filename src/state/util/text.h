@@ -19,7 +19,7 @@ std::string fillNumber(std::string_view text, int value);
 std::optional<std::u32string> codePointsOf(std::string_view text);
 
 /// A character that puts no ink on the screen, by Unicode's data: a space of any width, a line break, a control, a
-/// format character, a code point that a font may ignore, or a symbol drawn blank.
+/// format character, a code point that a font may ignore or that has no character, or a symbol drawn blank.
 bool isBlankCharacter(char32_t character);
 
 /// A character that changes the direction in which the text around it reads.
