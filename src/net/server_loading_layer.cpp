@@ -14,6 +14,8 @@
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace jolvak {
@@ -40,6 +42,24 @@ constexpr float kResendPause = 1;
 bool isAskedAgain(Request type) {
     return isAnsweredOnce(type) && type != Request::PurchaseGold;
 }
+
+/// What a purchase or a run's start may change on the server besides the balances.
+struct ChangedLists {
+    Request type{};
+    std::array<Request, 2> lists{};
+};
+
+// clang-format off
+constexpr ChangedLists kChangedLists[] = {
+    {Request::PurchaseCharacter, {Request::CharacterList}},
+    {Request::UpgradeCharacter,  {Request::CharacterList}},
+    {Request::PurchasePet,       {Request::PetList}},
+    {Request::UpgradePet,        {Request::PetList}},
+    {Request::PurchaseGameItem,  {Request::UserItemList}},
+    {Request::PurchaseRandomBox, {Request::UserItemList, Request::PetList}},
+    {Request::GameStart,         {Request::UserItemList}},
+};
+// clang-format on
 
 milliseconds timeLeft(Clock::time_point deadline) {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
@@ -114,8 +134,10 @@ void ServerLoadingLayer::sendInBackground(Request type, std::string members, std
 }
 
 void ServerLoadingLayer::post(Attempt attempt) {
-    // Only the way in waits for a network: anything else is sent whatever the host reports.
-    if (getNetWork() == kNoNetwork && (getLoginCheck() || attempt.type == Request::CheckUUID)) {
+    // Only the way in waits for a network: anything else is sent whatever the host reports. An exchange in the
+    // background shows nothing, not even the host's dialog.
+    if (!attempt.inBackground && getNetWork() == kNoNetwork &&
+        (getLoginCheck() || attempt.type == Request::CheckUUID)) {
         createDialog(getLoginCheck() ? HostDialog::LoginFailed : HostDialog::DeviceCheckFailed);
         if (attempt.type == Request::CheckUUID)
             retryLater(attempt);
@@ -204,17 +226,26 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
     }
 
     reportFailure(*this, attempt.type);
-    // The server may have carried it out all the same: the charm and the run items are then shown as it has them.
-    if (attempt.type == Request::GameStart || attempt.type == Request::TrialStart)
-        askForBalances(Holdings::BalancesAndRunItems);
+    // The server may have carried it out all the same: the device then shows what it has.
+    if (isAskedAgain(attempt.type))
+        askForHoldings(attempt.type);
     if (attempt.type == Request::CheckUUID)
         retryLater(attempt);
 }
 
-void ServerLoadingLayer::askForBalances(Holdings holdings) {
+void ServerLoadingLayer::askForBalances() {
     sendInBackground(Request::BaseInfo, "");
-    if (holdings == Holdings::BalancesAndRunItems)
-        sendInBackground(Request::UserItemList, "");
+}
+
+void ServerLoadingLayer::askForHoldings(Request purchase) {
+    askForBalances();
+    const auto* changed = std::ranges::find(kChangedLists, purchase, &ChangedLists::type);
+    if (changed == std::end(kChangedLists))
+        return;
+    for (const Request list : changed->lists) {
+        if (list != Request{})
+            sendInBackground(list, "");
+    }
 }
 
 void ServerLoadingLayer::retryLater(const Attempt& attempt) {

@@ -46,9 +46,10 @@ public:
 
     bool isReplyDue() const { return repliesDue > 0; }
 
-    enum class Holdings { Balances, BalancesAndRunItems };
-    /// Replaces them on the device with the server's, in the background.
-    void askForBalances(Holdings holdings);
+    /// Replaces the balances on the device with the server's, in the background.
+    void askForBalances();
+    /// The balances, and the lists that `purchase` may have changed on the server, in the background.
+    void askForHoldings(Request purchase);
 
     /// Shows a toast for 2 s.
     void setLoadingString(std::string_view text);

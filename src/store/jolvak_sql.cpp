@@ -233,7 +233,8 @@ List<VeltraItemDTO> JolvakSQL::selectMyInfoArray() {
     recheckFile();
     List<VeltraItemDTO> rows;
     bool isRead = false;
-    if (auto database = openDB()) {
+    // A file that the look has just found held is not waited for a second time in the same frame.
+    if (auto database = fileState == FileState::Busy ? std::nullopt : openDB()) {
         isRead = readRows(*database, rows);
         if (!isRead && database->wasBusy())
             waitForFile();

@@ -36,10 +36,12 @@ PendingPurchases::PendingPurchases() {
     hasJournal = journal.has_value();
     if (journal)
         merge(*journal);
-    auto database = JolvakSQL::getInstance()->openDB();
+    // A file known to be held is not waited for again: the timer reads the table once it is free.
+    const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
+    auto database = wasHeld ? std::nullopt : JolvakSQL::getInstance()->openDB();
     if (database && createTable(*database))
         readStored(*database);
-    if (database && database->wasBusy()) {
+    if (wasHeld || (database && database->wasBusy())) {
         JolvakSQL::getInstance()->noteHeld();
         storeLater.ask();
     }

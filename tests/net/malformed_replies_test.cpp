@@ -83,6 +83,25 @@ protected:
                 catalogues().cashItemList.size()};
     }
 
+    /// The balances, then the lists that the request may have changed on the server.
+    static std::vector<std::string> holdingsAfter(Request type) {
+        std::vector<std::string> paths{"User/BaseInfo"};
+        switch (type) {
+        case Request::PurchaseCharacter:
+        case Request::UpgradeCharacter: paths.emplace_back("Character/CharacterList"); break;
+        case Request::PurchasePet:
+        case Request::UpgradePet: paths.emplace_back("Pet/PetList"); break;
+        case Request::PurchaseGameItem:
+        case Request::GameStart: paths.emplace_back("User/UserItemList"); break;
+        case Request::PurchaseRandomBox: paths.insert(paths.end(), {"User/UserItemList", "Pet/PetList"}); break;
+        default: break;
+        }
+        return paths;
+    }
+
+    /// Each answered in the background, and each tells the lobby once.
+    int backgroundAsks = 0;
+
     /// Sends the request and has the server answer it so, every time it is asked.
     void expectFailedExchange(const Malformed& malformed, bool duringLogin) {
         const std::string path(getRequestUrl(malformed.type));
@@ -105,11 +124,14 @@ protected:
         EXPECT_EQ(counts(), before);
         EXPECT_EQ(listSizes(), listsBefore);
         EXPECT_TRUE(runUntil([this] { return !layer->isVisible(); }, 2.1f));
-        // A run's start that may have been carried out asks for what it would have charged.
-        const bool startsRun = malformed.type == Request::GameStart || malformed.type == Request::TrialStart;
-        const std::vector<std::string> asked =
-            startsRun ? std::vector<std::string>{path, path, path, "User/BaseInfo", "User/UserItemList"}
-                      : std::vector<std::string>(isAnsweredOnce(malformed.type) ? 3 : 1, path);
+        // A purchase or a run's start that may have been carried out asks for what it would have changed.
+        std::vector<std::string> asked(isAnsweredOnce(malformed.type) ? 3 : 1, path);
+        if (isAnsweredOnce(malformed.type)) {
+            const std::vector<std::string> holdings = holdingsAfter(malformed.type);
+            asked.insert(asked.end(), holdings.begin(), holdings.end());
+            if (!duringLogin)
+                backgroundAsks += static_cast<int>(holdings.size());
+        }
         if (!duringLogin)
             EXPECT_EQ(backend.paths(), asked) << "nothing more is asked";
         else
@@ -121,8 +143,8 @@ protected:
 };
 
 TEST_F(MalformedReplies, OfPurchasesAndRunsAreFailedExchangesThatChangeNothing) {
-    // By the base info and the item list that each of the two run starts asks for.
-    EXPECT_CALL(*lobby, UpdateUserData).Times(4);
+    int updates = 0;
+    EXPECT_CALL(*lobby, UpdateUserData).WillRepeatedly([&] { ++updates; });
     EXPECT_CALL(*lobby, sceneGame).Times(0);
     EXPECT_CALL(*lobby, onHeroBought).Times(0);
     EXPECT_CALL(*lobby, onPetDrawn).Times(0);
@@ -131,6 +153,7 @@ TEST_F(MalformedReplies, OfPurchasesAndRunsAreFailedExchangesThatChangeNothing) 
     for (const Malformed& malformed : kPurchasesAndRuns)
         expectFailedExchange(malformed, false);
     EXPECT_FALSE(layer->afterRunFlag);
+    EXPECT_EQ(updates, backgroundAsks) << "by what was asked for in the background";
 }
 
 TEST_F(MalformedReplies, OfTheLoginChainStopItAtTheHostsDialog) {

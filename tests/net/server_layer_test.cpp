@@ -140,6 +140,11 @@ TEST_F(ServerLayer, OnlyTheLoginWaitsForANetwork) {
 
     send(Request::CheckUUID);
     EXPECT_THAT(host.dialogs(), ElementsAre(1, 1));
+
+    // What goes in the background shows nothing, the host's dialog neither.
+    layer->askForBalances();
+    run(1);
+    EXPECT_THAT(host.dialogs(), ElementsAre(1, 1));
 }
 
 TEST_F(ServerLayer, NothingIsSentWhenTheHostCannotEncrypt) {
@@ -278,6 +283,40 @@ TEST_F(ServerLayer, PurchaseThatIsNeverAnsweredIsGivenUpWithinOneExchangesTimeOu
     EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_EQ(backend.requests(kItemPath).size(), 3U);
     backend.releaseLateReplies();
+}
+
+TEST_F(ServerLayer, PurchaseCarriedOutWhoseRepliesAreAllLostLeavesTheDeviceWithTheServersCounts) {
+    const std::pair<Request, std::string> purchases[] = {
+        {Request::PurchaseCharacter, R"("chaCode":"1003")"},
+        {Request::UpgradeCharacter, R"("chaCode":1003)"},
+        {Request::PurchasePet, R"("petCode":2001)"},
+        {Request::UpgradePet, R"("petCode":2001)"},
+        {Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")"},
+        {Request::PurchaseCoin, R"("itemCode":201)"},
+        {Request::PurchasePlayPoint, R"("itemCode":401)"},
+        {Request::PurchaseRandomBox, R"("itemCode":110,"winItemType":2000,"winItemCode":2017)"},
+        {Request::PurchaseRandomBox, R"("itemCode":111,"winItemType":100,"winItemCode":103)"},
+    };
+    logIn({{item::Coins, 50'000}, {item::Gold, 2000}});
+    for (const auto& [type, members] : purchases) {
+        SCOPED_TRACE(std::string(getRequestUrl(type)) + " " + members);
+        const std::string path(getRequestUrl(type));
+        backend.forgetRequests();
+        backend.fail(path, Fault::LostReply);
+        send(type, members);
+        EXPECT_TRUE(showsToast());
+        run(1);
+        EXPECT_EQ(backend.requests(path).size(), 3U);
+        const auto account = backend.account(host.deviceId);
+        for (const int code :
+             {item::Coins, item::Gold, item::SingleCharms, item::Shield, item::StrongItemSlot, 1003, 2001, 2017})
+            EXPECT_EQ(count(code), account.count(code)) << code;
+        // Asked for in the background: no chain follows them.
+        EXPECT_THAT(backend.requests("Achieve/AchieveList"), IsEmpty());
+        EXPECT_FALSE(ServerLoadingLayer::getLoginCheck());
+        backend.mend();
+        run(2.5f);
+    }
 }
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {

@@ -506,6 +506,32 @@ TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFi
                 testing::ElementsAre(StorePurchase{301, "paid while the file was held"}));
 }
 
+TEST_F(BusyStore, TheStartOnAHeldFileWaitsForItOnceInItsFrame) {
+    using Clock = std::chrono::steady_clock;
+    // What the loading scene does in one frame once it stops waiting for the file; the best of three, since a busy
+    // machine only makes it longer.
+    const auto start = [] {
+        Clock::duration shortest = Clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            rig::forgetState();
+            JolvakSQL::getInstance();
+            const Clock::time_point begin = Clock::now();
+            JolvakSQL::getInstance()->selectMyInfoArray();
+            PendingPurchases::getInstance();
+            shortest = std::min(shortest, Clock::now() - begin);
+        }
+        return shortest;
+    };
+    const Clock::duration free = start();
+    const rig::StoreHolder holder(file);
+    const Clock::duration held = start();
+    EXPECT_TRUE(JolvakSQL::getInstance()->wasHeld());
+    // One wait for the lock, and not one for each table.
+    EXPECT_LT(held - free, 2 * JolvakSQL::kLockWait);
+    std::cout << "the start took " << std::chrono::duration<double, std::milli>(free).count() << " ms, and "
+              << std::chrono::duration<double, std::milli>(held).count() << " ms with the file held\n";
+}
+
 TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsRelease) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);

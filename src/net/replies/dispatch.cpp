@@ -134,7 +134,7 @@ void takeServersBalances(const Exchange& exchange) {
     if (givesBalance && takeBalances(reply, {item::Coins, item::Gold, item::SingleCharms}))
         tellLobby(&LobbyScreen::UpdateUserData);
     else
-        exchange.layer.askForBalances(ServerLoadingLayer::Holdings::Balances);
+        exchange.layer.askForBalances();
 }
 
 } // namespace

@@ -212,6 +212,10 @@ void Recv_GoldItemList(const Exchange& exchange) {
 void Recv_CharacterList(const Exchange& exchange) {
     if (const auto heroes = readItemCounts(exchange.reply, "characters", "chaCode", "chaLevel"))
         replaceHeroes(*heroes);
+    if (exchange.inBackground) {
+        tellLobby(&LobbyScreen::UpdateUserData);
+        return;
+    }
     exchange.layer.sendServer("", Request::AchieveList);
 }
 
@@ -225,6 +229,10 @@ void Recv_AchieveList(const Exchange& exchange) {
 void Recv_PetList(const Exchange& exchange) {
     if (const auto pets = readItemCounts(exchange.reply, "pets", "petCode", "petLevel"))
         replacePets(*pets);
+    if (exchange.inBackground) {
+        tellLobby(&LobbyScreen::UpdateUserData);
+        return;
+    }
     ServerLoadingLayer::setLoginCheck(false);
     exchange.layer.doneFlag = true;
     if (RunScreen* run = findRunScreen(); run && exchange.layer.afterRunFlag)
