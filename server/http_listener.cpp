@@ -250,23 +250,24 @@ private:
         if (request.method() != http::verb::post || !path)
             return reply(stream, {NotFound});
         answering = true;
-        asio::post(server.handlers,
-                   [self = shared_from_this(), &stream, path = *path, body = std::move(request.body())]() mutable {
-                       Response response{InternalError};
-                       try {
-                           // A connection whose time is up has no use for the answer, nor should its queue grow.
-                           if (!self->closed)
-                               response = self->server.handler(path, body);
-                       } catch (const std::exception& error) {
-                           fmt::print(stderr, "{} failed: {}\n", path, error.what());
-                       }
-                       const auto strand = self->socket.get_executor();
-                       asio::post(strand, [self = std::move(self), &stream, response = std::move(response)]() mutable {
-                           self->answering = false;
-                           if (!self->closed)
-                               self->reply(stream, std::move(response));
-                       });
-                   });
+        // The sockets' threads wait for the answer, so that no handler is queued once they have stopped.
+        asio::post(server.handlers, [self = shared_from_this(), &stream, path = *path, body = std::move(request.body()),
+                                     waiting = asio::make_work_guard(server.io)]() mutable {
+            Response response{InternalError};
+            try {
+                // A connection whose time is up has no use for the answer, nor should its queue grow.
+                if (!self->closed)
+                    response = self->server.handler(path, body);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{} failed: {}\n", path, error.what());
+            }
+            const auto strand = self->socket.get_executor();
+            asio::post(strand, [self = std::move(self), &stream, response = std::move(response)]() mutable {
+                self->answering = false;
+                if (!self->closed)
+                    self->reply(stream, std::move(response));
+            });
+        });
     }
 
     template <class Stream>
@@ -340,11 +341,12 @@ void HttpListener::Server::stop() {
         closed.set_value();
     });
     closed.get_future().wait();
-    // The handlers that run post their answers to closed connections, which drop them.
-    handlers.join();
+    // The handlers that run post their answers to closed connections, which drop them; a request read meanwhile still
+    // reaches the pool before the sockets' threads are done.
     work.reset();
     for (std::thread& thread : ioThreads)
         thread.join();
+    handlers.join();
 }
 
 void HttpListener::Server::accept() {

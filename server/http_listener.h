@@ -1,4 +1,4 @@
-// Takes HTTP or HTTPS posts for as long as it lives: the sockets on one thread, the answers on a small pool.
+// Takes HTTP or HTTPS posts for as long as it lives: the sockets on a few threads, the answers on a small pool.
 #pragma once
 
 #include <chrono>
