@@ -46,6 +46,7 @@ enum class Notice {
     // Of the device's own store.
     StoreRenewed = 43,     ///< a damaged store was set aside; the server's rows fill the new one
     PurchaseNotSaved = 44, ///< a paid purchase is held in memory only until the server credits it
+    RequestsNotKept = 45,  ///< the data folder takes no writes, so nothing that is charged once can be asked
 };
 
 } // namespace jolvak

@@ -49,11 +49,16 @@ protected:
     void expectAskedAgainAndChargedOnce(std::span<const Fault> faults);
 
     /// Frames as fast as the wall clock allows, for as long as the HTTP client's time-outs take.
+    /// With frames as long as the time that they take, so that the game's clock, which its deadlines read, keeps
+    /// pace with the network's time-outs.
     bool runForReal(const std::function<bool()>& condition, std::chrono::seconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            step();
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + limit;
+        for (auto last = Clock::now(); !condition() && Clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto now = Clock::now();
+            step(std::chrono::duration<float>(now - last).count());
+            last = now;
         }
         return condition();
     }
@@ -280,7 +285,8 @@ TEST_F(ServerLayer, PurchaseThatIsNeverAnsweredIsGivenUpWithinOneExchangesTimeOu
     layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
     EXPECT_CALL(*lobby, destoryConfirmPopUp);
     ASSERT_TRUE(runForReal([this] { return showsToast(); }, std::chrono::seconds(25)));
-    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // One exchange's time-out, give or take the frame in which it ends; three would be half a minute.
+    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(21));
     EXPECT_EQ(backend.requests(kItemPath).size(), 3U);
     backend.releaseLateReplies();
 }
