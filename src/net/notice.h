@@ -46,7 +46,8 @@ enum class Notice {
     // Of the device's own store.
     StoreRenewed = 43,     ///< a damaged store was set aside; the server's rows fill the new one
     PurchaseNotSaved = 44, ///< a paid purchase is held in memory only until the server credits it
-    RequestsNotKept = 45,  ///< the data folder takes no writes, so nothing that is charged once can be asked
+    StorageNotWritable = 45, ///< the store's file takes no writes: what is played now is not kept on the device
+    RequestsNotKept = 46,    ///< nor does the request counter's, so nothing that the server charges once is asked
 };
 
 } // namespace jolvak

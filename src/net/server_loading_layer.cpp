@@ -149,6 +149,7 @@ void ServerLoadingLayer::post(Attempt attempt) {
 
     // A code that an earlier launch may have sent would be answered with that request's outcome.
     if (isAskedAgain(attempt.type) && attempt.body.empty() && !request_counter::isNextKept()) {
+        givenUp = true;
         reportCodeNotKept(*this, attempt.type);
         return;
     }
