@@ -39,9 +39,8 @@ constexpr const char* kMigrations[] = {
 };
 
 /// Columns that came after the first files were written, which start empty there.
-constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"},
-                                                                 {"accounts", "name_skeleton TEXT"},
-                                                                 {"purchase_outcomes", "body TEXT"}};
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {
+    {"accounts", "run_open INTEGER"}, {"accounts", "name_skeleton TEXT"}, {"purchase_outcomes", "body TEXT"}};
 
 constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
                                         "best_score, picture, hero, pet, run_open FROM accounts";

@@ -65,7 +65,8 @@ constexpr ChangedLists kChangedLists[] = {
 /// From the game's clock, so that a test that stops it stops the deadlines too. Never more than a whole exchange,
 /// should the clock be put back.
 milliseconds timeLeft(std::int64_t deadlineMillis) {
-    return std::clamp(milliseconds(deadlineMillis - engine::clock::nowMillis()), milliseconds(0), milliseconds(kTimeout));
+    return std::clamp(milliseconds(deadlineMillis - engine::clock::nowMillis()), milliseconds(0),
+                      milliseconds(kTimeout));
 }
 
 int getNetWork() {

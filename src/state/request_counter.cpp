@@ -75,11 +75,12 @@ bool writeInPlace(std::int64_t end) {
         return false;
     const Slot slot = encode(end);
     bool written = true;
-    // One copy at a time, each on the disk before the next is touched.
+    // One copy at a time, each on the disk before the next is touched, and none after one that failed.
     for (const std::size_t offset : kSlotOffsets) {
-        written = written && ::pwrite(descriptor, slot.data(), slot.size(), static_cast<off_t>(offset)) ==
-                                 static_cast<ssize_t>(slot.size()) &&
-                  ::fdatasync(descriptor) == 0;
+        const auto count = ::pwrite(descriptor, slot.data(), slot.size(), static_cast<off_t>(offset));
+        written = count == static_cast<ssize_t>(slot.size()) && ::fdatasync(descriptor) == 0;
+        if (!written)
+            break;
     }
     return ::close(descriptor) == 0 && written;
 }

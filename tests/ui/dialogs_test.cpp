@@ -328,10 +328,14 @@ TEST_F(LobbyDialogsScreens, QuestionsAndNotices) {
     capture("confirm-coins");
 
     const std::tuple<const char*, Notice, int> notices[] = {
-        {"charms", Notice::NotEnoughSingleCharms, 1},  {"prize", Notice::RandomBoxPrize, 705},
-        {"trial", Notice::AskTrialRun, 1002},          {"achievement", Notice::AchievementDone, 3002},
-        {"invitations", Notice::InvitationReward, 20}, {"match", Notice::SingleMatchReward, 103},
-        {"not-writable", Notice::StorageNotWritable, 1}, {"requests-not-kept", Notice::RequestsNotKept, 1},
+        {"charms", Notice::NotEnoughSingleCharms, 1},
+        {"prize", Notice::RandomBoxPrize, 705},
+        {"trial", Notice::AskTrialRun, 1002},
+        {"achievement", Notice::AchievementDone, 3002},
+        {"invitations", Notice::InvitationReward, 20},
+        {"match", Notice::SingleMatchReward, 103},
+        {"not-writable", Notice::StorageNotWritable, 1},
+        {"requests-not-kept", Notice::RequestsNotKept, 1},
     };
     for (const auto& [name, kind, value] : notices) {
         notify(kind, value);
