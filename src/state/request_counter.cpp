@@ -56,6 +56,8 @@ std::optional<std::int64_t> decode(const char* bytes) {
 
 /// The greatest whole copy in the file.
 std::optional<std::int64_t> readStoredEnd() {
+    if (engine::files::writableDirectory().empty())
+        return std::nullopt;
     const std::optional<std::string> content = engine::files::read(file());
     if (!content)
         return std::nullopt;
@@ -86,6 +88,8 @@ bool writeInPlace(std::int64_t end) {
 }
 
 bool storeEnd(std::int64_t end) {
+    if (engine::files::writableDirectory().empty())
+        return false;
     std::error_code error;
     if (std::filesystem::file_size(file(), error) >= kFileSize && !error)
         return writeInPlace(end);
