@@ -1,9 +1,9 @@
 #include "engine/internal/font.h"
 
 #include "engine/files.h"
-#include "engine/internal/utf8.h"
 #include "engine/line_breaking.h"
 #include "engine/log.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,19 +70,26 @@ void Font::useSize(int pixelSize) {
         TTF_SetFontSize(face.get(), pixelSize);
 }
 
-float Font::advanceOf(char32_t character) {
-    if (const auto known = advances.find(character); known != advances.end())
-        return known->second;
-    if (character < U' ')
-        return 0;
+const Font::Metrics& Font::metricsOf(char32_t character) {
+    const auto [entry, isNew] = metrics.try_emplace(character);
+    Metrics& known = entry->second;
+    if (!isNew || character < U' ')
+        return known;
     if (!TTF_GlyphIsProvided32(face.get(), character)) {
         log::missing("glyph", fmt::format("U+{:04X}", static_cast<unsigned>(character)));
-        return 0;
+        return known;
     }
     useSize(kMeasuringSize);
+    int left = 0;
+    int right = 0;
     int advance = 0;
-    TTF_GlyphMetrics32(face.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-    return advances[character] = static_cast<float>(advance) / kMeasuringSize;
+    TTF_GlyphMetrics32(face.get(), character, &left, &right, nullptr, nullptr, &advance);
+    known = {static_cast<float>(advance) / kMeasuringSize, static_cast<float>(left + right) / 2 / kMeasuringSize, true};
+    return known;
+}
+
+float Font::advanceOf(char32_t character) {
+    return metricsOf(character).advance;
 }
 
 float Font::widthOf(std::u32string_view characters) {
@@ -126,13 +133,21 @@ const Font::Glyph& Font::glyphOf(char32_t character, int pixelSize) {
 
 void Font::drawLine(Coverage& target, const TextLine& line, float x, float baseline, float size) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    float base = x;
+    float baseAdvance = 0;
     for (const char32_t character : line.characters) {
-        const float advance = advanceOf(character);
-        if (advance == 0)
+        const Metrics& known = metricsOf(character);
+        if (!known.isDrawn)
             continue;
+        // With no shaping to place it, a mark of no width is centred over the character before it.
+        const float pen = known.advance > 0 ? x : base + (baseAdvance / 2 - known.inkMiddle) * size;
+        if (known.advance > 0) {
+            base = x;
+            baseAdvance = known.advance;
+        }
         const Glyph& glyph = glyphOf(character, std::max(1, round(size)));
         const Coverage& source = glyph.coverage;
-        const int left = round(x) + glyph.left;
+        const int left = round(pen) + glyph.left;
         const int top = round(baseline) + glyph.top;
         for (int row = std::max(0, -top); row < std::min(source.height, target.height - top); ++row) {
             for (int column = std::max(0, -left); column < std::min(source.width, target.width - left); ++column) {
@@ -140,7 +155,7 @@ void Font::drawLine(Coverage& target, const TextLine& line, float x, float basel
                 pixel = std::max(pixel, source.alpha[row * source.width + column]);
             }
         }
-        x += advance * size;
+        x += known.advance * size;
     }
 }
 

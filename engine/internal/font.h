@@ -52,6 +52,13 @@ private:
     };
 
     /// In ems, so that a layout is the same in every window.
+    struct Metrics {
+        float advance = 0;
+        float inkMiddle = 0; ///< from the pen
+        bool isDrawn = false;
+    };
+
+    const Metrics& metricsOf(char32_t character);
     float advanceOf(char32_t character);
     float widthOf(std::u32string_view characters);
     const Glyph& glyphOf(char32_t character, int pixelSize);
@@ -59,7 +66,7 @@ private:
 
     Owned<TTF_Font, TTF_CloseFont> face;
     int currentSize = 0;
-    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<char32_t, Metrics> metrics;
     std::map<std::pair<int, char32_t>, Glyph> glyphs;
 };
 
