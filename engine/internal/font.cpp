@@ -5,6 +5,9 @@
 #include "engine/log.h"
 #include "engine/utf8.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 250;
+// In ems: what is left between a letter and a mark lifted over it.
+constexpr float kMarkGap = 0.05f;
+// In ems: a mark whose ink ends this near its pen was drawn to follow its letter as it stands.
+constexpr float kTrailingMark = 0.05f;
 
 struct Library {
     Library() { TTF_Init(); }
@@ -28,6 +35,24 @@ struct Library {
 Library& library() {
     static Library instance;
     return instance;
+}
+
+/// A letter and its marks as the one character that the font has for them, where Unicode has one: with no shaping,
+/// that is the only way to draw them as the font means them.
+std::u32string composed(std::u32string characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                                                  static_cast<int32_t>(characters.size()));
+    if (U_FAILURE(status) || composing->isNormalized(text, status))
+        return characters;
+    const icu::UnicodeString normal = composing->normalize(text, status);
+    if (U_FAILURE(status))
+        return characters;
+    characters.resize(static_cast<std::size_t>(normal.countChar32()));
+    UErrorCode converted = U_ZERO_ERROR;
+    normal.toUTF32(reinterpret_cast<UChar32*>(characters.data()), static_cast<int32_t>(characters.size()), converted);
+    return characters;
 }
 
 } // namespace
@@ -80,11 +105,10 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
         return known;
     }
     useSize(kMeasuringSize);
-    int left = 0;
-    int right = 0;
-    int advance = 0;
-    TTF_GlyphMetrics32(face.get(), character, &left, &right, nullptr, nullptr, &advance);
-    known = {static_cast<float>(advance) / kMeasuringSize, static_cast<float>(left + right) / 2 / kMeasuringSize, true};
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    TTF_GlyphMetrics32(face.get(), character, &left, &right, &bottom, &top, &advance);
+    const auto ems = [](int units) { return static_cast<float>(units) / kMeasuringSize; };
+    known = {ems(advance), ems(left), ems(right), ems(bottom), ems(top), true};
     return known;
 }
 
@@ -102,7 +126,7 @@ float Font::widthOf(std::u32string_view characters) {
 std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
     std::vector<TextLine> lines;
     const auto advance = [&](char32_t character) { return advanceOf(character) * size; };
-    for (std::u32string& characters : text::breakLines(utf8::decode(text), maxWidth, advance)) {
+    for (std::u32string& characters : text::breakLines(composed(utf8::decode(text)), maxWidth, advance)) {
         const float width = widthOf(characters) * size;
         lines.push_back({std::move(characters), width});
     }
@@ -131,24 +155,37 @@ const Font::Glyph& Font::glyphOf(char32_t character, int pixelSize) {
     return glyph;
 }
 
+Font::MarkPlace Font::placeOfMark(const Metrics& letter, const Metrics& mark) {
+    if (mark.inkRight <= kTrailingMark)
+        return {letter.advance, 0};
+    const float across = (letter.advance - mark.inkLeft - mark.inkRight) / 2;
+    const bool isAbove = mark.inkBottom > (letter.inkBottom + letter.inkTop) / 2;
+    return {across, isAbove ? std::max(0.f, letter.inkTop + kMarkGap - mark.inkBottom) : 0};
+}
+
 void Font::drawLine(Coverage& target, const TextLine& line, float x, float baseline, float size) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    float base = x;
-    float baseAdvance = 0;
+    const Metrics* letter = nullptr;
+    float letterPen = x;
     for (const char32_t character : line.characters) {
         const Metrics& known = metricsOf(character);
         if (!known.isDrawn)
             continue;
-        // With no shaping to place it, a mark of no width is centred over the character before it.
-        const float pen = known.advance > 0 ? x : base + (baseAdvance / 2 - known.inkMiddle) * size;
+        float pen = x;
+        float rise = 0;
         if (known.advance > 0) {
-            base = x;
-            baseAdvance = known.advance;
+            letter = &known;
+            letterPen = x;
+        } else if (letter) {
+            // A mark that does not compose with its letter, with no shaping to place it, is put on the letter.
+            const MarkPlace place = placeOfMark(*letter, known);
+            pen = letterPen + place.across * size;
+            rise = place.rise * size;
         }
         const Glyph& glyph = glyphOf(character, std::max(1, round(size)));
         const Coverage& source = glyph.coverage;
         const int left = round(pen) + glyph.left;
-        const int top = round(baseline) + glyph.top;
+        const int top = round(baseline - rise) + glyph.top;
         for (int row = std::max(0, -top); row < std::min(source.height, target.height - top); ++row) {
             for (int column = std::max(0, -left); column < std::min(source.width, target.width - left); ++column) {
                 std::uint8_t& pixel = target.alpha[(top + row) * target.width + left + column];
