@@ -245,6 +245,11 @@ TEST_F(LaunchScreens, TitleAndItsPopUps) {
     game.pressBack();
     game.pressText("开 始");
     game.capture("nickname");
+    // The box draws nothing for the Thai letter, which is why the name is refused.
+    submitName("alice\u0e01");
+    game.capture("nickname-refused");
+    game.takeMissing();
+    game.pressText("确 认");
     submitName("小僵尸");
     game.capture("nickname-accepted");
 }
