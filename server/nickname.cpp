@@ -57,53 +57,24 @@ icu::UnicodeString trimmed(const icu::UnicodeString& name) {
             break;
         end = last;
     }
-    return name.tempSubStringBetween(first, end);
+    return {name, first, end - first};
 }
 
-/// Names that try every part of the rules: blanks, hidden and undrawn characters, marks, case, width, scripts.
-constexpr std::string_view kProbeNames[] = {"keyer",
-                                            "Keyer",
-                                            "KEYER",
-                                            " keyer ",
-                                            "keyer\u3000",
-                                            "\u00a0keyer",
-                                            "k e y e r",
-                                            "k\u3000e\u00a0y",
-                                            "keyer\u200b",
-                                            "ke\u00adyer",
-                                            "\u3164keyer",
-                                            "keyer\u2060",
-                                            "\u202ereyek",
-                                            "ab\u202ecd",
-                                            "a\u2007b",
-                                            "\uff4b\uff45\uff59\uff45\uff52",
-                                            "k\u0435yer",
-                                            "\u041a\u0415\u0423\u0415R",
-                                            "\u039a\u0395\u03a5\u0395R",
-                                            "k\u00e9yer",
-                                            "ke\u0301yer",
-                                            "ke\u0301\u0301yer",
-                                            "\u0301\u0301",
-                                            "alice\u0e01",
-                                            "ali\u0628ce",
-                                            "\u674e\u660e\u0e01",
-                                            "alice\U00013000",
-                                            "alice\ue000",
-                                            "alice\U0001d159",
-                                            "alice\ufffc",
-                                            "alice\u0333",
-                                            "alice\u1ab0",
-                                            "vamp\u0378",
-                                            "vamp\uffff",
-                                            "\u5438\u8840\u9b3c",
-                                            "\ud761\ud608\uadc0",
-                                            "\u674e\u660e",
-                                            "\u5c0f\u50f5\u5c38\U0001f9db",
-                                            "two\nlines",
-                                            "\t",
-                                            "bad\xff\xfe",
-                                            "\u2160\u2161",
-                                            "\ufb01x"};
+/// Names that try every part of the rules: when a rule's answer on one of them changes, stored skeletons may change.
+constexpr std::string_view kProbeNames[] = {
+    // Case, blanks at the ends and inside.
+    "keyer", "Keyer", "KEYER", " keyer ", "keyer\u3000", "\u00a0keyer", "k e y e r", "k\u3000e\u00a0y", "a\u2007b",
+    // What shows as nothing, and what turns the direction.
+    "keyer\u200b", "ke\u00adyer", "\u3164keyer", "keyer\u2060", "\u202ereyek", "ab\u202ecd",
+    // Width and other scripts.
+    "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u041a\u0415\u0423\u0415R", "\u039a\u0395\u03a5\u0395R",
+    "\u2160\u2161", "\ufb01x", "\u5438\u8840\u9b3c", "\ud761\ud608\uadc0", "\u674e\u660e",
+    // Marks, composed and not.
+    "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301",
+    // What the font does not draw, what has no character, and what is not text.
+    "alice\u0e01", "ali\u0628ce", "\u674e\u660e\u0e01", "alice\U00013000", "alice\ue000", "alice\U0001d159",
+    "alice\ufffc", "alice\u0333", "alice\u1ab0", "\u5c0f\u50f5\u5c38\U0001f9db", "vamp\u0378", "vamp\uffff",
+    "two\nlines", "\t", "bad\xff\xfe"};
 
 } // namespace
 
