@@ -1,9 +1,13 @@
 #include "run/game_command_layer.h"
+#include "run/rules/units.h"
 #include "run/run_parts.h"
+#include "run_view/effects/game_effect_layer.h"
+#include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/parts.h"
+#include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
 #include "tests/support/run_game.h"
@@ -201,6 +205,23 @@ std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
     return found;
 }
 
+/// Where each of the world's layers stands, by name.
+std::vector<std::pair<std::string_view, Vec2>> worldPlaces(const RunLayers& layers) {
+    return {{"back", layers.back.getPosition()},
+            {"hero", layers.hero.getPosition()},
+            {"effects", layers.effects.getPosition()},
+            {"heights", layers.heights.getPosition()}};
+}
+
+/// Names the world's layers that stand away from where a run with no page leaves them.
+std::string displacedLayers(const RunLayers& layers) {
+    std::string found;
+    for (const auto& [name, place] : worldPlaces(layers))
+        if (place != Vec2{})
+            found += fmt::format(" {} at ({}, {});", name, place.x, place.y);
+    return found;
+}
+
 /// Each step as the run shows it, turned through the run's own flow.
 class TutorialRun : public testing::Test {
 protected:
@@ -254,6 +275,24 @@ TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroOrHisTagsAndTheWorldComes
     }
 }
 
+TEST_P(TutorialSteps, APageOpenedWhileTheNewFloorShakesLeavesTheWorldAtRestWhenItCloses) {
+    WorldScroller& world = game.parts().stage.world;
+    world.beginFloorChange(kGroundY + kFloorHeight);
+    world.completeFloorChange();
+    open(SuperPlates);
+    // Nothing shakes the effects.
+    const Vec2 lifted = game.layers().effects.getPosition();
+    ASSERT_GT(lifted.y, 0) << "the page lifts the world clear of its box";
+    game.run(1);
+    EXPECT_EQ(game.layers().back.numberOfRunningActions(), 0) << "the shake is over";
+    for (const auto& [name, place] : worldPlaces(game.layers()))
+        EXPECT_EQ(place, lifted) << name << " shares the page's lift";
+    for (int phase = 0; phase <= 2; ++phase)
+        turn();
+    EXPECT_FALSE(page(SuperPlates).isVisible());
+    EXPECT_EQ(displacedLayers(game.layers()), "");
+}
+
 /// A run played by a new player, who meets the pages as they come.
 class TutorialInPlay : public testing::TestWithParam<float> {
 protected:
@@ -287,6 +326,22 @@ TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
     }
     EXPECT_EQ(faults, "");
     EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
+}
+
+TEST_P(TutorialInPlay, APageThatOpensAsTheNewFloorShakesLeavesTheWorldWhereItWas) {
+    const WorldScroller& world = game.parts().stage.world;
+    const RunLayers layers = game.layers();
+    game.bot.playUntil("play", [&] { return game.state() == GameState::Playing && game.move() == MoveState::Ready; });
+    game.setNextPlate(PlateOption::FloorSpring);
+    game.bot.playUntil("the floor change", [&] { return world.isChangingFloor(); });
+    game.bot.playUntil("the landing on the next floor", [&] { return !world.isChangingFloor(); });
+    game.setNextPlate(PlateOption::RedMode);
+    game.bot.playUntil(
+        "the super plates' page", [&] { return layers.tutorial.page(SuperPlates).isVisible(); }, 2);
+    EXPECT_GT(layers.back.numberOfRunningActions(), 0) << "the page opens while the world shakes";
+    game.bot.playUntil("the page's end", [&] { return !layers.tutorial.isVisible(); });
+    game.bot.play(1);
+    EXPECT_EQ(displacedLayers(layers), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialSteps, testing::Values(960.f, 1137.f));
