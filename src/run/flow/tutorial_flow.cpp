@@ -4,6 +4,7 @@
 #include "run/rules/landing_rules.h"
 #include "run/stage/world_scroller.h"
 #include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
 #include "state/dao.h"
 
 #include <algorithm>
@@ -64,8 +65,14 @@ void TutorialFlow::update(float dt) {
     const bool isShown = page.isVisible();
     page.setVisible(true);
     world.liftTo(world.lift() + layer.liftToShow(tutorialPage, layers.figure()));
-    if (!isShown)
+    if (!isShown) {
+        // The page of the heads-up display has a height tag of its own, laid where the run's would peek out under it.
+        if (tutorialPage == TutorialPage::Hud) {
+            hasHiddenTags = layers.heights.isVisible();
+            layers.heights.setVisible(false);
+        }
         return;
+    }
     if (!std::exchange(isTutorialTouched, false))
         return;
 
@@ -76,6 +83,8 @@ void TutorialFlow::update(float dt) {
     }
     layer.hide();
     world.liftTo(0);
+    if (std::exchange(hasHiddenTags, false))
+        layers.heights.setVisible(true);
     flow.enter(GameState::Countdown);
     tutorialStep[lesson.step] = true;
     DAO::getInstance()->setTuto(tutorialStep);

@@ -32,6 +32,8 @@ private:
     TutorialPage tutorialPage = TutorialPage::Hud;
     float pauseTime = 0;
     bool isTutorialTouched = false;
+    /// The run's height tags, which the page of the heads-up display stands for while it shows.
+    bool hasHiddenTags = false;
 };
 
 } // namespace jolvak

@@ -90,6 +90,11 @@ void FloorScenery::groundTiles() {
     forEachTile([](Sprite& tile, float) { tile.setPositionY(0); });
 }
 
+void FloorScenery::reachDown(float depth) {
+    for (BackLayerSprite* tile : tiles[0])
+        tile->reachDown(depth);
+}
+
 void FloorScenery::groundSkies() {
     layer6->setPositionY(0);
     layer5->setPositionY(0);
