@@ -61,12 +61,7 @@ std::optional<Band> BackLayerSprite::solidRows() const {
     if (!solid || !isVisible() || getOpacity() != engine::kOpaque || !getDisplayFrame())
         return std::nullopt;
     const engine::Affine toParent = nodeToParent();
-    const float low = hasFooting() ? -Band::kEndless : toParent.apply({0, solid->low}).y;
-    return Band{low, toParent.apply({0, solid->high}).y};
-}
-
-bool BackLayerSprite::hasFooting() const {
-    return footing > 0 && solid;
+    return Band{toParent.apply({0, solid->low}).y, toParent.apply({0, solid->high}).y};
 }
 
 void BackLayerSprite::drawFooting(engine::Renderer& renderer, const engine::DrawState& state,
@@ -88,7 +83,7 @@ void BackLayerSprite::draw(engine::Renderer& renderer, const engine::DrawState& 
         Sprite::draw(renderer, state);
         return;
     }
-    if (hasFooting() && shown.low < toParent.apply({0, solid->low}).y)
+    if (footingDepth() > 0 && shown.low < toParent.apply({0, solid->low}).y)
         drawFooting(renderer, state, toParent);
     if (shown.low == -Band::kEndless && shown.high == Band::kEndless) {
         Sprite::draw(renderer, state);

@@ -31,13 +31,14 @@ public:
     /// Of the ground: draws its lowest solid row on down, `depth` of the parent below the picture, so that a world
     /// lifted over its ground line shows more ground, not what lies behind it.
     void reachDown(float depth) { footing = depth; }
+    /// How far the ground reaches below its picture.
+    float footingDepth() const { return solid ? footing : 0; }
 
 protected:
     bool initLayer(int number, int stageSet, int floor);
     void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
-    bool hasFooting() const;
     void drawFooting(engine::Renderer& renderer, const engine::DrawState& state, const engine::Affine& toParent) const;
 
     Band shown;
