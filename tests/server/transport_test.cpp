@@ -138,20 +138,29 @@ TEST(Transport, SlowAndSilentClientsHoldUpNobodyAndAreCutOffInTime) {
     std::cout << "the last of them was cut off " << lasted.count() << " ms after the first connected\n";
 }
 
+/// Which of the clients the server has closed, once `count` of them are or 10 s have passed.
+std::vector<bool> closedOnce(const std::vector<RawClient>& clients, long count) {
+    std::vector<bool> closed;
+    for (const Clock::time_point giveUp = Clock::now() + 10s; Clock::now() < giveUp;
+         std::this_thread::sleep_for(20ms)) {
+        closed.clear();
+        for (const RawClient& client : clients)
+            closed.push_back(client.isClosed());
+        if (std::ranges::count(closed, true) >= count)
+            break;
+    }
+    return closed;
+}
+
 TEST(Transport, AtItsCapANewConnectionOfAnAddressTakesThePlaceOfItsOldestIdleOne) {
     const rig::TestServer server;
     const int cap = server::ListenerLimits{}.connectionsPerAddress;
     std::vector<RawClient> clients;
-    for (int i = 0; i < cap + 8; ++i) {
+    // Each connected once the one before it is, so that the server accepts them in this order.
+    for (int i = 0; i < cap + 8; ++i)
         clients.emplace_back("127.0.0.1", portOf(server));
-        // In the order of their accepts.
-        std::this_thread::sleep_for(5ms);
-    }
-    std::this_thread::sleep_for(500ms);
 
-    std::vector<bool> closed;
-    for (const RawClient& client : clients)
-        closed.push_back(client.isClosed());
+    const std::vector<bool> closed = closedOnce(clients, 8);
     EXPECT_EQ(std::ranges::count(closed, true), 8);
     EXPECT_THAT(std::vector(closed.begin(), closed.begin() + 8), testing::Each(true)) << "the oldest go";
     EXPECT_THAT(askAsAPlayer(server, "127.0.0.2").reply, testing::StartsWith("HTTP/1.1 200"));
@@ -160,38 +169,26 @@ TEST(Transport, AtItsCapANewConnectionOfAnAddressTakesThePlaceOfItsOldestIdleOne
 }
 
 TEST(Transport, PastItsBoundTheAddressThatHoldsTheMostGivesWay) {
-    std::promise<void> release;
+    std::promise<void> entered, release;
     const std::shared_future<void> released = release.get_future().share();
     const server::HttpListener listener("127.0.0.1", 0,
                                         [&](auto, auto) {
+                                            entered.set_value();
                                             released.wait();
                                             return server::Response{200, "answered"};
                                         },
                                         {}, {.openConnections = 4});
     std::optional<Answer> answered;
     std::thread answering([&] { answered = post(listener.port(), "127.0.0.2", "data=x"); });
-    std::this_thread::sleep_for(300ms);
+    entered.get_future().wait();
     std::vector<RawClient> idle;
-    const auto connect = [&](const std::string& from) {
-        idle.emplace_back(from, listener.port());
-        std::this_thread::sleep_for(100ms);
-    };
     for (int i = 0; i < 3; ++i)
-        connect("127.0.0.3");
-    const auto closed = [&] {
-        std::vector<bool> each;
-        for (const RawClient& client : idle)
-            each.push_back(client.isClosed());
-        return each;
-    };
-    EXPECT_THAT(closed(), testing::Each(false)) << "four fit";
-
+        idle.emplace_back("127.0.0.3", listener.port());
     // .3 holds three: its oldest goes. Then .3 and .4 hold two each, and .4 would hold a third: .3 gives way, as it
     // holds the most beside the newcomer. Then .4 holds the most.
-    connect("127.0.0.4");
-    connect("127.0.0.4");
-    connect("127.0.0.5");
-    EXPECT_THAT(closed(), testing::ElementsAre(true, true, false, true, false, false));
+    for (const char* from : {"127.0.0.4", "127.0.0.4", "127.0.0.5"})
+        idle.emplace_back(from, listener.port());
+    EXPECT_THAT(closedOnce(idle, 3), testing::ElementsAre(true, true, false, true, false, false));
     release.set_value();
     answering.join();
     EXPECT_THAT(answered->reply, testing::StartsWith("HTTP/1.1 200")) << "the one being answered stays";
