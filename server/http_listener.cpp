@@ -52,6 +52,7 @@ constexpr std::size_t kMaxPathBytes = 64;
 constexpr rlim_t kFilesKeptFree = 64;
 /// After running out of files, the accept waits this long for the eviction to free one.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// Handshakes under way at once for each thread that does them.
 constexpr std::size_t kTurnsPerThread = 8;
 /// Of an IPv6 address, what one client is given: its /64.
 constexpr std::size_t kPrefixBytes = 8;
