@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ public:
     RawClient& operator=(RawClient&&) = delete;
 
     void say(std::string_view bytes) const { ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+    int socket() const { return fd; }
 
     /// Whether the server has closed its end, looked at without waiting. What it said before is dropped.
     bool isClosed() const {
@@ -341,6 +343,47 @@ TEST_F(Https, TheGameTellsOfAServerThatCannotBeVerified) {
     EXPECT_TRUE(game.runUntil([&] { return !game.host.dialogs().empty(); }));
     EXPECT_THAT(game.host.dialogs(), Contains(2));
     EXPECT_TRUE(game.backend.requests().empty());
+}
+
+/// A TLS handshake whose hello goes out in two parts, `pause` apart; whether it was finished within 10 s.
+bool handshakeWithASplitHello(int port, std::chrono::milliseconds pause) {
+    const RawClient client("127.0.0.2", port);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const received = BIO_new(BIO_s_mem());
+    BIO* const toSend = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), received, toSend);
+    const auto pending = [&] {
+        std::string bytes(BIO_pending(toSend), '\0');
+        BIO_read(toSend, bytes.data(), static_cast<int>(bytes.size()));
+        return bytes;
+    };
+    SSL_connect(tls.get());
+    const std::string hello = pending();
+    client.say(std::string_view(hello).substr(0, hello.size() / 2));
+    std::this_thread::sleep_for(pause);
+    client.say(std::string_view(hello).substr(hello.size() / 2));
+    std::array<char, 4096> bytes{};
+    for (const Clock::time_point giveUp = Clock::now() + 10s; Clock::now() < giveUp;) {
+        const ssize_t got = ::recv(client.socket(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got == 0)
+            return false;
+        if (got > 0)
+            BIO_write(received, bytes.data(), static_cast<int>(got));
+        else
+            std::this_thread::sleep_for(10ms);
+        if (SSL_connect(tls.get()) == 1)
+            return true;
+        client.say(pending());
+    }
+    return false;
+}
+
+TEST_F(Https, AHelloThatComesInPartsIsWaitedForAndItsHandshakeFinished) {
+    rig::TestServer backend;
+    backend.serveHttps(issue("server"));
+    for (const auto pause : {0ms, 300ms})
+        EXPECT_TRUE(handshakeWithASplitHello(portOf(backend), pause)) << pause.count() << " ms between the parts";
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {
