@@ -1,7 +1,7 @@
 // The local store while another process holds its file: what the frames lose to it, in wall time.
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "state/inventory.h"
+#include "state/item_codes.h"
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
@@ -12,6 +12,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -44,6 +46,8 @@ double startMillis() {
 
 struct HeldFrames {
     double longest = 0;
+    /// Of the frames in which a purchase was bought, which the journal takes.
+    double longestWithPurchase = 0;
     double storedAfter = 0;
 };
 
@@ -58,11 +62,13 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
         const double start = wallMillis();
         if (++frame % 20 == 0)
             setItemCount(item::Coins, frame);
-        if (frame % 300 == 0)
+        const bool buys = frame % 300 == 0;
+        if (buys)
             PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
         stage.step();
         const double took = wallMillis() - start;
-        figures.longest = std::max(figures.longest, took);
+        double& longest = buys ? figures.longestWithPurchase : figures.longest;
+        longest = std::max(longest, took);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, kFrameMillis - took)));
     };
     const double held = wallMillis();
@@ -99,6 +105,8 @@ void measureStore() {
     const HeldFrames frames = playWhileHeld(stage, file);
     printRow(fmt::format("the longest frame while the file is held {:g} s", kHeldSeconds), frames.longest, kFrameMillis,
              "ms", "a change to store every 20 frames");
+    printRow("the longest of those that buy gold", frames.longestWithPurchase, kFrameMillis, "ms",
+             "the journal takes the purchase, every 300 frames");
     printRow("every change stored, after the release", frames.storedAfter, JolvakSQL::kRetryPause * 1000 + kFrameMillis,
              "ms", "at the next try");
     rig::forgetState();

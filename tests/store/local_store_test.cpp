@@ -21,8 +21,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <iostream>
-#include <thread>
 
 namespace jolvak {
 namespace {
