@@ -1,12 +1,18 @@
 #include "engine/files.h"
 
 #include "engine/clock.h"
+#include "engine/log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace engine::files {
@@ -40,15 +46,53 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
-/// A rename or removal is only on the disk once its folder is.
-bool syncFolderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+bool syncFolderNow(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     const bool synced = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+/// Folders whose sync failed after a rename or removal in them. The main thread writes files, and a worker may too.
+struct OwedSyncs {
+    std::mutex mutex;
+    std::set<fs::path> folders;
+    std::function<bool(const fs::path&)> sync = syncFolderNow;
+};
+
+OwedSyncs& owedSyncs() {
+    static OwedSyncs instance;
+    return instance;
+}
+
+/// Before each change of a file, the folders that still owe a sync are synced again.
+void syncOwedFolders() {
+    OwedSyncs& owed = owedSyncs();
+    const std::lock_guard lock(owed.mutex);
+    std::erase_if(owed.folders, [&](const fs::path& folder) {
+        if (!owed.sync(folder))
+            return false;
+        log::debug("{}: synced at last", folder.string());
+        return true;
+    });
+}
+
+/// A rename or removal is only on the disk once its folder is. It has happened all the same, and the folder is
+/// synced again soon, so a failed sync is no failed change: it is logged, tried once more, and then owed.
+void syncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    OwedSyncs& owed = owedSyncs();
+    const std::lock_guard lock(owed.mutex);
+    if (owed.sync(folder) || owed.sync(folder)) {
+        owed.folders.erase(folder);
+        return;
+    }
+    const int failure = errno;
+    if (owed.folders.insert(folder).second)
+        log::error("{}: the folder cannot be synced ({}); it is tried again at the next change of a file",
+                   folder.string(), std::strerror(failure));
 }
 
 } // namespace
@@ -89,6 +133,7 @@ std::optional<std::string> read(const fs::path& file) {
 }
 
 bool writeAtomically(const fs::path& file, std::string_view content) {
+    syncOwedFolders();
     const std::string temporary = file.string() + ".new";
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
@@ -99,13 +144,18 @@ bool writeAtomically(const fs::path& file, std::string_view content) {
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncFolderOf(file);
+    syncFolderOf(file);
+    return true;
 }
 
 bool removeDurably(const fs::path& file) {
+    syncOwedFolders();
     std::error_code error;
     fs::remove(file, error);
-    return !error && syncFolderOf(file);
+    if (error)
+        return false;
+    syncFolderOf(file);
+    return true;
 }
 
 std::optional<fs::path> setAside(const fs::path& file) {
@@ -118,11 +168,19 @@ std::optional<fs::path> setAside(const fs::path& file) {
     // Two in one second keep both.
     for (int copy = 2; isFile(aside) && copy < 100; ++copy)
         aside = file.string() + ".damaged-" + date + "-" + std::to_string(copy);
+    syncOwedFolders();
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error || !syncFolderOf(file))
+    if (error)
         return std::nullopt;
+    syncFolderOf(file);
     return aside;
+}
+
+void setFolderSync(std::function<bool(const fs::path&)> sync) {
+    OwedSyncs& owed = owedSyncs();
+    const std::lock_guard lock(owed.mutex);
+    owed.sync = sync ? std::move(sync) : syncFolderNow;
 }
 
 } // namespace engine::files

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,18 @@ const std::filesystem::path& writableDirectory();
 
 std::optional<std::string> read(const std::filesystem::path& file);
 
+// A rename or removal is synced to the disk with its folder. Should that sync fail, the change has still happened:
+// it is logged, and the folder is synced again before the next change of any file.
+
 /// Replaces the file in one step, readable by its owner only: a crash or a power cut leaves the old content or the new.
+/// True once the new content is in place.
 bool writeAtomically(const std::filesystem::path& file, std::string_view content);
-/// True when the file is gone, on the disk too. A missing file is no failure.
+/// True when the file is gone. A missing file is no failure.
 bool removeDurably(const std::filesystem::path& file);
 /// Renames a damaged file to its name with ".damaged-" and the local date and time, and keeps it. Gives the new name.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+
+/// Replaces the sync of a folder, as a disk whose syncs fail does; none restores the real one.
+void setFolderSync(std::function<bool(const std::filesystem::path&)> sync);
 
 } // namespace engine::files

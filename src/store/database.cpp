@@ -61,6 +61,10 @@ bool Database::query(const char* sql, const std::function<void(Row)>& onRow) {
     return run(sql, {}, onRow);
 }
 
+bool Database::query(const char* sql, const Parameters& parameters, const std::function<void(Row)>& onRow) {
+    return run(sql, parameters, onRow);
+}
+
 bool Database::transaction(const std::function<bool()>& work) {
     if (!execute("BEGIN IMMEDIATE;"))
         return false;

@@ -42,6 +42,7 @@ public:
     // True when the statement ran to its end. A failure is logged, unless the file was only locked.
     bool execute(const char* sql, const Parameters& parameters = {});
     bool query(const char* sql, const std::function<void(Row)>& onRow);
+    bool query(const char* sql, const Parameters& parameters, const std::function<void(Row)>& onRow);
 
     /// The last statement failed only because another connection held the file for longer than the wait.
     bool wasBusy() const { return lastFailureWasBusy; }

@@ -8,6 +8,7 @@
 #include "state/setting_keys.h"
 #include "store/content/tables.h"
 #include "store/database.h"
+#include "store/pending_purchases.h"
 #include "store/store_notices.h"
 
 #include <algorithm>
@@ -147,7 +148,11 @@ JolvakSQL::FileState JolvakSQL::prepareFile() {
     switch (check(*database)) {
     case Check::Intact: break;
     case Check::Busy: return FileState::Busy;
-    case Check::Damaged: database.reset(); return renewFile();
+    case Check::Damaged:
+        // What it still holds of the paid purchases is taken before it is set aside.
+        PendingPurchases::salvage(*database);
+        database.reset();
+        return renewFile();
     case Check::Failed: return FileState::Unusable;
     }
     if (addMissingRows(*database))

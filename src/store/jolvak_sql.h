@@ -37,7 +37,8 @@ public:
     JolvakSQL();
 
     /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
-    /// file is renamed with its date and kept, a fresh one is made from the default rows, and the player is told.
+    /// file gives up the pending purchases that can still be read from it, is renamed with its date and kept, a fresh
+    /// one is made from the default rows, and the player is told.
     /// One that cannot be opened or written at all is left alone, and the game runs on the default rows in memory.
     void checkTable();
 

@@ -7,12 +7,49 @@
 #include "store/store_notices.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 
 namespace jolvak {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::unique_ptr<PendingPurchases> instance;
+/// Read from a damaged file before the list was made.
+std::vector<StorePurchase> salvagedEarly;
+
+/// Rows between two that the scans reached are asked for one by one; there are never many.
+constexpr int kMostRowsAskedFor = 1000;
+
+/// Every row that a damaged table still gives, oldest first. A scan from each end reads up to a page that fails, and
+/// each row between is then asked for by itself, so that a page that fails costs only its own rows. The table's rows
+/// are numbered from 1, since it is always rewritten whole.
+std::vector<StorePurchase> readWhatRemains(Database& damaged) {
+    bool hasTable = false;
+    if (!damaged.query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='PendingPurchase';",
+                       [&](Database::Row) { hasTable = true; }) ||
+        !hasTable)
+        return {};
+    std::map<int, StorePurchase> found;
+    const auto take = [&](Database::Row row) {
+        found.try_emplace(row.integer(0), StorePurchase{.itemCode = row.integer(2), .purchaseId = row.text(1)});
+    };
+    if (!damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", take)) {
+        damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase ORDER BY rowid DESC;", take);
+        const int last = found.empty() ? 0 : std::min(found.rbegin()->first, kMostRowsAskedFor);
+        for (int rowID = 1; rowID < last; ++rowID) {
+            if (!found.contains(rowID))
+                damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase WHERE rowid = ?;", {rowID},
+                              take);
+        }
+    }
+    std::vector<StorePurchase> purchases;
+    for (auto& [rowID, purchase] : found)
+        purchases.push_back(std::move(purchase));
+    return purchases;
+}
 
 } // namespace
 
@@ -24,6 +61,7 @@ PendingPurchases& PendingPurchases::getInstance() {
 
 void PendingPurchases::reset() {
     instance.reset();
+    salvagedEarly.clear();
 }
 
 bool PendingPurchases::createTable(Database& database) {
@@ -31,13 +69,37 @@ bool PendingPurchases::createTable(Database& database) {
         "CREATE TABLE IF NOT EXISTS PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );");
 }
 
+void PendingPurchases::salvage(Database& damaged) {
+    const std::vector<StorePurchase> found = readWhatRemains(damaged);
+    if (!found.empty())
+        engine::log::error("Local store: {} purchases that await the server are read from the damaged file",
+                           found.size());
+    if (instance) {
+        // The fresh file has an empty table.
+        instance->isTableCurrent = false;
+        instance->merge(found);
+        instance->storeLater.ask();
+        return;
+    }
+    if (found.empty())
+        return;
+    salvagedEarly.insert(salvagedEarly.end(), found.begin(), found.end());
+    // Into the journal at once, since the damaged file is set aside and not read again.
+    std::vector<StorePurchase> journal = purchase_journal::read().value_or(std::vector<StorePurchase>());
+    for (const StorePurchase& purchase : found) {
+        if (std::ranges::find(journal, purchase.purchaseId, &StorePurchase::purchaseId) == journal.end())
+            journal.push_back(purchase);
+    }
+    purchase_journal::write(journal);
+}
+
 PendingPurchases::PendingPurchases() {
     const auto journal = purchase_journal::read();
-    hasJournal = journal.has_value();
     if (journal)
         merge(*journal);
     // A file known to be held is not waited for again: the timer reads the table once it is free.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
+    merge(std::exchange(salvagedEarly, {}));
     auto database = wasHeld ? std::nullopt : JolvakSQL::getInstance()->openDB();
     if (database && createTable(*database))
         readStored(*database);
@@ -46,15 +108,22 @@ PendingPurchases::PendingPurchases() {
         storeLater.ask();
     }
     database.reset();
-    // What the journal holds goes into the table as soon as the table takes it.
-    if (hasJournal)
+    // A damaged journal has been set aside. Each place gets what the other alone held, and a disk that takes no
+    // writes is not asked to when both are whole.
+    std::error_code ignored;
+    isJournalCurrent = journal ? journal->size() == purchases.size() && fs::exists(purchase_journal::file(), ignored)
+                               : purchases.empty();
+    if (!isStored())
         store();
 }
 
 void PendingPurchases::merge(const std::vector<StorePurchase>& more) {
     for (const StorePurchase& purchase : more) {
-        if (!contains(purchase.purchaseId))
+        if (!contains(purchase.purchaseId)) {
             purchases.push_back(purchase);
+            isJournalCurrent = false;
+            isTableCurrent = false;
+        }
     }
 }
 
@@ -64,19 +133,22 @@ bool PendingPurchases::readStored(Database& database) {
             stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
         }))
         return false;
-    // Before what this process has added, since they are older.
-    std::erase_if(stored, [&](const StorePurchase& purchase) {
-        return contains(purchase.purchaseId) ||
-               std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
+    const std::size_t storedCount = stored.size();
+    const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
+        return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
     });
+    std::erase_if(stored, [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
+    // Before what this process has added, since they are older.
     purchases.insert(purchases.begin(), stored.begin(), stored.end());
+    isJournalCurrent = isJournalCurrent && stored.empty();
+    isTableCurrent = settled == 0 && storedCount == purchases.size();
     settledUnread.clear();
     isRead = true;
     return true;
 }
 
 const std::vector<StorePurchase>& PendingPurchases::all() {
-    if (!isRead || kept != Keeping::Table)
+    if (!isStored())
         store();
     return purchases;
 }
@@ -88,8 +160,7 @@ bool PendingPurchases::contains(std::string_view purchaseId) const {
 bool PendingPurchases::add(const StorePurchase& purchase) {
     if (contains(purchase.purchaseId))
         return false;
-    purchases.push_back(purchase);
-    isJournalCurrent = false;
+    merge({purchase});
     store();
     return true;
 }
@@ -102,31 +173,31 @@ void PendingPurchases::remove(std::string_view purchaseId) {
         settledUnread.emplace_back(purchaseId);
     if (wasListed) {
         isJournalCurrent = false;
+        isTableCurrent = false;
         store();
     }
 }
 
 void PendingPurchases::store() {
-    if (storeInTable()) {
-        kept = Keeping::Table;
-        // Only once the table holds it all: a kill in between leaves both, and the next start merges them again.
-        if (hasJournal && purchase_journal::remove())
-            hasJournal = false;
-        isJournalCurrent = purchases.empty() && !hasJournal;
-        return;
-    }
-    keepElsewhere();
+    const Keeping was = kept;
+    // The table first: reading a table that was held may add to what the journal must hold.
+    if (!isRead || !isTableCurrent)
+        isTableCurrent = storeInTable();
+    if (!isJournalCurrent)
+        storeInJournal();
+    kept = isTableCurrent ? Keeping::Table : isJournalCurrent ? Keeping::Journal : Keeping::Memory;
+    tellWhereKept(was);
 }
 
 void PendingPurchases::retryHeldFile() {
     if (JolvakSQL::getInstance()->isHeld())
         storeLater.ask();
-    else if (!isRead || kept != Keeping::Table)
+    else if (!isStored())
         store();
 }
 
 bool PendingPurchases::storeInTable() {
-    // Known to be held: the journal takes it at once, and the timer tries the table.
+    // Known to be held: the journal alone has it for now, and the timer tries the table.
     if (JolvakSQL::getInstance()->wasHeld()) {
         storeLater.ask();
         return false;
@@ -148,20 +219,21 @@ bool PendingPurchases::storeInTable() {
     return stored;
 }
 
-void PendingPurchases::keepElsewhere() {
-    const bool hadJournal = hasJournal;
-    if (!isJournalCurrent && purchases.empty()) {
-        isJournalCurrent = purchase_journal::remove();
-        hasJournal = hasJournal && !isJournalCurrent;
-    } else if (!isJournalCurrent) {
-        isJournalCurrent = purchase_journal::write(purchases);
-        hasJournal = hasJournal || isJournalCurrent;
-    }
-    const Keeping was = std::exchange(kept, isJournalCurrent ? Keeping::Journal : Keeping::Memory);
-    if (hasJournal && !hadJournal)
-        engine::log::error("Local store: the purchases that await the server are kept in {}",
-                           purchase_journal::file().string());
-    if (kept == Keeping::Memory && was != Keeping::Memory && !purchases.empty()) {
+void PendingPurchases::storeInJournal() {
+    isJournalCurrent = purchases.empty() ? purchase_journal::remove() : purchase_journal::write(purchases);
+    if (isJournalCurrent)
+        isJournalFailing = false;
+    else if (!std::exchange(isJournalFailing, true))
+        engine::log::error("Local store: {} cannot be written", purchase_journal::file().string());
+}
+
+void PendingPurchases::tellWhereKept(Keeping was) {
+    if (purchases.empty() || kept == was)
+        return;
+    if (kept == Keeping::Journal)
+        engine::log::error("Local store: the purchases that await the server are kept in {} until {} takes them",
+                           purchase_journal::file().string(), JolvakSQL::kFileName);
+    if (kept == Keeping::Memory) {
         engine::log::error("Local store: the purchases that await the server are held in memory only");
         store_notices::raise(StoreNotice::PurchaseInMemory);
     }

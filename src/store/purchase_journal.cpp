@@ -4,42 +4,114 @@
 #include "engine/log.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace jolvak::purchase_journal {
 namespace {
 
-/// A later format gets its own first line, and this build's stays readable.
-constexpr std::string_view kFirstLine = "jolvak pending purchases 1\n";
+/// Entries that check themselves. The earlier format stays readable.
+constexpr std::string_view kFirstLine = "jolvak pending purchases 2\n";
+constexpr std::string_view kEarlierFirstLine = "jolvak pending purchases 1\n";
 
-/// Reads a decimal number and the one space after it.
-bool readNumber(std::string_view& text, long long& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+struct Parsed {
+    std::vector<StorePurchase> purchases;
+    bool isWhole = true; ///< every byte belonged to an entry that checked out
+};
+
+/// A decimal number that fits `Number`, then one space.
+template <typename Number>
+bool readNumber(std::string_view& text, Number& number, int base = 10) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
     if (error != std::errc() || end == text.data() + text.size() || *end != ' ')
         return false;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
     return true;
 }
 
-/// Each purchase is a line "item-code length id": the store's id may hold any byte, a line break too.
-std::optional<std::vector<StorePurchase>> parse(std::string_view text) {
-    if (!text.starts_with(kFirstLine))
+std::uint32_t checksum(std::string_view text) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+}
+
+/// "item-code id": the store's id may hold any byte, a line break too.
+std::optional<StorePurchase> parseBody(std::string_view body) {
+    int code = 0;
+    if (!readNumber(body, code) || code < 0)
         return std::nullopt;
-    text.remove_prefix(kFirstLine.size());
-    std::vector<StorePurchase> purchases;
+    return StorePurchase{.itemCode = code, .purchaseId = std::string(body)};
+}
+
+/// An entry is "length checksum body" and a line break, the length and the CRC-32 those of the body. The break may
+/// be missing at the very end.
+std::optional<StorePurchase> parseEntry(std::string_view& text) {
+    std::string_view rest = text;
+    std::size_t length = 0;
+    std::uint32_t sum = 0;
+    if (!readNumber(rest, length) || !readNumber(rest, sum, 16) || length > rest.size())
+        return std::nullopt;
+    const std::string_view body = rest.substr(0, length);
+    rest.remove_prefix(length);
+    if ((!rest.empty() && rest.front() != '\n') || checksum(body) != sum)
+        return std::nullopt;
+    auto purchase = parseBody(body);
+    if (purchase)
+        text = rest.empty() ? rest : rest.substr(1);
+    return purchase;
+}
+
+/// A damaged entry costs only itself: the next one is looked for after each line break that follows it.
+Parsed parseEntries(std::string_view text) {
+    Parsed parsed;
     while (!text.empty()) {
-        long long code = 0;
-        long long length = 0;
-        if (!readNumber(text, code) || !readNumber(text, length) || code < 0 || code > INT32_MAX || length < 0 ||
-            static_cast<std::size_t>(length) >= text.size() || text[static_cast<std::size_t>(length)] != '\n')
-            return std::nullopt;
-        purchases.push_back({.itemCode = static_cast<int>(code),
-                             .purchaseId = std::string(text.substr(0, static_cast<std::size_t>(length)))});
-        text.remove_prefix(static_cast<std::size_t>(length) + 1);
+        if (auto purchase = parseEntry(text)) {
+            parsed.purchases.push_back(std::move(*purchase));
+            continue;
+        }
+        parsed.isWhole = false;
+        const std::size_t lineBreak = text.find('\n');
+        text.remove_prefix(lineBreak == std::string_view::npos ? text.size() : lineBreak + 1);
     }
-    return purchases;
+    return parsed;
+}
+
+/// The earlier format, "item-code length id" a line, checks nothing: it is read up to its first fault.
+Parsed parseEarlier(std::string_view text) {
+    Parsed parsed;
+    while (!text.empty()) {
+        int code = 0;
+        std::size_t length = 0;
+        if (!readNumber(text, code) || code < 0 || !readNumber(text, length) || length > text.size() ||
+            (length < text.size() && text[length] != '\n')) {
+            parsed.isWhole = false;
+            break;
+        }
+        parsed.purchases.push_back({.itemCode = code, .purchaseId = std::string(text.substr(0, length))});
+        text.remove_prefix(std::min(length + 1, text.size()));
+    }
+    return parsed;
+}
+
+Parsed parse(std::string_view text) {
+    if (text.starts_with(kEarlierFirstLine))
+        return parseEarlier(text.substr(kEarlierFirstLine.size()));
+    const bool hasFirstLine = text.starts_with(kFirstLine);
+    // Whatever befalls the first line, the entries after it still check themselves.
+    Parsed parsed = parseEntries(hasFirstLine ? text.substr(kFirstLine.size()) : text);
+    parsed.isWhole = parsed.isWhole && hasFirstLine;
+    return parsed;
+}
+
+std::string format(const std::vector<StorePurchase>& purchases) {
+    std::string text(kFirstLine);
+    for (const StorePurchase& purchase : purchases) {
+        const std::string body = fmt::format("{} {}", purchase.itemCode, purchase.purchaseId);
+        text += fmt::format("{} {:08x} {}\n", body.size(), checksum(body), body);
+    }
+    return text;
 }
 
 } // namespace
@@ -54,20 +126,17 @@ std::optional<std::vector<StorePurchase>> read() {
     const std::optional<std::string> text = engine::files::read(file());
     if (!text)
         return std::nullopt;
-    if (auto purchases = parse(*text))
-        return purchases;
+    Parsed parsed = parse(*text);
+    if (parsed.isWhole)
+        return std::move(parsed.purchases);
     const auto aside = engine::files::setAside(file());
-    engine::log::error("{} is damaged; it is kept as {}", file().string(), aside ? aside->string() : "it was");
-    return std::vector<StorePurchase>();
+    engine::log::error("{} is damaged; it is kept as {}, and its {} whole entries are read", file().string(),
+                       aside ? aside->string() : "it was", parsed.purchases.size());
+    return std::move(parsed.purchases);
 }
 
 bool write(const std::vector<StorePurchase>& purchases) {
-    if (engine::files::writableDirectory().empty())
-        return false;
-    std::string text(kFirstLine);
-    for (const StorePurchase& purchase : purchases)
-        text += fmt::format("{} {} {}\n", purchase.itemCode, purchase.purchaseId.size(), purchase.purchaseId);
-    return engine::files::writeAtomically(file(), text);
+    return !engine::files::writableDirectory().empty() && engine::files::writeAtomically(file(), format(purchases));
 }
 
 bool remove() {

@@ -13,7 +13,7 @@ inline constexpr const char* kFileName = "purchases.journal";
 
 std::filesystem::path file();
 
-/// None when there is no journal. A damaged one is logged and set aside, and reads as empty.
+/// None when there is no journal. A damaged one is logged and set aside, and gives the entries that are still whole.
 std::optional<std::vector<StorePurchase>> read();
 /// Replaces the whole journal in one step that a kill or a power cut cannot tear.
 bool write(const std::vector<StorePurchase>& purchases);

@@ -2,6 +2,8 @@
 #include "engine/files.h"
 #include "state/item_codes.h"
 #include "store/jolvak_sql.h"
+#include "store/purchase_journal.h"
+#include "tests/support/data_folder.h"
 #include "tests/support/game.h"
 #include "tests/support/store_holder.h"
 
@@ -17,9 +19,10 @@ protected:
     TroubledStore() { game.login({{item::Gold, 250}}); }
 
     /// Paid for in the host's store while the server is gone, and then the game is killed.
-    void buyAndDie() {
+    void buyAndDie(const std::vector<std::string>& purchaseIds = {"paid while the server was gone"}) {
         game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
-        game.host.purchaseComplete("1", "paid while the server was gone");
+        for (const std::string& purchaseId : purchaseIds)
+            game.host.purchaseComplete("1", purchaseId);
         game.run(8);
         game.quit();
         game.backend.mend();
@@ -53,9 +56,7 @@ TEST_F(TroubledStore, APurchasePaidWhileAnotherProgramHoldsTheStoreIsCreditedOnc
 
 TEST_F(TroubledStore, ADamagedStoreIsMadeAfreshFromTheServerAndThePlayerIsToldOnce) {
     game.quit();
-    std::string noise(4096, 0);
-    std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
-    engine::files::writeAtomically(file(), noise);
+    engine::files::writeAtomically(file(), rig::noise(4096));
     game.enterLobby();
     game.await("the notice", [&] { return game.findText("本机数据已损坏") != nullptr; });
     EXPECT_EQ(game.count(item::Gold), 250) << "from the server";
@@ -68,6 +69,45 @@ TEST_F(TroubledStore, ADamagedStoreIsMadeAfreshFromTheServerAndThePlayerIsToldOn
     game.enterLobby();
     EXPECT_EQ(game.findText("本机数据已损坏"), nullptr);
     expectCreditedOnce();
+}
+
+TEST_F(TroubledStore, APurchaseWaitingInAStoreThatIsThenDamagedIsCreditedOnce) {
+    const std::pair<long, std::size_t> damages[] = {{0, 4096}, {100, 64}, {4096, 64}, {8192, 64}, {12288, 64}};
+    int gold = 250;
+    for (const auto& [offset, size] : damages) {
+        SCOPED_TRACE(offset);
+        game.quit();
+        game.enterLobby();
+        buyAndDie({fmt::format("paid before a damage at {}", offset)});
+        rig::overwrite(file(), offset, rig::noise(size));
+        game.enterLobby();
+        gold += kFirstPackGold;
+        game.await("the credit", [&] { return game.count(item::Gold) == gold; });
+        game.run(5);
+        EXPECT_EQ(game.account().count(item::Gold), gold);
+    }
+    game.restart();
+    game.run(5);
+    EXPECT_EQ(game.account().count(item::Gold), gold) << "each once";
+}
+
+TEST_F(TroubledStore, OfTwoPacksInTheJournalTheOneWhoseEntryIsWholeIsCredited) {
+    game.quit();
+    {
+        const rig::StoreHolder holder(file());
+        game.enterLobby();
+        buyAndDie({"first pack", "second pack"});
+    }
+    // The first digit of the second entry's length.
+    const std::filesystem::path journal = game.dataFolder() / purchase_journal::kFileName;
+    std::string text = engine::files::read(journal).value();
+    const std::size_t second = text.find('\n', text.find('\n') + 1) + 1;
+    text[second] = text[second] == '9' ? '1' : static_cast<char>(text[second] + 1);
+    engine::files::writeAtomically(journal, text);
+    game.enterLobby();
+    game.await("the credit", [&] { return game.count(item::Gold) == 250 + kFirstPackGold; });
+    game.run(5);
+    EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold);
 }
 
 } // namespace

@@ -268,14 +268,16 @@ TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTak
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
     EXPECT_TRUE(std::filesystem::exists(purchase_journal::file()));
     state.restart();
-    EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{305, "line\nbreak and \xff"}));
+    EXPECT_THAT(pending(),
+                testing::ElementsAre(StorePurchase{301, "in the table"}, StorePurchase{305, "line\nbreak and \xff"}))
+        << "the journal holds what the lost table held";
 
-    // The file is back: the journal goes into its table, and is then removed.
+    // The file is back: the journal goes into its table.
     std::filesystem::remove(file);
     std::filesystem::rename(state.folder.path() / "kept", file);
     state.restart();
     PendingPurchases::getInstance();
-    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,305");
     state.restart();
     EXPECT_THAT(pending(),
@@ -291,7 +293,7 @@ TEST_F(LocalStore, AJournalLeftBesideTheTableThatHoldsItIsTakenOnce) {
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(),
                 testing::ElementsAre(StorePurchase{301, "both"}, StorePurchase{302, "journal only"}));
-    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,302");
 }
 
 TEST_F(LocalStore, ADamagedJournalIsSetAside) {
@@ -375,7 +377,7 @@ TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
-    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_THAT(purchase_journal::read().value(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
 }
 
 TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
@@ -387,6 +389,29 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
     makeRoom();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "nowhere"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table) << "at the next look";
+}
+
+TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
+    const auto remount = [&](unsigned long readOnly) {
+        return ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | readOnly, "size=2m") == 0;
+    };
+    state.restart();
+    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "before"}));
+    ASSERT_TRUE(remount(MS_RDONLY)) << std::strerror(errno);
+    state.restart();
+    EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "before"}));
+    EXPECT_EQ(store_notices::take(), std::nullopt) << "both are whole, and nothing is lost";
+
+    ASSERT_TRUE(PendingPurchases::getInstance().add({302, "while read-only"}));
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
+    EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+    ASSERT_TRUE(remount(0)) << std::strerror(errno);
+    const std::vector<StorePurchase> both = {{301, "before"}, {302, "while read-only"}};
+    EXPECT_EQ(PendingPurchases::getInstance().all(), both);
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
+    EXPECT_EQ(purchase_journal::read(), both);
+    state.restart();
+    EXPECT_EQ(PendingPurchases::getInstance().all(), both);
 }
 
 TEST_F(LocalStore, AccountTableKeepsEveryColumn) {
@@ -475,7 +500,7 @@ TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
         const rig::StoreHolder holder(file);
         restart();
         PendingPurchases::getInstance().remove("credited this launch");
-        EXPECT_TRUE(pending().empty()) << "the table cannot be read yet";
+        EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "from the journal";
     }
     run(JolvakSQL::kRetryPause + 0.1f);
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "read once it is free";
@@ -498,7 +523,6 @@ TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFi
     }
     run(JolvakSQL::kRetryPause + 0.1f);
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
-    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
     restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(),
                 testing::ElementsAre(StorePurchase{301, "paid while the file was held"}));

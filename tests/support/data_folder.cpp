@@ -3,6 +3,8 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,6 +23,23 @@ DataFolder::~DataFolder() {
     engine::files::setWritableDirectory({});
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+std::string noise(std::size_t size) {
+    std::string bytes(size, 0);
+    std::ranges::generate(bytes, [] { return static_cast<char>(lrand48()); });
+    return bytes;
+}
+
+void overwrite(const std::filesystem::path& file, long offset, std::string_view bytes) {
+    std::FILE* stream = std::fopen(file.c_str(), "r+b");
+    if (!stream)
+        throw std::runtime_error("cannot open " + file.string());
+    const bool written =
+        std::fseek(stream, offset, SEEK_SET) == 0 && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    std::fclose(stream);
+    if (!written)
+        throw std::runtime_error("cannot write into " + file.string());
 }
 
 } // namespace rig

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace rig {
 
@@ -18,5 +20,10 @@ public:
 private:
     std::filesystem::path folder;
 };
+
+/// Bytes of `lrand48`, which a test may seed.
+std::string noise(std::size_t size);
+/// Writes over the bytes of a file from `offset` on, as a faulty disk does.
+void overwrite(const std::filesystem::path& file, long offset, std::string_view bytes);
 
 } // namespace rig

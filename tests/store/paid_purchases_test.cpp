@@ -1,0 +1,275 @@
+// The gold packs that await the server, against damaged files and a disk that will not sync.
+#include "engine/files.h"
+#include "store/database.h"
+#include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
+#include "store/purchase_journal.h"
+#include "store/store_notices.h"
+#include "tests/support/error_lines.h"
+#include "tests/support/loaded_state.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+namespace jolvak {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+class PaidPurchases : public testing::Test {
+protected:
+    ~PaidPurchases() override { engine::files::setFolderSync({}); }
+
+    static PendingPurchases& pending() { return PendingPurchases::getInstance(); }
+
+    /// A first start on an empty data folder.
+    void startAfresh() {
+        rig::forgetState();
+        for (const auto& entry : fs::directory_iterator(state.folder.path()))
+            fs::remove_all(entry.path());
+        state.restart();
+    }
+
+    /// As a build that kept a purchase in the table alone leaves it.
+    void forgetJournal() {
+        pending();
+        fs::remove(purchase_journal::file());
+    }
+
+    /// The purchases that a connection of the test's own still reads from the file, up to the first failure.
+    std::vector<StorePurchase> readable() const {
+        std::vector<StorePurchase> rows;
+        Database::open(file).value().query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;",
+                                           [&](Database::Row row) {
+                                               rows.push_back({row.integer(1), row.text(0)});
+                                           });
+        return rows;
+    }
+
+    rig::LoadedState state;
+    const fs::path file = state.folder.path() / JolvakSQL::kFileName;
+    const rig::ErrorLines errorLines;
+    const std::vector<std::string>& errors = errorLines.lines();
+};
+
+struct Damage {
+    const char* name;
+    long offset;
+    std::size_t size;
+};
+
+constexpr Damage kDamages[] = {
+    {"random bytes over the first 4 KB", 0, 4096},
+    {"64 bytes at 100", 100, 64},
+    {"64 bytes at 4096", 4096, 64},
+    {"64 bytes at 8192", 8192, 64},
+    {"64 bytes at 12288", 12288, 64},
+};
+
+const std::vector<StorePurchase> kPaid = {{301, "paid first"}, {302, "paid second"}};
+
+TEST_F(PaidPurchases, ADamagedStoreFileLosesNoneOfThem) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        startAfresh();
+        for (const StorePurchase& purchase : kPaid)
+            ASSERT_TRUE(pending().add(purchase));
+        rig::overwrite(file, damage.offset, rig::noise(damage.size));
+        state.restart();
+        EXPECT_EQ(pending().all(), kPaid);
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table) << "the fresh file takes them";
+        EXPECT_EQ(purchase_journal::read(), kPaid);
+    }
+}
+
+TEST_F(PaidPurchases, ADamagedStoreFileGivesTheRowsThatSQLiteStillReads) {
+    int salvaged = 0;
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        startAfresh();
+        for (const StorePurchase& purchase : kPaid)
+            ASSERT_TRUE(pending().add(purchase));
+        forgetJournal();
+        rig::overwrite(file, damage.offset, rig::noise(damage.size));
+        const std::vector<StorePurchase> expected = readable();
+        state.restart();
+        EXPECT_EQ(pending().all(), expected);
+        EXPECT_EQ(purchase_journal::read().value_or(std::vector<StorePurchase>()), expected);
+        salvaged += !expected.empty();
+    }
+    EXPECT_GE(salvaged, 1) << "some damage spares the table";
+}
+
+TEST_F(PaidPurchases, ADamagedPageOfTheTableCostsOnlyItsOwnRows) {
+    std::vector<StorePurchase> paid;
+    for (int index = 0; index < 300; ++index)
+        paid.push_back({301 + index % 6, fmt::format("a purchase id as long as a store's, number {:03}", index)});
+    forgetJournal();
+    auto database = Database::open(file).value();
+    ASSERT_TRUE(database.transaction([&] {
+        return std::ranges::all_of(paid, [&](const StorePurchase& purchase) {
+            return database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
+                                    {purchase.purchaseId, purchase.itemCode});
+        });
+    }));
+    // A leaf of the table that is neither its first nor its last.
+    int leaves = 0;
+    int page = 0;
+    int rowsOnPage = 0;
+    ASSERT_TRUE(database.query(
+        "SELECT pageno, ncell FROM dbstat WHERE name = 'PendingPurchase' AND pagetype = 'leaf' ORDER BY path;",
+        [&](Database::Row row) {
+            if (++leaves == 2)
+                std::tie(page, rowsOnPage) = std::pair(row.integer(0), row.integer(1));
+        }));
+    ASSERT_GE(leaves, 3);
+    rig::overwrite(file, (page - 1) * 4096L, std::string(16, '\xff'));
+    state.restart();
+
+    const std::vector<StorePurchase>& kept = pending().all();
+    EXPECT_EQ(kept.size(), paid.size() - static_cast<std::size_t>(rowsOnPage));
+    EXPECT_EQ(kept.front(), paid.front());
+    EXPECT_EQ(kept.back(), paid.back());
+    EXPECT_TRUE(std::ranges::includes(paid, kept, {}, &StorePurchase::purchaseId, &StorePurchase::purchaseId))
+        << "in their order, and none made up";
+    EXPECT_THAT(errors, testing::Contains(HasSubstr(fmt::format("{} purchases that await the server are read from "
+                                                                "the damaged file",
+                                                                kept.size()))));
+}
+
+struct JournalCase {
+    const char* name;
+    std::function<std::string(std::string)> damage; ///< of a journal of three purchases
+    std::vector<StorePurchase> expected;
+    bool isWhole;
+};
+
+/// Where the entry of that index begins; the ids hold no line break.
+std::size_t entryStart(const std::string& journal, int index) {
+    std::size_t start = journal.find('\n') + 1;
+    for (int entry = 0; entry < index; ++entry)
+        start = journal.find('\n', start) + 1;
+    return start;
+}
+
+TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
+    const StorePurchase first{301, "first"};
+    const StorePurchase second{302, "second"};
+    const StorePurchase third{305, "third, with a \n line break"};
+    const JournalCase cases[] = {
+        {"whole", [](std::string text) { return text; }, {first, second, third}, true},
+        {"the first digit of the second entry's length changed",
+         [](std::string text) {
+             char& digit = text[entryStart(text, 1)];
+             digit = digit == '9' ? '1' : static_cast<char>(digit + 1);
+             return text;
+         },
+         {first, third},
+         false},
+        {"a byte of the second id changed",
+         [](std::string text) {
+             text[text.find("second")] = 'S';
+             return text;
+         },
+         {first, third},
+         false},
+        {"no final line break",
+         [](std::string text) { return text.substr(0, text.size() - 1); },
+         {first, second, third},
+         true},
+        {"cut inside the last entry",
+         [](std::string text) { return text.substr(0, text.size() - 6); },
+         {first, second},
+         false},
+        {"the first line damaged",
+         [](std::string text) {
+             text[3] = '?';
+             return text;
+         },
+         {first, second, third},
+         false},
+        {"nothing but noise", [](std::string) { return rig::noise(300); }, {}, false},
+    };
+    for (const JournalCase& journal : cases) {
+        SCOPED_TRACE(journal.name);
+        ASSERT_TRUE(purchase_journal::write({first, second, third}));
+        const std::string damaged = journal.damage(engine::files::read(purchase_journal::file()).value());
+        ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), damaged));
+        EXPECT_EQ(purchase_journal::read(), journal.expected);
+        EXPECT_EQ(fs::exists(purchase_journal::file()), journal.isWhole) << "a damaged one is set aside";
+    }
+}
+
+TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
+    const std::pair<std::string, std::vector<StorePurchase>> journals[] = {
+        {"jolvak pending purchases 1\n301 5 first\n302 12 line\nbreak \xff\n",
+         {{301, "first"}, {302, "line\nbreak \xff"}}},
+        {"jolvak pending purchases 1\n301 5 first\n302 6 second", {{301, "first"}, {302, "second"}}},
+        {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}}},
+    };
+    for (const auto& [text, expected] : journals) {
+        ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
+        EXPECT_EQ(purchase_journal::read(), expected) << text;
+    }
+    // The next change writes it in the format of this build.
+    ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), std::get<0>(journals[0])));
+    state.restart();
+    EXPECT_EQ(pending().all(), std::get<1>(journals[0]));
+    pending().remove("first");
+    EXPECT_THAT(engine::files::read(purchase_journal::file()).value(),
+                testing::StartsWith("jolvak pending purchases 2\n"));
+    EXPECT_THAT(purchase_journal::read().value(), ElementsAre(StorePurchase{302, "line\nbreak \xff"}));
+}
+
+TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
+    for (const StorePurchase& purchase : kPaid)
+        ASSERT_TRUE(pending().add(purchase));
+    EXPECT_EQ(purchase_journal::read(), kPaid);
+    EXPECT_EQ(readable(), kPaid);
+
+    // Each start takes the union of the two by purchase id.
+    ASSERT_TRUE(purchase_journal::write({kPaid[1], {303, "journal alone"}}));
+    state.restart();
+    const std::vector<StorePurchase> all = {kPaid[0], kPaid[1], {303, "journal alone"}};
+    EXPECT_EQ(pending().all(), all);
+    EXPECT_EQ(purchase_journal::read(), all);
+    EXPECT_EQ(readable(), all);
+
+    for (const StorePurchase& purchase : all)
+        pending().remove(purchase.purchaseId);
+    EXPECT_FALSE(fs::exists(purchase_journal::file()));
+    EXPECT_TRUE(readable().empty());
+    state.restart();
+    EXPECT_TRUE(pending().all().empty());
+}
+
+TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
+    // The journal is then the one place that takes them.
+    fs::remove(file);
+    fs::create_directory(file);
+    state.restart();
+    int syncs = 0;
+    engine::files::setFolderSync([&](const fs::path&) {
+        ++syncs;
+        errno = EIO;
+        return false;
+    });
+    ASSERT_TRUE(pending().add(kPaid[0]));
+    EXPECT_GT(syncs, 0);
+    EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Journal);
+    EXPECT_EQ(store_notices::take(), std::nullopt);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("cannot be synced (Input/output error)")));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("held in memory only"))));
+
+    pending().remove(kPaid[0].purchaseId);
+    ASSERT_TRUE(pending().add(kPaid[1]));
+    state.restart();
+    EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
+}
+
+} // namespace
+} // namespace jolvak
