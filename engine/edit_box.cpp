@@ -1,7 +1,7 @@
 #include "engine/edit_box.h"
 
 #include "engine/input.h"
-#include "engine/internal/utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
 #include "server/nickname.h"
 
+#include "engine/utf8.h"
+#include "server/cipher.h"
 #include "state/util/text.h"
+#include "state/util/text_ink.h"
 
 #include <fmt/core.h>
 #include <unicode/normalizer2.h>
@@ -11,7 +14,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace server {
@@ -33,30 +35,52 @@ const USpoofChecker& spoofChecker() {
     return *checker;
 }
 
-/// The name as it reads: without the characters that a font may leave out, nor blanks at its ends.
-icu::UnicodeString visiblePart(const icu::UnicodeString& name) {
-    std::u32string kept;
-    for (int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
-        if (const UChar32 point = name.char32At(at); !u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
-            kept.push_back(static_cast<char32_t>(point));
-    }
-    const auto first = std::ranges::find_if_not(kept, jolvak::isBlankCharacter);
-    const auto last = std::find_if_not(kept.rbegin(), kept.rend(), jolvak::isBlankCharacter).base();
-    const std::u32string part = first < last ? std::u32string(first, last) : std::u32string();
-    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(part.data()),
-                                         static_cast<int32_t>(part.size()));
+/// The name as the game draws it, without what it draws as nothing.
+icu::UnicodeString drawnPart(std::string_view name) {
+    // As a label shows it: a malformed sequence is drawn as a question mark.
+    std::u32string drawn = engine::utf8::decode(name);
+    std::erase_if(drawn,
+                  [](char32_t point) { return jolvak::nameCharacterOf(point) == jolvak::NameCharacter::Hidden; });
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(drawn.data()),
+                                         static_cast<int32_t>(drawn.size()));
 }
+
+/// Without the blanks at its ends, which show as nothing.
+icu::UnicodeString trimmed(const icu::UnicodeString& name) {
+    int32_t first = 0;
+    while (first < name.length() && jolvak::isBlankCharacter(static_cast<char32_t>(name.char32At(first))))
+        first = name.moveIndex32(first, 1);
+    int32_t end = name.length();
+    while (end > first) {
+        const int32_t last = name.moveIndex32(end, -1);
+        if (!jolvak::isBlankCharacter(static_cast<char32_t>(name.char32At(last))))
+            break;
+        end = last;
+    }
+    return {name, first, end - first};
+}
+
+/// Names that try every part of the rules: when a rule's answer on one of them changes, stored skeletons may change.
+constexpr std::string_view kProbeNames[] = {
+    // Case, blanks at the ends and inside.
+    "keyer", "Keyer", "KEYER", " keyer ", "keyer\u3000", "\u00a0keyer", "k e y e r", "k\u3000e\u00a0y", "a\u2007b",
+    // What shows as nothing, and what turns the direction.
+    "keyer\u200b", "ke\u00adyer", "\u3164keyer", "keyer\u2060", "\u202ereyek", "ab\u202ecd",
+    // Width and other scripts.
+    "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u041a\u0415\u0423\u0415R", "\u039a\u0395\u03a5\u0395R",
+    "\u2160\u2161", "\ufb01x", "\u5438\u8840\u9b3c", "\ud761\ud608\uadc0", "\u674e\u660e",
+    // Marks, composed and not.
+    "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301",
+    // What the font does not draw, what has no character, and what is not text.
+    "alice\u0e01", "ali\u0628ce", "\u674e\u660e\u0e01", "alice\U00013000", "alice\ue000", "alice\U0001d159",
+    "alice\ufffc", "alice\u0333", "alice\u1ab0", "\u5c0f\u50f5\u5c38\U0001f9db", "vamp\u0378", "vamp\uffff",
+    "two\nlines", "\t", "bad\xff\xfe"};
 
 } // namespace
 
 bool isUsableName(std::string_view name) {
     constexpr std::size_t kMaxBytes = 32;
-    const std::optional<std::u32string> points = jolvak::codePointsOf(name);
-    const auto breaksTheLine = [](char32_t point) {
-        return (U_GET_GC_MASK(static_cast<UChar32>(point)) & (U_GC_CC_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0;
-    };
-    return points && name.size() <= kMaxBytes && std::ranges::none_of(*points, breaksTheLine) &&
-           jolvak::faultOfName(name) == jolvak::NameFault::None;
+    return name.size() <= kMaxBytes && jolvak::faultOfName(name) == jolvak::NameFault::None;
 }
 
 std::string skeletonOf(std::string_view name) {
@@ -64,25 +88,27 @@ std::string skeletonOf(std::string_view name) {
     // The confusables do not fold every full-width letter to its narrow form; compatibility forms do.
     const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
     check(status, "the compatibility forms");
-    const icu::UnicodeString folded = compatible->normalize(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size()))), status);
+    const icu::UnicodeString folded = compatible->normalize(drawnPart(name), status);
     check(status, "a name's compatibility form");
     icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, visiblePart(folded), skeleton, &status);
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, trimmed(folded), skeleton, &status);
     check(status, "a name's skeleton");
     std::string text;
     return skeleton.toUTF8String(text);
 }
 
-std::string skeletonData() {
-    // Raised whenever what is left out of a name before its skeleton is taken changes: 2 leaves out code points with
-    // no character at its ends.
-    constexpr int kRules = 2;
+std::string skeletonData(SkeletonRule rule) {
     UVersionInfo version;
     u_getVersion(version);
-    char text[U_MAX_VERSION_STRING_LENGTH] = {};
-    u_versionToString(version, text);
-    return fmt::format("ICU {}, rules {}", text, kRules);
+    char versionText[U_MAX_VERSION_STRING_LENGTH] = {};
+    u_versionToString(version, versionText);
+    std::string answers = fmt::format("ICU {}\n", versionText);
+    for (const std::string_view probe : kProbeNames)
+        answers += rule(probe) + '\n';
+    for (const jolvak::InkRange& range : jolvak::inkRanges())
+        answers += fmt::format("{:X} {:X} {}\n", static_cast<std::uint32_t>(range.first),
+                               static_cast<std::uint32_t>(range.last), static_cast<int>(range.ink));
+    return fmt::format("ICU {}, rules {}", versionText, digest(answers));
 }
 
 } // namespace server

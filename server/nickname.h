@@ -1,4 +1,4 @@
-// Which nicknames the server takes: one that shows something, on one line, and that no other player's resembles.
+// Which nicknames the server takes: one that the game draws all of, on one line, and that no other player's resembles.
 #pragma once
 
 #include <string>
@@ -6,14 +6,18 @@
 
 namespace server {
 
-/// UTF-8 of at most 32 bytes, on one line, that shows something and reads in the order that it is written.
+/// UTF-8 of at most 32 bytes that the game's font draws all of, that shows something and that reads in the order
+/// that it is written.
 bool isUsableName(std::string_view name);
 
-/// What a name looks like: two names that a player could take for each other have the same skeleton. Invisible
-/// characters, blanks at either end, full-width forms and letters of another script that look alike do not count.
+/// What a name looks like: two names that a player could take for each other have the same skeleton. What the game
+/// does not draw, blanks at either end, full-width forms and letters of another script that look alike do not count.
 std::string skeletonOf(std::string_view name);
 
-/// The data and the rules that skeletons are made by: stored skeletons are made again when either changes.
-std::string skeletonData();
+using SkeletonRule = std::string (*)(std::string_view name);
+
+/// What stored skeletons were made by: the answers of `rule` on names that try every part of it, what the font
+/// draws and the version of Unicode's data. Stored skeletons are made again whenever it changes.
+std::string skeletonData(SkeletonRule rule = skeletonOf);
 
 } // namespace server

@@ -52,6 +52,11 @@ int main(int argc, char** argv) try {
     measure->add_option("files", files)->required()->check(CLI::ExistingFile);
     measure->callback([&] { baker::printSoundFigures({files.begin(), files.end()}); });
 
+    CLI::App* ink = app.add_subcommand("ink", "Write the C++ table of what the game's font draws for each character");
+    ink->add_option("font", font, "NotoSansCJK-Bold.ttc")->required()->check(CLI::ExistingFile);
+    ink->add_option("source", output)->required();
+    ink->callback([&] { baker::writeInkTable(font, output); });
+
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());

@@ -1,9 +1,12 @@
 #include "engine/internal/font.h"
 
 #include "engine/files.h"
-#include "engine/internal/utf8.h"
 #include "engine/line_breaking.h"
 #include "engine/log.h"
+#include "engine/utf8.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 250;
+// In ems: what is left between a letter and a mark lifted over it.
+constexpr float kMarkGap = 0.05f;
+// In ems: a mark whose ink ends this near its pen was drawn to follow its letter as it stands.
+constexpr float kTrailingMark = 0.05f;
 
 struct Library {
     Library() { TTF_Init(); }
@@ -28,6 +35,24 @@ struct Library {
 Library& library() {
     static Library instance;
     return instance;
+}
+
+/// A letter and its marks as the one character that the font has for them, where Unicode has one: with no shaping,
+/// that is the only way to draw them as the font means them.
+std::u32string composed(std::u32string characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                                                  static_cast<int32_t>(characters.size()));
+    if (U_FAILURE(status) || composing->isNormalized(text, status))
+        return characters;
+    const icu::UnicodeString normal = composing->normalize(text, status);
+    if (U_FAILURE(status))
+        return characters;
+    characters.resize(static_cast<std::size_t>(normal.countChar32()));
+    UErrorCode converted = U_ZERO_ERROR;
+    normal.toUTF32(reinterpret_cast<UChar32*>(characters.data()), static_cast<int32_t>(characters.size()), converted);
+    return characters;
 }
 
 } // namespace
@@ -70,19 +95,25 @@ void Font::useSize(int pixelSize) {
         TTF_SetFontSize(face.get(), pixelSize);
 }
 
-float Font::advanceOf(char32_t character) {
-    if (const auto known = advances.find(character); known != advances.end())
-        return known->second;
-    if (character < U' ')
-        return 0;
+const Font::Metrics& Font::metricsOf(char32_t character) {
+    const auto [entry, isNew] = metrics.try_emplace(character);
+    Metrics& known = entry->second;
+    if (!isNew || character < U' ')
+        return known;
     if (!TTF_GlyphIsProvided32(face.get(), character)) {
         log::missing("glyph", fmt::format("U+{:04X}", static_cast<unsigned>(character)));
-        return 0;
+        return known;
     }
     useSize(kMeasuringSize);
-    int advance = 0;
-    TTF_GlyphMetrics32(face.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-    return advances[character] = static_cast<float>(advance) / kMeasuringSize;
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    TTF_GlyphMetrics32(face.get(), character, &left, &right, &bottom, &top, &advance);
+    const auto ems = [](int units) { return static_cast<float>(units) / kMeasuringSize; };
+    known = {ems(advance), ems(left), ems(right), ems(bottom), ems(top), true};
+    return known;
+}
+
+float Font::advanceOf(char32_t character) {
+    return metricsOf(character).advance;
 }
 
 float Font::widthOf(std::u32string_view characters) {
@@ -95,7 +126,7 @@ float Font::widthOf(std::u32string_view characters) {
 std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
     std::vector<TextLine> lines;
     const auto advance = [&](char32_t character) { return advanceOf(character) * size; };
-    for (std::u32string& characters : text::breakLines(utf8::decode(text), maxWidth, advance)) {
+    for (std::u32string& characters : text::breakLines(composed(utf8::decode(text)), maxWidth, advance)) {
         const float width = widthOf(characters) * size;
         lines.push_back({std::move(characters), width});
     }
@@ -124,23 +155,44 @@ const Font::Glyph& Font::glyphOf(char32_t character, int pixelSize) {
     return glyph;
 }
 
+Font::MarkPlace Font::placeOfMark(const Metrics& letter, const Metrics& mark) {
+    if (mark.inkRight <= kTrailingMark)
+        return {letter.advance, 0};
+    const float across = (letter.advance - mark.inkLeft - mark.inkRight) / 2;
+    const bool isAbove = mark.inkBottom > (letter.inkBottom + letter.inkTop) / 2;
+    return {across, isAbove ? std::max(0.f, letter.inkTop + kMarkGap - mark.inkBottom) : 0};
+}
+
 void Font::drawLine(Coverage& target, const TextLine& line, float x, float baseline, float size) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const Metrics* letter = nullptr;
+    float letterPen = x;
     for (const char32_t character : line.characters) {
-        const float advance = advanceOf(character);
-        if (advance == 0)
+        const Metrics& known = metricsOf(character);
+        if (!known.isDrawn)
             continue;
+        float pen = x;
+        float rise = 0;
+        if (known.advance > 0) {
+            letter = &known;
+            letterPen = x;
+        } else if (letter) {
+            // A mark that does not compose with its letter, with no shaping to place it, is put on the letter.
+            const MarkPlace place = placeOfMark(*letter, known);
+            pen = letterPen + place.across * size;
+            rise = place.rise * size;
+        }
         const Glyph& glyph = glyphOf(character, std::max(1, round(size)));
         const Coverage& source = glyph.coverage;
-        const int left = round(x) + glyph.left;
-        const int top = round(baseline) + glyph.top;
+        const int left = round(pen) + glyph.left;
+        const int top = round(baseline - rise) + glyph.top;
         for (int row = std::max(0, -top); row < std::min(source.height, target.height - top); ++row) {
             for (int column = std::max(0, -left); column < std::min(source.width, target.width - left); ++column) {
                 std::uint8_t& pixel = target.alpha[(top + row) * target.width + left + column];
                 pixel = std::max(pixel, source.alpha[row * source.width + column]);
             }
         }
-        x += advance * size;
+        x += known.advance * size;
     }
 }
 

@@ -52,6 +52,23 @@ private:
     };
 
     /// In ems, so that a layout is the same in every window.
+    struct Metrics {
+        float advance = 0;
+        // The box of the ink, from the pen and the baseline, upwards.
+        float inkLeft = 0;
+        float inkRight = 0;
+        float inkBottom = 0;
+        float inkTop = 0;
+        bool isDrawn = false;
+    };
+    /// In ems, from the letter's pen and baseline.
+    struct MarkPlace {
+        float across = 0;
+        float rise = 0;
+    };
+
+    const Metrics& metricsOf(char32_t character);
+    static MarkPlace placeOfMark(const Metrics& letter, const Metrics& mark);
     float advanceOf(char32_t character);
     float widthOf(std::u32string_view characters);
     const Glyph& glyphOf(char32_t character, int pixelSize);
@@ -59,7 +76,7 @@ private:
 
     Owned<TTF_Font, TTF_CloseFont> face;
     int currentSize = 0;
-    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<char32_t, Metrics> metrics;
     std::map<std::pair<int, char32_t>, Glyph> glyphs;
 };
 

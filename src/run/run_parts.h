@@ -28,7 +28,7 @@ struct RunParts {
 
     RunStage stage;
     RunFlow flow;
-    TutorialFlow tutorial{stage.layers, flow};
+    TutorialFlow tutorial{stage.layers, stage.world, flow};
     PauseFlow pause{stage.layers, flow, tutorial};
 
     PursuerChase pursuer{stage, flow};

@@ -1,5 +1,6 @@
 #include "ui/button_role.h"
 
+#include "engine/utf8.h"
 #include "state/util/text.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ constexpr std::string_view kCancelState = "_cancel";
 } // namespace
 
 ButtonRole roleOfCaption(std::string_view caption) {
-    std::u32string word = codePointsOf(caption).value_or(U"");
+    std::u32string word = engine::utf8::decode(caption);
     std::erase_if(word, isBlankCharacter);
     return std::ranges::find(kCancellingWords, word) != kCancellingWords.end() ? ButtonRole::Cancel
                                                                                : ButtonRole::Confirm;

@@ -77,8 +77,9 @@ TEST_F(Launch, ANameThatShowsNothingOrPassesForAnothersIsRefused) {
     for (const char* blank : {"\u3164", "\u115f", "\u2800", "\u180e", "\u200e", "\u202e", "\u00ad", "\u034f", "\ufe0f",
                               "\U000e0020", "\u3164\u3164\u3164\u3164", "\u2060", "\u061c", "\uffa0", "\u0378\u0378"})
         cases.push_back({blank, "请输入昵称."});
-    cases.push_back({"\u202ereyek", "重复的ID"});
-    for (const char* lookalike : {"keyer\u200b", "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer"})
+    for (const char* hidden : {"\u202ereyek", "keyer\u200b"})
+        cases.push_back({hidden, "重复的ID"});
+    for (const char* lookalike : {"\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer"})
         cases.push_back({lookalike, "重复的ID", true});
 
     std::size_t asked = 0;
@@ -97,6 +98,43 @@ TEST_F(Launch, ANameThatShowsNothingOrPassesForAnothersIsRefused) {
         EXPECT_FALSE(game.find<LoginAlarmBox>()) << name;
     }
     // The box draws nothing for a character that its font does not have.
+    for (const std::string& report : game.takeMissing())
+        EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));
+}
+
+TEST_F(Launch, ANameIsJudgedByWhatTheGamesFontDrawsBeforeItIsSent) {
+    game.backend.seed("alice-device", {}, "alice");
+    game.backend.seed("li-device", {}, "\u674e\u660e");
+    openNickNamePopUp();
+    // The font draws nothing for Thai, Devanagari, Arabic, hieroglyphs, private use, a musical symbol, the object
+    // mark and two of the marks: beside something that shows the name passes for another's, alone it is none.
+    const std::pair<std::string, std::string_view> refused[] = {{"alice\u0e01", "重复的ID"},
+                                                                {"alice\u0915", "重复的ID"},
+                                                                {"alice\U00013000", "重复的ID"},
+                                                                {"alice\ue000", "重复的ID"},
+                                                                {"alice\u0333", "重复的ID"},
+                                                                {"alice\u1ab0", "重复的ID"},
+                                                                {"alice\U0001d159", "重复的ID"},
+                                                                {"alice\ufffc", "重复的ID"},
+                                                                {"ali\u0628ce", "重复的ID"},
+                                                                {"\u674e\u660e\u0e01", "重复的ID"},
+                                                                {"\U00013000\U00013001", "请输入昵称."},
+                                                                {"\u0e01\u0e02", "请输入昵称."},
+                                                                {"\ue000", "请输入昵称."},
+                                                                {"\u0301\u0301\u0301", "请输入昵称."}};
+    for (const auto& [name, message] : refused) {
+        submitName(name);
+        EXPECT_TRUE(game.findText(message)) << name;
+        game.pressText("确 认");
+    }
+    EXPECT_TRUE(game.backend.requests("Account/CheckName").empty());
+    for (const char* name :
+         {"alice2", "Alice", "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9", "k\u00e9yer", "ke\u0301yer"}) {
+        submitName(name);
+        EXPECT_TRUE(game.findText("需要连接网络")) << name;
+        game.pressBack();
+    }
+    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 6U);
     for (const std::string& report : game.takeMissing())
         EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));
 }
@@ -207,6 +245,11 @@ TEST_F(LaunchScreens, TitleAndItsPopUps) {
     game.pressBack();
     game.pressText("开 始");
     game.capture("nickname");
+    // The box draws nothing for the Thai letter, which is why the name is refused.
+    submitName("alice\u0e01");
+    game.capture("nickname-refused");
+    game.takeMissing();
+    game.pressText("确 认");
     submitName("小僵尸");
     game.capture("nickname-accepted");
 }

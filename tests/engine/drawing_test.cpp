@@ -1,3 +1,4 @@
+#include "engine/internal/font.h"
 #include "engine/internal/occlusion.h"
 #include "engine/internal/renderer.h"
 #include "engine/label_outline.h"
@@ -142,6 +143,47 @@ TEST_F(Drawing, AnOutlineMatchesTheLabelStampedRoundACircleByTheDevice) {
         }
     }
     EXPECT_GT(inked, 10);
+}
+
+TEST_F(Drawing, AMarkIsDrawnOnItsLetterAndAsTheLetterWithTheMarkWhereThereIsOne) {
+    struct Box {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    };
+    constexpr float kSize = 60;
+    Font& font = *Font::named(kFont);
+    const auto draw = [&](std::string_view text) {
+        const std::vector<TextLine> lines = font.breakLines(text, kSize, 0);
+        Coverage drawn{200, 100, std::vector<std::uint8_t>(200 * 100)};
+        font.drawLine(drawn, lines.at(0), 10, 80, kSize);
+        return std::pair(drawn, lines.at(0).width);
+    };
+    // What is lit in `drawn` and not in `under`.
+    const auto inkBox = [](const Coverage& drawn, const Coverage& under) {
+        Box box;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * drawn.width + x);
+                if (drawn.alpha[at] >= 128 && under.alpha[at] < 128)
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                           std::max(box.bottom, y)};
+            }
+        }
+        return box;
+    };
+    for (const auto& [combined, composed] : {std::pair("ke\u0301", "k\u00e9"), std::pair("E\u0301", "\u00c9")})
+        EXPECT_EQ(draw(combined).first.alpha, draw(composed).first.alpha) << combined;
+
+    // No letter with an acute of its own: the mark, of no width, goes over the letter and clear of it.
+    const auto [letter, letterWidth] = draw("x");
+    const auto [marked, markedWidth] = draw("x\u0301");
+    EXPECT_EQ(markedWidth, letterWidth);
+    const Box x = inkBox(letter, Coverage{200, 100, std::vector<std::uint8_t>(200 * 100)});
+    const Box mark = inkBox(marked, letter);
+    ASSERT_GE(mark.right, mark.left);
+    EXPECT_GE(mark.left, x.left);
+    EXPECT_LE(mark.right, x.right);
+    EXPECT_LT(mark.bottom, x.top);
+    EXPECT_GE(mark.top, 0);
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone) {

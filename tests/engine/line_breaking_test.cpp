@@ -1,5 +1,5 @@
-#include "engine/internal/utf8.h"
 #include "engine/line_breaking.h"
+#include "engine/utf8.h"
 
 #include <gtest/gtest.h>
 

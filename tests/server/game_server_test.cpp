@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 #include "server/database.h"
+#include "server/nickname.h"
 #include "store/content/tables.h"
 #include "tests/support/test_server.h"
 #include "ui/dialogs/confirm_actions.h"
@@ -9,7 +10,6 @@
 #include <httplib.h>
 #include <json/reader.h>
 #include <sqlite3.h>
-#include <unicode/uversion.h>
 
 #include <filesystem>
 #include <limits>
@@ -111,6 +111,23 @@ protected:
     }
 
     int count(int code) { return backend.account(device).count(code); }
+
+    /// Neither checked nor taken by a login.
+    void expectRefused(std::span<const std::string_view> names) {
+        for (const std::string_view name : names) {
+            EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1002") << name;
+            EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2002") << name;
+        }
+    }
+
+    /// Checked, and taken by a login from a device of its own.
+    void expectTaken(std::span<const std::string_view> names) {
+        for (const std::string_view name : names) {
+            EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1000") << name;
+            device = name;
+            EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2000") << name;
+        }
+    }
 
     rig::TestServer backend;
     std::string device, userId, accountKey;
@@ -275,14 +292,14 @@ TEST_F(ServerRules, EachRequestGetsItsReplyAndChangesOnlyWhatItShould) {
 TEST_F(ServerRules, ANameBelongsToTheDeviceThatFirstLogsInWithIt) {
     device = "first";
     EXPECT_EQ(status(kCheckDevice), "AAS0002");
-    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸🧛'"), "AAS1000");
-    EXPECT_EQ(status(kAuth, "'userName':'小僵尸🧛'"), "AAS2000");
-    EXPECT_EQ(send(kCheckDevice), json("'serverStatus':'AAS0000','userName':'小僵尸🧛'"));
-    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸🧛'"), "AAS1000");
+    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸'"), "AAS1000");
+    EXPECT_EQ(status(kAuth, "'userName':'小僵尸'"), "AAS2000");
+    EXPECT_EQ(send(kCheckDevice), json("'serverStatus':'AAS0000','userName':'小僵尸'"));
+    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸'"), "AAS1000");
 
     device = "second";
-    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸🧛'"), "AAS1002");
-    EXPECT_EQ(status(kAuth, "'userName':'小僵尸🧛'"), "AAS2002");
+    EXPECT_EQ(status(kCheckName, "'userName':'小僵尸'"), "AAS1002");
+    EXPECT_EQ(status(kAuth, "'userName':'小僵尸'"), "AAS2002");
     EXPECT_EQ(status(kCheckName, "'userName':'two\\nlines'"), "AAS1002");
     for (const char* blank : {" ", "\u3000\u3000", "\\t", " \u3000\u00a0\u200b "}) {
         EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", blank)), "AAS1002") << blank;
@@ -307,15 +324,9 @@ TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
         "\u039a\u0395\u03a5\u0395R", "\u041a\u0415\u0423\u0415R",
         // What reads in another order is refused whatever it reads as.
         "ab\u202ecd"};
-    for (const std::string_view name : refused) {
-        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1002") << name;
-        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2002") << name;
-    }
-    for (const std::string_view name : {"keyer2", "Keyer", "吸血鬼", "흡혈귀", "吸血鬼흡혈귀", "k e y e r"}) {
-        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", name)), "AAS1000") << name;
-        device = name;
-        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", name)), "AAS2000") << name;
-    }
+    expectRefused(refused);
+    const std::string_view taken[] = {"keyer2", "Keyer", "吸血鬼", "흡혈귀", "吸血鬼흡혈귀", "k e y e r"};
+    expectTaken(taken);
     device = "third";
     EXPECT_EQ(status(kCheckName, "'userName':'\u5438\u8840\u9b3c'"), "AAS1002");
 
@@ -324,6 +335,30 @@ TEST_F(ServerRules, ANameThatShowsNothingOrLooksLikeAnotherPlayersIsTaken) {
     EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1002");
     device = "older";
     EXPECT_EQ(status(kCheckName, "'userName':'\u3164\u3164'"), "AAS1000");
+}
+
+TEST_F(ServerRules, ANameIsJudgedByWhatTheGamesFontDraws) {
+    backend.seed("alice-device", {}, "alice");
+    backend.seed("li-device", {}, "\u674e\u660e");
+    device = "second";
+    // What the font has no glyph for, or a mark with no letter under it: beside "alice" or "李明", or alone.
+    const std::string_view refused[] = {
+        "alice\u0e01",          "alice\u0915",     "alice\U00013000", "alice\ue000",        "alice\u0333",
+        "alice\u1ab0",          "alice\U0001d159", "alice\ufffc",     "ali\u0628ce",        "\u674e\u660e\u0e01",
+        "\U00013000\U00013001", "\u0e01\u0e02",    "\ue000",          "\u0301\u0301\u0301", "alice\U0001f9db",
+        "ke\u0301\u0301yer",    "\u0301keyer"};
+    expectRefused(refused);
+    const std::string_view taken[] = {"alice2", "Alice", "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9", "k\u00e9yer"};
+    expectTaken(taken);
+    // A mark on its letter draws as the letter that has it.
+    device = "third";
+    EXPECT_EQ(status(kCheckName, "'userName':'ke\u0301yer'"), "AAS1002");
+
+    // A name stored before these rules stays its owner's, and looks to the others like what the game draws of it.
+    backend.seed("older", {}, "vamp\u0e01");
+    EXPECT_EQ(status(kCheckName, "'userName':'vamp'"), "AAS1002");
+    device = "older";
+    EXPECT_EQ(status(kCheckName, "'userName':'vamp\u0e01'"), "AAS1000");
 }
 
 TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
@@ -618,12 +653,34 @@ TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemA
     // Skeletons made from other data are made again.
     file.change("UPDATE accounts SET name_skeleton = 'x'; UPDATE name_skeleton_data SET source = 'y'");
     expectLikenesses();
-    // So are those of the same data by other rules: here a build that kept what has no character at a name's end.
+    // So are those of the same data by other rules, with no number raised by hand: here a build that kept what the
+    // font does not draw.
+    constexpr server::SkeletonRule kKeepsTheUndrawn = [](std::string_view name) {
+        return name.ends_with("\u0e01") ? std::string(name) : server::skeletonOf(name);
+    };
     file.change(fmt::format("INSERT INTO accounts (id, device, user_id, account_key, name, name_skeleton) VALUES (3, "
-                            "'d3', 'u3', 'k', 'vamp' || char(0x378), 'vamp' || char(0x378)); "
-                            "UPDATE name_skeleton_data SET source = 'ICU {}'",
-                            U_ICU_VERSION)
+                            "'d3', 'u3', 'k', 'vamp' || char(0xe01), 'vamp' || char(0xe01)); "
+                            "UPDATE name_skeleton_data SET source = '{}'",
+                            server::skeletonData(kKeepsTheUndrawn))
                     .c_str());
     server::Database database(file.path);
     database.transact([&] { EXPECT_TRUE(database.isNameTaken("vamp")); });
+}
+
+TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
+    EXPECT_EQ(server::skeletonData(), server::skeletonData());
+    // Rules that a build might change: the blanks at the ends, what the font does not draw, letters with marks, and
+    // the letters of other scripts.
+    const server::SkeletonRule changed[] = {
+        [](std::string_view name) { return name.ends_with(' ') ? std::string(name) : server::skeletonOf(name); },
+        [](std::string_view name) { return name.ends_with("\ufffc") ? std::string(name) : server::skeletonOf(name); },
+        [](std::string_view name) {
+            return name.find("\u00e9") != name.npos ? std::string(name) : server::skeletonOf(name);
+        },
+        [](std::string_view name) {
+            return name.find("\u0435") != name.npos ? std::string(name) : server::skeletonOf(name);
+        },
+    };
+    for (const server::SkeletonRule rule : changed)
+        EXPECT_NE(server::skeletonData(rule), server::skeletonData());
 }

@@ -33,13 +33,15 @@ void logSpelling(std::string_view name) {
 }
 
 /// What the player is told of a name that the server would refuse for its look alone, so that it is not sent: one
-/// that shows nothing is no name, and one that turns the writing direction is refused as the server refuses it.
+/// that shows nothing is no name, and one that turns the writing direction or holds what the game does not draw is
+/// refused as the server refuses it.
 std::optional<LoginNotice> refusalOf(std::string_view name) {
     switch (faultOfName(name)) {
     case NameFault::None: return name.size() < kMinBytes ? std::optional(LoginNotice::NameTooShort) : std::nullopt;
     case NameFault::Malformed:
     case NameFault::Blank: return LoginNotice::NameEmpty;
-    case NameFault::TurnsDirection: return LoginNotice::NameTaken;
+    case NameFault::TurnsDirection:
+    case NameFault::NotDrawn: return LoginNotice::NameTaken;
     }
     return std::nullopt;
 }

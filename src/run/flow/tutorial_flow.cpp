@@ -2,10 +2,9 @@
 
 #include "run/flow/run_flow.h"
 #include "run/rules/landing_rules.h"
-#include "run_view/effects/game_effect_layer.h"
-#include "run_view/hero/game_hero_layer.h"
+#include "run/stage/world_scroller.h"
+#include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
-#include "run_view/world/game_back_layer.h"
 #include "state/dao.h"
 
 #include <algorithm>
@@ -33,8 +32,9 @@ const Lesson& lessonOf(TutorialPage page) {
 
 } // namespace
 
-TutorialFlow::TutorialFlow(const RunLayers& runLayers, RunFlow& runFlow)
-    : layers(runLayers), layer(runLayers.tutorial), flow(runFlow), tutorialStep(DAO::getInstance()->getTuto()) {}
+TutorialFlow::TutorialFlow(const RunLayers& runLayers, WorldScroller& worldScroller, RunFlow& runFlow)
+    : layers(runLayers), layer(runLayers.tutorial), world(worldScroller), flow(runFlow),
+      tutorialStep(DAO::getInstance()->getTuto()) {}
 
 bool TutorialFlow::open(TutorialPage page) {
     if (tutorialStep[lessonOf(page).step])
@@ -64,9 +64,15 @@ void TutorialFlow::update(float dt) {
     // The page speaks of the hero: its message box must not hide him, in any pose he takes while it is shown.
     const bool isShown = page.isVisible();
     page.setVisible(true);
-    raiseWorld(worldLift + layer.liftToShow(tutorialPage, layers.figure()));
-    if (!isShown)
+    world.liftTo(world.lift() + layer.liftToShow(tutorialPage, layers.figure()));
+    if (!isShown) {
+        // The page of the heads-up display has a height tag of its own, laid where the run's would peek out under it.
+        if (tutorialPage == TutorialPage::Hud) {
+            hasHiddenTags = layers.heights.isVisible();
+            layers.heights.setVisible(false);
+        }
         return;
+    }
     if (!std::exchange(isTutorialTouched, false))
         return;
 
@@ -76,16 +82,12 @@ void TutorialFlow::update(float dt) {
         return;
     }
     layer.hide();
-    raiseWorld(0);
+    world.liftTo(0);
+    if (std::exchange(hasHiddenTags, false))
+        layers.heights.setVisible(true);
     flow.enter(GameState::Countdown);
     tutorialStep[lesson.step] = true;
     DAO::getInstance()->setTuto(tutorialStep);
-}
-
-void TutorialFlow::raiseWorld(float lift) {
-    for (Node* world : std::initializer_list<Node*>{&layers.back, &layers.hero, &layers.effects, &layers.heights})
-        world->moveBy({0, lift - worldLift});
-    worldLift = lift;
 }
 
 void TutorialFlow::tap() {

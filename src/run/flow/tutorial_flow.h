@@ -9,10 +9,11 @@
 namespace jolvak {
 
 class RunFlow;
+class WorldScroller;
 
 class TutorialFlow {
 public:
-    TutorialFlow(const RunLayers& runLayers, RunFlow& runFlow);
+    TutorialFlow(const RunLayers& runLayers, WorldScroller& worldScroller, RunFlow& runFlow);
 
     /// False, and the run goes on, when the page has been seen.
     bool open(TutorialPage page);
@@ -23,17 +24,16 @@ public:
     void tap();
 
 private:
-    /// Raises the world by `lift` over where it stands in play.
-    void raiseWorld(float lift);
-
     const RunLayers& layers;
     GameTutoLayer& layer;
+    WorldScroller& world;
     RunFlow& flow;
     TutorialStep tutorialStep;
     TutorialPage tutorialPage = TutorialPage::Hud;
     float pauseTime = 0;
-    float worldLift = 0;
     bool isTutorialTouched = false;
+    /// The run's height tags, which the page of the heads-up display stands for while it shows.
+    bool hasHiddenTags = false;
 };
 
 } // namespace jolvak

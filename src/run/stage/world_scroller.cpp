@@ -3,6 +3,7 @@
 #include "run/stage/run_score.h"
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
+#include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
 #include "ui/shake.h"
 
@@ -50,8 +51,19 @@ void WorldScroller::shake(const Action& heroMoves, const Action& backMoves) {
 void WorldScroller::corectionScreen() {
     for (Node* layer : std::initializer_list<Node*>{&layers.hero, &layers.back}) {
         layer->stopAllActions();
-        layer->setPosition({});
+        layer->setPosition(rest());
     }
+}
+
+Action WorldScroller::settle(Node& layer) const {
+    return act::call([this, &layer] { layer.setPosition(rest()); });
+}
+
+void WorldScroller::liftTo(float lift) {
+    // Moved, not placed: a shake that runs keeps its offset.
+    for (Node* layer : std::initializer_list<Node*>{&layers.back, &layers.hero, &layers.effects, &layers.heights})
+        layer->moveBy({0, lift - liftY});
+    liftY = lift;
 }
 
 bool WorldScroller::isChangingFloor() const {
@@ -65,9 +77,9 @@ void WorldScroller::beginFloorChange(float landingY) {
 void WorldScroller::completeFloorChange() {
     layers.back.changeFloorComplete();
     const Action upAndDown = jolt({{0, 10}, {0, -10}, {0, -10}, {0, 10}});
-    const Action settle = act::place({});
-    shake(act::sequence({jolt({{10, 0}, {-10, 0}, {-10, 0}, {10, 0}}), upAndDown, settle}),
-          act::sequence({jolt({{10, 0}, {-10, 0}, {10, 0}, {-10, 0}}), upAndDown, settle}));
+    // A tutorial page may lift the world while it shakes.
+    shake(act::sequence({jolt({{10, 0}, {-10, 0}, {-10, 0}, {10, 0}}), upAndDown, settle(layers.hero)}),
+          act::sequence({jolt({{10, 0}, {-10, 0}, {10, 0}, {-10, 0}}), upAndDown, settle(layers.back)}));
 }
 
 } // namespace jolvak

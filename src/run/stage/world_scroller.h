@@ -1,4 +1,5 @@
-// Moves the world past the hero, zooms it and shakes it, and knows which floor it shows.
+// Moves the world past the hero, zooms it, shakes it and lifts it, and knows which floor it shows. It alone places
+// the world's layers (the background, the hero's, the effects' and the heights'), so that a shake and a lift add up.
 #pragma once
 
 #include "run/rules/units.h"
@@ -31,10 +32,15 @@ public:
     /// Changes the scale by at most `step`.
     void zoomTo(float target, float step) { resetScaleScreen(approach(screenScale, target, step)); }
 
-    /// Runs the moves on the hero's layer and on the background.
+    /// Runs the moves on the hero's layer and on the background, from wherever they stand.
     void shake(const Action& heroMoves, const Action& backMoves);
-    /// Ends any shake, with both layers back at the origin.
+    /// Ends any shake, with both layers back at rest.
     void corectionScreen();
+
+    /// Where the world's layers rest: `lift` above where they stand in play. A shake that runs meanwhile goes on
+    /// around the new place.
+    void liftTo(float lift);
+    float lift() const { return liftY; }
 
     int floor() const { return floorNumber; }
     /// The height of the floor's ground. During a floor change it is the old floor's until the fall begins.
@@ -47,12 +53,16 @@ public:
 
 private:
     void resetScaleScreen(float newScale);
+    Vec2 rest() const { return {0, liftY}; }
+    /// Puts the layer back at rest when it runs, wherever the rest lies by then.
+    Action settle(Node& layer) const;
 
     const RunLayers& layers;
     RunScore& score;
     int floorNumber = 1;
     float baseY = kGroundY;
     float screenScale = kFullZoom;
+    float liftY = 0;
 };
 
 } // namespace jolvak

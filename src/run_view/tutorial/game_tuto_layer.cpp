@@ -5,6 +5,8 @@
 #include "run_view/hud/parts.h"
 #include "run_view/tutorial/tuto_pages.h"
 
+#include <algorithm>
+
 namespace jolvak {
 
 bool GameTutoLayer::init() {
@@ -31,7 +33,8 @@ float GameTutoLayer::liftToShow(TutorialPage shown, const Node& hero) const {
     constexpr float kMargin = 8;
     std::vector<Rect> parts;
     addInkedBoxes(hero, parts);
-    return liftAbove(parts, page(shown).messageBoxes(), kMargin);
+    const TutoPage& over = page(shown);
+    return std::max(liftAbove(parts, over.messageBoxes(), kMargin), liftBehind(parts, over.cardBoxes(), kMargin));
 }
 
 void GameTutoLayer::hide() {

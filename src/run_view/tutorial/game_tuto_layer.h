@@ -33,7 +33,8 @@ public:
     void placeFeverGauge(Vec2 position);
     /// Hides the pages and the layer.
     void hide();
-    /// How far the run's world must rise so that the message box of `shown` leaves the hero whole in sight.
+    /// How far the run's world must rise so that the message box of `shown` leaves the hero whole in sight, and so
+    /// that a card of it hides him whole or not at all.
     float liftToShow(TutorialPage shown, const Node& hero) const;
 
 private:

@@ -8,6 +8,7 @@
 namespace jolvak {
 namespace {
 
+constexpr int kCardZ = 0;
 constexpr int kMessageZ = 2;
 constexpr float kDemoStepTime = 1;
 
@@ -19,6 +20,26 @@ float liftAbove(std::span<const Rect> actors, std::span<const Rect> cover, float
         for (const Rect& part : cover)
             if (part.maxX() > actor.minX() && part.minX() < actor.maxX())
                 lift = std::max(lift, part.maxY() + margin - actor.minY());
+    return lift;
+}
+
+float liftBehind(std::span<const Rect> actors, std::span<const Rect> cards, float margin) {
+    if (actors.empty())
+        return 0;
+    Rect whole = actors.front();
+    for (const Rect& actor : actors) {
+        const Vec2 low{std::min(whole.minX(), actor.minX()), std::min(whole.minY(), actor.minY())};
+        const Vec2 high{std::max(whole.maxX(), actor.maxX()), std::max(whole.maxY(), actor.maxY())};
+        whole = Rect(low, Size(high.x - low.x, high.y - low.y));
+    }
+    float lift = 0;
+    for (const Rect& card : cards) {
+        const bool isAcross = card.minX() <= whole.minX() && card.maxX() >= whole.maxX();
+        const bool isPartlyBehind = whole.maxY() > card.minY() && whole.minY() < card.minY() + margin;
+        const bool fits = whole.size.height + 2 * margin <= card.size.height;
+        if (isAcross && isPartlyBehind && fits)
+            lift = std::max(lift, card.minY() + margin - whole.minY());
+    }
     return lift;
 }
 
@@ -50,6 +71,21 @@ std::vector<Rect> TutoPage::messageBoxes() const {
         if (part->isVisible() && part->getParent()->isVisible())
             boxes.push_back(inkedBox(*part));
     return boxes;
+}
+
+std::vector<Rect> TutoPage::cardBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* card : cards)
+        if (card->isVisible())
+            boxes.push_back(inkedBox(*card));
+    return boxes;
+}
+
+Sprite* TutoPage::addCard(std::string_view frameName, bool isShown) {
+    Sprite* card = addPicture(this, frameName, winCentre(), kCardZ);
+    card->setVisible(isShown);
+    cards.push_back(card);
+    return card;
 }
 
 Node* TutoPage::addMessage(std::string_view text) {

@@ -12,6 +12,9 @@ namespace jolvak {
 /// How far `actors` must rise together so that each keeps `margin` above the parts of `cover` that share its
 /// columns; 0 when they are clear already.
 float liftAbove(std::span<const engine::Rect> actors, std::span<const engine::Rect> cover, float margin);
+/// How far `actors` must rise together so that a card that they reach into hides them whole, `margin` inside its
+/// edges; 0 when each card hides them whole or not at all, or is too small to hide them.
+float liftBehind(std::span<const engine::Rect> actors, std::span<const engine::Rect> cards, float margin);
 
 class StrokeString;
 
@@ -24,6 +27,8 @@ public:
     void showNextPhase();
     /// On the screen, the shown parts of the message box: the guide and her balloon.
     std::vector<engine::Rect> messageBoxes() const;
+    /// On the screen, the shown pictures that fill the middle of the page and hide the run behind them.
+    std::vector<engine::Rect> cardBoxes() const;
 
 protected:
     enum class Demo { Unchanged, Restart, Stop };
@@ -46,6 +51,8 @@ protected:
         return prop;
     }
     Sprite* addProp(std::string_view frameName, Vec2 offset, int z = kPropZ);
+    /// A picture at the window's centre, under the page's other parts.
+    Sprite* addCard(std::string_view frameName, bool isShown);
 
     /// Raises `actors` until the message box hides none of them, also `drop` below where they stand now, and moves
     /// them left where they would reach the run's height tags at the right edge; the demonstration's places move with
@@ -66,6 +73,7 @@ private:
     int nextPhase = 1;
     StrokeString* message = nullptr;
     std::vector<Node*> messageParts;
+    std::vector<Node*> cards;
     Vec2 stageShift;
     float handTimer = 0;
     std::size_t handStep = 0;

@@ -136,7 +136,7 @@ void Tuto_Page1::addNote(int number, Vec2 corner, Vec2 position) {
 }
 
 bool Tuto_Page2::init() {
-    Node* backdrop = addProp("tutorial_page_00.png", {}, 0);
+    Node* backdrop = addCard("tutorial_page_00.png", false);
     addMessage(" 点击画面卓巴会跳");
     Node* plate = addProp(plainPlate(), {0, -100});
     zone = addProp(MagicZoneSprite::create(kHero), {0, -100});
@@ -168,7 +168,7 @@ std::size_t Tuto_Page2::showDemoStep(std::size_t step) {
 }
 
 bool Tuto_Page3::init() {
-    Node* plates = addProp("tutorial_page_03_01.png", {}, 0);
+    Node* plates = addCard("tutorial_page_03_01.png", false);
     addMessage(" 下个踏板是超级模式踏板。");
     phases = {
         {.text = " 但是要出现完成判定。"},
@@ -178,7 +178,7 @@ bool Tuto_Page3::init() {
 }
 
 bool Tuto_Page3_1::init() {
-    Node* sights = addProp("tutorial_page_06_01.png", {}, 0);
+    Node* sights = addCard("tutorial_page_06_01.png", false);
     Node* messageBox = addMessage(kSuperModeText);
     Node* timer = addChild(halfSpent(HUD_FeverIronSprite::create()), kPropZ);
     phases = {
@@ -233,18 +233,18 @@ std::size_t Tuto_Page4::showDemoStep(std::size_t step) {
 }
 
 bool Tuto_Page5::init() {
-    addPicture(this, "tutorial_page_09_01.png", winCentre());
+    addCard("tutorial_page_09_01.png", true);
     return true;
 }
 
 bool Tuto_Page6::init() {
-    addPicture(this, "tutorial_page_10_01.png", winCentre());
+    addCard("tutorial_page_10_01.png", true);
     return true;
 }
 
 bool Tuto_Page7::init() {
-    Node* traps = addPicture(this, "tutorial_page_11_01.png", winCentre());
-    Node* remedies = addProp("tutorial_page_11_02.png", {}, 0);
+    Node* traps = addCard("tutorial_page_11_01.png", true);
+    Node* remedies = addCard("tutorial_page_11_02.png", false);
     phases = {{.shows = {remedies}, .hides = {traps}}};
     return true;
 }

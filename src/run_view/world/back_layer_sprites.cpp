@@ -64,12 +64,28 @@ std::optional<Band> BackLayerSprite::solidRows() const {
     return Band{toParent.apply({0, solid->low}).y, toParent.apply({0, solid->high}).y};
 }
 
+void BackLayerSprite::drawFooting(engine::Renderer& renderer, const engine::DrawState& state,
+                                  const engine::Affine& toParent) const {
+    const engine::SpriteFrame* frame = getDisplayFrame();
+    const float width = frame->getOriginalSize().width;
+    const float depth = footing / toParent.d + solid->low;
+    // The middle of the lowest solid row, so that filtering takes nothing of the rows beside it. The picture is
+    // drawn after it, over what of the footing lies in its own rows.
+    frame->drawPart(renderer, state, getBlend(), Rect(0, solid->low + 0.25f, width, 0.5f),
+                    Rect(0, solid->low - depth, width, depth));
+}
+
 void BackLayerSprite::draw(engine::Renderer& renderer, const engine::DrawState& state) {
     const engine::SpriteFrame* frame = getDisplayFrame();
     const engine::Affine toParent = nodeToParent();
     // Scenery is never turned, so a band of the parent is a band of the picture.
-    if (!frame || (shown.low == -Band::kEndless && shown.high == Band::kEndless) || toParent.b != 0 ||
-        toParent.c != 0 || toParent.d <= 0) {
+    if (!frame || toParent.b != 0 || toParent.c != 0 || toParent.d <= 0) {
+        Sprite::draw(renderer, state);
+        return;
+    }
+    if (footingDepth() > 0 && shown.low < toParent.apply({0, solid->low}).y)
+        drawFooting(renderer, state, toParent);
+    if (shown.low == -Band::kEndless && shown.high == Band::kEndless) {
         Sprite::draw(renderer, state);
         return;
     }

@@ -28,13 +28,21 @@ public:
     void showOnly(Band band) { shown = band; }
     void showAll() { shown = {}; }
     Band shownBand() const { return shown; }
+    /// Of the ground: draws its lowest solid row on down, `depth` of the parent below the picture, so that a world
+    /// lifted over its ground line shows more ground, not what lies behind it.
+    void reachDown(float depth) { footing = depth; }
+    /// How far the ground reaches below its picture.
+    float footingDepth() const { return solid ? footing : 0; }
 
 protected:
     bool initLayer(int number, int stageSet, int floor);
     void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
+    void drawFooting(engine::Renderer& renderer, const engine::DrawState& state, const engine::Affine& toParent) const;
+
     Band shown;
+    float footing = 0;
     /// In the picture's units, of the ground alone.
     std::optional<Band> solid;
 };

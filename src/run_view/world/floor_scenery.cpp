@@ -90,6 +90,11 @@ void FloorScenery::groundTiles() {
     forEachTile([](Sprite& tile, float) { tile.setPositionY(0); });
 }
 
+void FloorScenery::reachDown(float depth) {
+    for (BackLayerSprite* tile : tiles[0])
+        tile->reachDown(depth);
+}
+
 void FloorScenery::groundSkies() {
     layer6->setPositionY(0);
     layer5->setPositionY(0);
@@ -117,7 +122,7 @@ std::optional<FloorScenery::GroundCover> FloorScenery::groundCover(float windowB
     float top = Band::kEndless;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::optional<Band> rows = tiles[0][i]->solidRows();
-        if (!rows || rows->low > windowBottom)
+        if (!rows || rows->low - tiles[0][i]->footingDepth() > windowBottom)
             return std::nullopt;
         boxes[i] = tiles[0][i]->pictureBox();
         top = std::min(top, rows->high);

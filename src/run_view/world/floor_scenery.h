@@ -35,6 +35,8 @@ public:
     /// The whole floor as one picture, but the sky stays in the window: the next one fades in over it.
     void slide(float dy);
     void groundTiles();
+    /// The ground goes on down by `depth`, past the foot of its picture.
+    void reachDown(float depth);
     void groundSkies();
 
     void fadeIn();

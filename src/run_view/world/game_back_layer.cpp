@@ -50,6 +50,7 @@ void GameBackLayer::initBatchNodes() {
 void GameBackLayer::initSprites() {
     const int floor = startingFloor(*DAO::getInstance()->getGameData());
     scenery = FloorScenery(*backBatch, stageSet, floor, {engine::winCentre().x, 0});
+    reachBelowTheWindow(scenery);
 
     dimScreen = addChildAt(Sprite::create("Images/game_ui_popup_screen.png"), engine::winCentre(), 6);
     // It is zoomed out with the world, to 0.7, and must still cover the window.
@@ -200,6 +201,13 @@ void GameBackLayer::changeFloorComplete() {
     nextScenery.reset();
     scenery.groundSkies();
     scenery.groundTiles();
+    reachBelowTheWindow(scenery);
+}
+
+void GameBackLayer::reachBelowTheWindow(FloorScenery& floor) {
+    // However far the world is lifted and zoomed out. Only the floor that stands has nothing of its own below it: the
+    // one that comes down during a change still has this one there.
+    floor.reachDown(2 * engine::winSize().height);
 }
 
 } // namespace jolvak

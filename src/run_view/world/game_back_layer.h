@@ -81,6 +81,7 @@ private:
     void removePassedPlates();
     void leavePursuerBehind(float dx);
     void hideCoveredScenery();
+    static void reachBelowTheWindow(FloorScenery& floor);
 
     int stageSet = 1;
     SpriteBatchNode* backBatch = nullptr;

@@ -1,9 +1,13 @@
 #include "state/util/text.h"
 
+#include "engine/utf8.h"
+#include "state/util/text_ink.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace jolvak {
 
@@ -28,33 +32,6 @@ std::string fillNumber(std::string_view text, int value) {
     return result;
 }
 
-std::optional<std::u32string> codePointsOf(std::string_view text) {
-    std::u32string points;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size())
-            return std::nullopt;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next >> 6) != 0x2)
-                return std::nullopt;
-            point = point << 6 | (next & 0x3F);
-        }
-        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kShortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return std::nullopt;
-        points.push_back(point);
-        at += length;
-    }
-    return points;
-}
-
 bool isBlankCharacter(char32_t character) {
     // Symbols by their category that put no ink down: the Braille cell with no dot raised.
     constexpr char32_t kBlankSymbols[] = {0x2800};
@@ -70,14 +47,40 @@ bool isDirectionControl(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL);
 }
 
+NameCharacter nameCharacterOf(char32_t character) {
+    const Ink ink = inkOf(character);
+    const auto point = static_cast<UChar32>(character);
+    // A blank is a gap only where the font gives it a width and Unicode calls it a space; any other glyph that the
+    // font draws empty, or a blank that it draws with ink, would look like something else.
+    if (isBlankCharacter(character))
+        return ink == Ink::Blank && u_charType(point) == U_SPACE_SEPARATOR ? NameCharacter::Blank
+                                                                           : NameCharacter::Hidden;
+    const bool isMark = (U_GET_GC_MASK(point) & U_GC_M_MASK) != 0;
+    switch (ink) {
+    case Ink::Spacing: return isMark ? NameCharacter::Mark : NameCharacter::Shown;
+    case Ink::Attaching: return NameCharacter::Mark;
+    case Ink::None:
+    case Ink::Blank: return NameCharacter::Hidden;
+    }
+    return NameCharacter::Hidden;
+}
+
 NameFault faultOfName(std::string_view name) {
-    const std::optional<std::u32string> characters = codePointsOf(name);
+    const std::optional<std::u32string> characters = engine::utf8::decodeStrictly(name);
     if (!characters)
         return NameFault::Malformed;
-    if (std::ranges::all_of(*characters, isBlankCharacter))
+    std::vector<NameCharacter> kinds(characters->size());
+    std::ranges::transform(*characters, kinds.begin(), nameCharacterOf);
+    if (std::ranges::find(kinds, NameCharacter::Shown) == kinds.end())
         return NameFault::Blank;
     if (std::ranges::any_of(*characters, isDirectionControl))
         return NameFault::TurnsDirection;
+    // One mark on each character that shows: a second one would be drawn over the first.
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == NameCharacter::Hidden ||
+            (kinds[i] == NameCharacter::Mark && (i == 0 || kinds[i - 1] != NameCharacter::Shown)))
+            return NameFault::NotDrawn;
+    }
     return NameFault::None;
 }
 

@@ -1,7 +1,6 @@
 // Numbers to text and back, and the characters of a text.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,6 @@ int toInt(std::string_view text);
 /// Puts a number in place of the "%d" of a catalogue text. Any other percent sign stays.
 std::string fillNumber(std::string_view text, int value);
 
-/// The characters of a UTF-8 text, or nothing when it is not well-formed: an overlong form, a surrogate, a cut end.
-std::optional<std::u32string> codePointsOf(std::string_view text);
-
 /// A character that puts no ink on the screen, by Unicode's data: a space of any width, a line break, a control, a
 /// format character, a code point that a font may ignore or that has no character, or a symbol drawn blank.
 bool isBlankCharacter(char32_t character);
@@ -25,12 +21,22 @@ bool isBlankCharacter(char32_t character);
 /// A character that changes the direction in which the text around it reads.
 bool isDirectionControl(char32_t character);
 
+/// What a character may be in a name, by what the game's font draws of it and what Unicode says of it.
+enum class NameCharacter {
+    Shown,  ///< drawn with ink and a width of its own
+    Mark,   ///< drawn with ink over the character before it
+    Blank,  ///< a space between words, drawn as a gap
+    Hidden, ///< drawn as nothing, or as something that Unicode says is not there
+};
+NameCharacter nameCharacterOf(char32_t character);
+
 /// Why a text would not stand as a name of its own where other players see it.
 enum class NameFault {
     None,
     Malformed,      ///< not well-formed UTF-8
-    Blank,          ///< no character of it shows, or it has none
+    Blank,          ///< no character of it shows on its own, or it has none
     TurnsDirection, ///< it can read as another name, written backwards
+    NotDrawn,       ///< a character of it is hidden, or a mark stands on no character that shows
 };
 NameFault faultOfName(std::string_view name);
 

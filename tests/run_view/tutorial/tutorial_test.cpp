@@ -1,9 +1,14 @@
 #include "run/game_command_layer.h"
+#include "run/rules/units.h"
 #include "run/run_parts.h"
+#include "run_view/effects/game_effect_layer.h"
+#include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/fever_gauge.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
+#include "run_view/hud/height/height_label.h"
 #include "run_view/hud/parts.h"
+#include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/plate_sprite.h"
 #include "tests/support/run_game.h"
@@ -201,10 +206,60 @@ std::string coveringParts(const rig::RunGame& game, const TutoPage& shown) {
     return found;
 }
 
+/// Names the cards of the page that hide a part of the run's hero but not all of him.
+std::string halfHidingCards(const rig::RunGame& game, const TutoPage& shown) {
+    std::vector<Rect> hero;
+    addInkedBoxes(game.layers().figure(), hero);
+    std::string found;
+    for (const Ref<Node>& part : shown.getChildren()) {
+        if (!part->isVisible() || !isIllustration(*part))
+            continue;
+        const Rect card = inkedBox(*part);
+        const auto inside = [&](const Rect& box) {
+            return box.minX() >= card.minX() && box.maxX() <= card.maxX() && box.minY() >= card.minY() &&
+                   box.maxY() <= card.maxY();
+        };
+        const auto apart = [&](const Rect& box) { return box.intersection(card).isEmpty(); };
+        for (const Rect& box : hero)
+            if (!std::ranges::all_of(hero, inside) && !std::ranges::all_of(hero, apart))
+                found += fmt::format(" the card from ({}, {}) to ({}, {}) and a part from ({}, {}) to ({}, {});",
+                                     card.minX(), card.minY(), card.maxX(), card.maxY(), box.minX(), box.minY(),
+                                     box.maxX(), box.maxY());
+    }
+    return found;
+}
+
+/// How many height tags can be seen, the page's copy among them.
+int shownTags(const rig::RunGame& game) {
+    int count = 0;
+    game.find([&](Node& node) {
+        count += dynamic_cast<const HeightLabel*>(&node) && node.getOpacity() > 0 ? 1 : 0;
+        return false;
+    });
+    return count;
+}
+
+/// Where each of the world's layers stands, by name.
+std::vector<std::pair<std::string_view, Vec2>> worldPlaces(const RunLayers& layers) {
+    return {{"back", layers.back.getPosition()},
+            {"hero", layers.hero.getPosition()},
+            {"effects", layers.effects.getPosition()},
+            {"heights", layers.heights.getPosition()}};
+}
+
+/// Names the world's layers that stand away from where a run with no page leaves them.
+std::string displacedLayers(const RunLayers& layers) {
+    std::string found;
+    for (const auto& [name, place] : worldPlaces(layers))
+        if (place != Vec2{})
+            found += fmt::format(" {} at ({}, {});", name, place.x, place.y);
+    return found;
+}
+
 /// Each step as the run shows it, turned through the run's own flow.
 class TutorialRun : public testing::Test {
 protected:
-    explicit TutorialRun(float width = 960) : game({.window = {width, 640}}) {
+    explicit TutorialRun(float width = 960, bool isDrawn = false) : game({.window = {width, 640}, .pixels = isDrawn}) {
         game.start({}, rig::Game::Player::New);
         game.runScene().gameCommandLayer->unscheduleAll();
         game.layers().tutorial.placeFeverGauge(game.layers().hud.feverNomalSprite->getPosition());
@@ -246,11 +301,73 @@ TEST_P(TutorialSteps, NoPartOfAnyPhaseLiesOnTheRunsHeroOrHisTagsAndTheWorldComes
                 if (which != Hud && !showsIllustration(page(which))) {
                     EXPECT_EQ(coveringParts(game, page(which)), "") << name << " phase " << phase;
                 }
+                EXPECT_EQ(halfHidingCards(game, page(which)), "") << name << " phase " << phase;
             }
             turn();
         }
         EXPECT_FALSE(page(which).isVisible()) << name;
         EXPECT_EQ(inkedBox(game.layers().figure()).origin, standing) << name;
+    }
+}
+
+TEST_P(TutorialSteps, TheHudsPageAndTheCountdownAfterItShowOneHeightTag) {
+    open(Hud);
+    game.run(1);
+    EXPECT_EQ(shownTags(game), 1) << "the page's copy";
+    turn();
+    EXPECT_EQ(game.state(), GameState::Countdown);
+    game.run(1);
+    EXPECT_EQ(shownTags(game), 1) << "the run's own";
+}
+
+TEST_P(TutorialSteps, APageOpenedWhileTheNewFloorShakesLeavesTheWorldAtRestWhenItCloses) {
+    WorldScroller& world = game.parts().stage.world;
+    world.beginFloorChange(kGroundY + kFloorHeight);
+    world.completeFloorChange();
+    open(SuperPlates);
+    // Nothing shakes the effects.
+    const Vec2 lifted = game.layers().effects.getPosition();
+    ASSERT_GT(lifted.y, 0) << "the page lifts the world clear of its box";
+    game.run(1);
+    EXPECT_EQ(game.layers().back.numberOfRunningActions(), 0) << "the shake is over";
+    for (const auto& [name, place] : worldPlaces(game.layers()))
+        EXPECT_EQ(place, lifted) << name << " shares the page's lift";
+    for (int phase = 0; phase <= 2; ++phase)
+        turn();
+    EXPECT_FALSE(page(SuperPlates).isVisible());
+    EXPECT_EQ(displacedLayers(game.layers()), "");
+}
+
+/// The ground's shading changes a colour by a few steps over the rows of the test.
+bool isNear(Color3 one, Color3 other) {
+    constexpr int kShading = 6;
+    return std::abs(one.r - other.r) <= kShading && std::abs(one.g - other.g) <= kShading &&
+           std::abs(one.b - other.b) <= kShading;
+}
+
+/// Drawn, on both widths.
+class TutorialGround : public testing::WithParamInterface<float>, public TutorialRun {
+protected:
+    TutorialGround() : TutorialRun(GetParam(), true) {}
+};
+
+TEST_P(TutorialGround, AWorldLiftedOverAMessageShowsItsGroundDownToTheWindowsEdge) {
+    // Under the message's balloon, and as far above the edge as the lift shows of what lies below the ground.
+    constexpr int kBottom = 639;
+    constexpr int kAbove = 30;
+    const int width = static_cast<int>(GetParam());
+    for (const TutorialPage which : {Timing, SuperPlates, RedMode, BlueMode, GreenMode, CoinFever}) {
+        open(which);
+        game.run(0.2f);
+        ASSERT_GT(game.layers().back.getPositionY(), 0);
+        for (const int x : {width / 2, width * 7 / 10}) {
+            const Color3 edge = game.pixelAt(x, kBottom);
+            const Color3 ground = game.pixelAt(x, kBottom - kAbove);
+            EXPECT_TRUE(isNear(edge, ground)) << static_cast<int>(which) << " at x = " << x << ": "
+                                              << fmt::format("#{:02x}{:02x}{:02x}", edge.r, edge.g, edge.b);
+        }
+        game.layers().tutorial.hide();
+        game.parts().stage.world.liftTo(0);
     }
 }
 
@@ -276,6 +393,8 @@ TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
                 if (!layer.isVisible() || !shown.isVisible())
                     continue;
                 met.insert(which);
+                if (const std::string found = halfHidingCards(game, shown); !found.empty() && faults.empty())
+                    faults = fmt::format("{}:{}", name, found);
                 if (which == Hud || showsIllustration(shown))
                     continue;
                 if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
@@ -289,6 +408,23 @@ TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
     EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
 }
 
+TEST_P(TutorialInPlay, APageThatOpensAsTheNewFloorShakesLeavesTheWorldWhereItWas) {
+    const WorldScroller& world = game.parts().stage.world;
+    const RunLayers layers = game.layers();
+    game.bot.playUntil("play", [&] { return game.state() == GameState::Playing && game.move() == MoveState::Ready; });
+    game.setNextPlate(PlateOption::FloorSpring);
+    game.bot.playUntil("the floor change", [&] { return world.isChangingFloor(); });
+    game.bot.playUntil("the landing on the next floor", [&] { return !world.isChangingFloor(); });
+    game.setNextPlate(PlateOption::RedMode);
+    game.bot.playUntil(
+        "the super plates' page", [&] { return layers.tutorial.page(SuperPlates).isVisible(); }, 2);
+    EXPECT_GT(layers.back.numberOfRunningActions(), 0) << "the page opens while the world shakes";
+    game.bot.playUntil("the page's end", [&] { return !layers.tutorial.isVisible(); });
+    game.bot.play(1);
+    EXPECT_EQ(displacedLayers(layers), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialGround, testing::Values(960.f, 1137.f));
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialSteps, testing::Values(960.f, 1137.f));
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialInPlay, testing::Values(960.f, 1137.f));
 
