@@ -11,7 +11,7 @@ void measureRedMode();
 void measureManyRuns();
 /// The local store while another process holds its file.
 void measureStore();
-/// The server program while thousands of connections stall it, and players sign in beside them.
+/// The server program while thousands of connections stall it or flood it, and players sign in beside them.
 void measureServer();
 /// The game as ./play starts it, in a window on a virtual display.
 void measureProcess();
