@@ -294,9 +294,7 @@ void openTreasureBox(Call& call) {
 bool runUses(const Account& account, int runItem) {
     if (runItem == item::RelayAmulet)
         return owned(account, item::Heroes).size() > 1;
-    return std::ranges::none_of(kReplacements, [&](const Replacement& row) {
-        return row.plain == runItem && row.strengthened == account.count(item::StrongItemSlot);
-    });
+    return !item::isReplacedBy(runItem, account.count(item::StrongItemSlot));
 }
 
 /// A run that was left without a result is given up by the next. A hero's trial sends no result, so it opens none.

@@ -21,8 +21,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <iostream>
-#include <thread>
 
 namespace jolvak {
 namespace {
@@ -514,73 +512,54 @@ TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFi
 }
 
 TEST_F(BusyStore, TheStartOnAHeldFileWaitsForItOnceInItsFrame) {
-    using Clock = std::chrono::steady_clock;
-    // What the loading scene does in one frame once it stops waiting for the file; the best of three, since a busy
-    // machine only makes it longer.
-    const auto start = [] {
-        Clock::duration shortest = Clock::duration::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            rig::forgetState();
-            JolvakSQL::getInstance();
-            const Clock::time_point begin = Clock::now();
-            JolvakSQL::getInstance()->selectMyInfoArray();
-            PendingPurchases::getInstance();
-            shortest = std::min(shortest, Clock::now() - begin);
-        }
-        return shortest;
-    };
-    const Clock::duration free = start();
+    setItemCount(item::MaxSingleScore, 900);
     const rig::StoreHolder holder(file);
-    const Clock::duration held = start();
-    EXPECT_TRUE(JolvakSQL::getInstance()->wasHeld());
-    // One wait for the lock, and not one for each table.
-    EXPECT_LT(held - free, 2 * JolvakSQL::kLockWait);
-    std::cout << "the start took " << std::chrono::duration<double, std::milli>(free).count() << " ms, and "
-              << std::chrono::duration<double, std::milli>(held).count() << " ms with the file held\n";
+    rig::forgetState();
+    ASSERT_TRUE(JolvakSQL::getInstance()->wasHeld());
+    // What the loading scene does in one frame once it stops waiting for the file.
+    const int waitsBefore = Database::busyFailures();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+    PendingPurchases::getInstance();
+    EXPECT_EQ(Database::busyFailures() - waitsBefore, 1) << "one wait for the lock, and not one for each table";
+    EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
+    EXPECT_GT(inventory().count(item::PlayHero), 0);
 }
 
-TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsRelease) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16'667);
+TEST_F(BusyStore, AFileHeldFifteenSecondsWaitsOnceAFrameAtMostAndGetsItsRowsSoonAfterItsRelease) {
     PendingPurchases::getInstance();
     std::optional<rig::StoreHolder> holder(std::in_place, file);
-    // Frames in step with the wall clock, each with a change to store.
-    Clock::duration longest{};
     int frame = 0;
+    int busiestFrame = 0;
     std::size_t purchases = 0;
     int lastCoins = 0;
+    // Each frame with a change to store.
     const auto playFrame = [&] {
-        const Clock::time_point start = Clock::now();
+        const int waitsBefore = Database::busyFailures();
         if (++frame % 20 == 0)
             setItemCount(item::Coins, lastCoins = frame);
         if (frame % 300 == 0)
             purchases += PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
         step();
-        const Clock::duration took = Clock::now() - start;
-        longest = std::max(longest, took);
-        std::this_thread::sleep_for(kFrame - std::min<Clock::duration>(took, kFrame));
+        busiestFrame = std::max(busiestFrame, Database::busyFailures() - waitsBefore);
     };
-    const Clock::time_point held = Clock::now();
-    while (Clock::now() - held < std::chrono::seconds(15))
+    const int framesHeld = static_cast<int>(15 / kFrameTime);
+    while (frame < framesHeld)
         playFrame();
     EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "held all along";
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    EXPECT_EQ(busiestFrame, 1) << "no frame waits for the file twice";
+
     holder.reset();
-    const Clock::time_point released = Clock::now();
+    const int released = frame;
     while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
             PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
-           Clock::now() - released < std::chrono::seconds(5))
+           frame - released < framesHeld)
         playFrame();
-    const auto storedAfter = Clock::now() - released;
-
-    EXPECT_LT(longest, std::chrono::milliseconds(50));
-    EXPECT_LT(storedAfter, std::chrono::seconds(2));
+    EXPECT_LE((frame - released) * kFrameTime, JolvakSQL::kRetryPause + 2 * kFrameTime) << "stored at the next try";
     EXPECT_GE(purchases, 2u);
     restart();
     EXPECT_EQ(inventory().count(item::Coins), lastCoins);
     EXPECT_EQ(PendingPurchases::getInstance().all().size(), purchases);
-    std::cout << "longest frame " << std::chrono::duration<double, std::milli>(longest).count() << " ms; stored "
-              << std::chrono::duration<double, std::milli>(storedAfter).count() << " ms after the release\n";
 }
 
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {
