@@ -12,11 +12,11 @@
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/stage.h"
 #include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -333,38 +333,24 @@ TEST_F(LocalStore, AKillWhileTheJournalIsWrittenLeavesTheOldOneWhole) {
     }
 }
 
-/// A file system of 2 MB of its own, which a test can fill. It needs the right to mount one.
+/// A file system of 2 MB of its own, which a test can fill or make read-only.
 class FullDisk : public LocalStore {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(mountPoint);
-        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=2m") != 0)
-            GTEST_SKIP() << "cannot mount a file system here: " << std::strerror(errno);
-        isMounted = true;
-        std::filesystem::copy_file(file, mountPoint / "jolvak.sql");
-        engine::files::setWritableDirectory(mountPoint);
+        disk.emplace(std::filesystem::path(), 2);
+        if (!disk->isMounted())
+            GTEST_SKIP() << disk->whyNot;
+        std::filesystem::copy_file(file, disk->path() / "jolvak.sql");
     }
     void TearDown() override {
         rig::forgetState();
-        engine::files::setWritableDirectory(state.folder.path());
-        if (isMounted)
-            ::umount2(mountPoint.c_str(), MNT_DETACH);
+        disk.reset();
     }
 
-    /// Leaves `spare` bytes free.
-    void fill(std::size_t spare) {
-        const std::filesystem::path filler = mountPoint / "filler";
-        std::FILE* stream = std::fopen(filler.c_str(), "w");
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), stream) == block.size() && std::fflush(stream) == 0) {
-        }
-        std::fclose(stream);
-        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - spare);
-    }
-    void makeRoom() { std::filesystem::remove(mountPoint / "filler"); }
+    void fill(std::size_t spare) { disk->fill(spare); }
+    void makeRoom() { disk->makeRoom(); }
 
-    const std::filesystem::path mountPoint = state.folder.path() / "small disk";
-    bool isMounted = false;
+    std::optional<rig::SmallDisk> disk;
 };
 
 TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
@@ -392,12 +378,9 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
 }
 
 TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
-    const auto remount = [&](unsigned long readOnly) {
-        return ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | readOnly, "size=2m") == 0;
-    };
     state.restart();
     ASSERT_TRUE(PendingPurchases::getInstance().add({301, "before"}));
-    ASSERT_TRUE(remount(MS_RDONLY)) << std::strerror(errno);
+    disk->setReadOnly(true);
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "before"}));
     EXPECT_EQ(store_notices::take(), std::nullopt) << "both are whole, and nothing is lost";
@@ -405,7 +388,7 @@ TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
     ASSERT_TRUE(PendingPurchases::getInstance().add({302, "while read-only"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
-    ASSERT_TRUE(remount(0)) << std::strerror(errno);
+    disk->setReadOnly(false);
     const std::vector<StorePurchase> both = {{301, "before"}, {302, "while read-only"}};
     EXPECT_EQ(PendingPurchases::getInstance().all(), both);
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
