@@ -2,7 +2,7 @@
 #include "bench/allocations.h"
 #include "bench/report.h"
 #include "engine/internal/renderer.h"
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "tests/support/stage.h"
 
 #include <benchmark/benchmark.h>

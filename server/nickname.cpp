@@ -1,6 +1,6 @@
 #include "server/nickname.h"
 
-#include "engine/utf8.h"
+#include "engine/text/utf8.h"
 #include "server/cipher.h"
 #include "state/util/text.h"
 #include "state/util/text_ink.h"

@@ -1,9 +1,9 @@
 #include "engine/internal/font.h"
 
-#include "engine/files.h"
-#include "engine/line_breaking.h"
-#include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/utf8.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>

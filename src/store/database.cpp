@@ -1,6 +1,6 @@
 #include "store/database.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #include "store/jolvak_sql.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "state/brisk.h"
 #include "state/inventory.h"
 #include "state/setting_keys.h"

@@ -1,6 +1,6 @@
 #include "store/retry_later.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "engine/internal/font.h"
 #include "engine/internal/occlusion.h"
 #include "engine/internal/renderer.h"
-#include "engine/label_outline.h"
-#include "engine/particle_system.h"
-#include "engine/progress_bar.h"
-#include "engine/render_texture.h"
-#include "engine/scale9_sprite.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/progress_bar.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/pictures/render_texture.h"
+#include "engine/text/label_outline.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>

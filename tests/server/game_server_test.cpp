@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "server/database.h"
 #include "server/nickname.h"
 #include "store/content/tables.h"

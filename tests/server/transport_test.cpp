@@ -1,5 +1,5 @@
-#include "engine/clock.h"
-#include "engine/http_client.h"
+#include "engine/base/clock.h"
+#include "engine/platform/http_client.h"
 #include "server/http_listener.h"
 #include "tests/support/game.h"
 #include "tests/support/siege.h"

@@ -1,6 +1,6 @@
 #include "state/util/text.h"
 
-#include "engine/utf8.h"
+#include "engine/text/utf8.h"
 #include "state/util/text_ink.h"
 
 #include <unicode/uchar.h>
