@@ -604,15 +604,16 @@ bool HttpListener::Server::makeRoom(const Holder& holder, std::shared_ptr<Connec
 
 std::shared_ptr<HttpListener::Server::Connection>
 HttpListener::Server::firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds) {
-    // The newcomer's holder gives way first only when, with it, it holds more than any other.
-    if (newcomer && (bySize.empty() || newcomerHolds > bySize.begin()->first)) {
-        if (const auto own = holdings.find(*newcomer); own != holdings.end())
-            if (std::shared_ptr<Connection> idle = firstToGo(own->second))
-                return idle;
-    }
-    for (const auto& [size, holder] : bySize)
+    // Only a holder that holds as many as the newcomer's would gives way, and the newcomer's own last, so that no
+    // address is cut off for another that would then hold more; when none can, the newcomer is refused.
+    for (const auto& [size, holder] : bySize) {
+        if (size < newcomerHolds)
+            break;
         if (std::shared_ptr<Connection> idle = firstToGo(holdings.at(holder)))
             return idle;
+    }
+    if (const auto own = newcomer ? holdings.find(*newcomer) : holdings.end(); own != holdings.end())
+        return firstToGo(own->second);
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -195,6 +196,35 @@ TEST(Transport, PastItsBoundTheAddressThatHoldsTheMostGivesWay) {
     answering.join();
     EXPECT_THAT(answered->reply, testing::StartsWith("HTTP/1.1 200")) << "the one being answered stays";
     EXPECT_THAT(answered->reply, testing::EndsWith("answered"));
+}
+
+TEST(Transport, PastItsBoundNoAddressGivesWayToOneThatWouldHoldMoreThanIt) {
+    std::atomic<int> entered = 0;
+    std::promise<void> bothEntered, release;
+    const std::shared_future<void> released = release.get_future().share();
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, auto) {
+                                            if (++entered == 2)
+                                                bothEntered.set_value();
+                                            released.wait();
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.openConnections = 4});
+    std::array<std::optional<Answer>, 2> answers;
+    std::vector<std::thread> answering;
+    for (std::optional<Answer>& answer : answers)
+        answering.emplace_back([&] { answer = post(listener.port(), "127.0.0.7", "data=x"); });
+    bothEntered.get_future().wait();
+    // .7 holds two that are being answered, .8 and .9 one idle each: a third of .7's would leave it the most.
+    std::vector<RawClient> idle;
+    for (const char* from : {"127.0.0.8", "127.0.0.9", "127.0.0.7"})
+        idle.emplace_back(from, listener.port());
+    EXPECT_THAT(closedOnce(idle, 1), testing::ElementsAre(false, false, true));
+    release.set_value();
+    for (std::thread& thread : answering)
+        thread.join();
+    for (const std::optional<Answer>& answer : answers)
+        EXPECT_THAT(answer->reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
