@@ -103,7 +103,7 @@ private:
         Usable,
         Busy,     ///< another process held it for longer than the wait
         Refusing, ///< refused a write for want of room or of the right to write
-        Unusable, ///< cannot be opened or written, and not because it is held
+        Unusable, ///< cannot be opened or used, and neither because it is held nor for want of room or right
     };
 
     void beginBatch();
