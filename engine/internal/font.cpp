@@ -37,22 +37,9 @@ Library& library() {
     return instance;
 }
 
-/// A letter and its marks as the one character that the font has for them, where Unicode has one: with no shaping,
-/// that is the only way to draw them as the font means them.
-std::u32string composed(std::u32string characters) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
-                                                                  static_cast<int32_t>(characters.size()));
-    if (U_FAILURE(status) || composing->isNormalized(text, status))
-        return characters;
-    const icu::UnicodeString normal = composing->normalize(text, status);
-    if (U_FAILURE(status))
-        return characters;
-    characters.resize(static_cast<std::size_t>(normal.countChar32()));
-    UErrorCode converted = U_ZERO_ERROR;
-    normal.toUTF32(reinterpret_cast<UChar32*>(characters.data()), static_cast<int32_t>(characters.size()), converted);
-    return characters;
+icu::UnicodeString unicodeOf(std::u32string_view characters) {
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                         static_cast<int32_t>(characters.size()));
 }
 
 } // namespace
@@ -110,6 +97,33 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
     const auto ems = [](int units) { return static_cast<float>(units) / kMeasuringSize; };
     known = {ems(advance), ems(left), ems(right), ems(bottom), ems(top), true};
     return known;
+}
+
+std::u32string Font::composed(std::u32string characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || composing->isNormalized(unicodeOf(characters), status) || U_FAILURE(status))
+        return characters;
+    std::u32string result;
+    result.reserve(characters.size());
+    // Piece by piece, each a letter and what composes with it, so that a piece whose composed form the font lacks
+    // keeps its marks apart to be drawn over the letter rather than vanish as one missing glyph.
+    for (std::size_t start = 0; start < characters.size();) {
+        std::size_t end = start + 1;
+        while (end < characters.size() && !composing->hasBoundaryBefore(static_cast<UChar32>(characters[end])))
+            ++end;
+        const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
+        const icu::UnicodeString normal = composing->normalize(unicodeOf(piece), status);
+        std::u32string composedPiece(static_cast<std::size_t>(normal.countChar32()), U'\0');
+        normal.toUTF32(reinterpret_cast<UChar32*>(composedPiece.data()), static_cast<int32_t>(composedPiece.size()),
+                       status);
+        const bool isDrawn = std::ranges::all_of(
+            composedPiece, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
+        result += U_SUCCESS(status) && isDrawn ? std::u32string_view(composedPiece) : piece;
+        status = U_ZERO_ERROR;
+        start = end;
+    }
+    return result;
 }
 
 float Font::advanceOf(char32_t character) {
