@@ -6,6 +6,7 @@
 #include "engine/utf8.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -102,8 +103,22 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
 std::u32string Font::composed(std::u32string characters) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status) || composing->isNormalized(unicodeOf(characters), status) || U_FAILURE(status))
+    const icu::UnicodeString text = unicodeOf(characters);
+    if (U_FAILURE(status) || composing->isNormalized(text, status) || U_FAILURE(status))
         return characters;
+    const auto isDrawn = [&](std::u32string_view drawn) {
+        return std::ranges::all_of(
+            drawn, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
+    };
+    const auto toCharacters = [&](const icu::UnicodeString& normal) {
+        std::u32string normalCharacters(static_cast<std::size_t>(normal.countChar32()), U'\0');
+        normal.toUTF32(reinterpret_cast<UChar32*>(normalCharacters.data()),
+                       static_cast<int32_t>(normalCharacters.size()), status);
+        return normalCharacters;
+    };
+    if (std::u32string whole = toCharacters(composing->normalize(text, status)); U_SUCCESS(status) && isDrawn(whole))
+        return whole;
+    status = U_ZERO_ERROR;
     std::u32string result;
     result.reserve(characters.size());
     // Piece by piece, each a letter and what composes with it, so that a piece whose composed form the font lacks
@@ -113,14 +128,14 @@ std::u32string Font::composed(std::u32string characters) {
         while (end < characters.size() && !composing->hasBoundaryBefore(static_cast<UChar32>(characters[end])))
             ++end;
         const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
-        const icu::UnicodeString normal = composing->normalize(unicodeOf(piece), status);
-        std::u32string composedPiece(static_cast<std::size_t>(normal.countChar32()), U'\0');
-        normal.toUTF32(reinterpret_cast<UChar32*>(composedPiece.data()), static_cast<int32_t>(composedPiece.size()),
-                       status);
-        const bool isDrawn = std::ranges::all_of(
-            composedPiece, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
-        result += U_SUCCESS(status) && isDrawn ? std::u32string_view(composedPiece) : piece;
-        status = U_ZERO_ERROR;
+        if (piece.size() == 1 &&
+            u_getIntPropertyValue(static_cast<UChar32>(piece[0]), UCHAR_NFC_QUICK_CHECK) == UNORM_YES) {
+            result += piece;
+        } else {
+            const std::u32string composedPiece = toCharacters(composing->normalize(unicodeOf(piece), status));
+            result += U_SUCCESS(status) && isDrawn(composedPiece) ? std::u32string_view(composedPiece) : piece;
+            status = U_ZERO_ERROR;
+        }
         start = end;
     }
     return result;
