@@ -100,43 +100,48 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
     return known;
 }
 
-std::u32string Font::composed(std::u32string characters) {
+std::u32string Font::drawable(std::u32string characters) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
-    const icu::UnicodeString text = unicodeOf(characters);
-    if (U_FAILURE(status) || composing->isNormalized(text, status) || U_FAILURE(status))
-        return characters;
+    const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
     const auto isDrawn = [&](std::u32string_view drawn) {
         return std::ranges::all_of(
             drawn, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
     };
-    const auto toCharacters = [&](const icu::UnicodeString& normal) {
+    if (U_FAILURE(status) || (composing->isNormalized(unicodeOf(characters), status) && isDrawn(characters)))
+        return characters;
+    status = U_ZERO_ERROR;
+    const auto normalized = [&](const icu::Normalizer2& form, std::u32string_view piece) {
+        const icu::UnicodeString normal = form.normalize(unicodeOf(piece), status);
         std::u32string normalCharacters(static_cast<std::size_t>(normal.countChar32()), U'\0');
         normal.toUTF32(reinterpret_cast<UChar32*>(normalCharacters.data()),
                        static_cast<int32_t>(normalCharacters.size()), status);
         return normalCharacters;
     };
-    if (std::u32string whole = toCharacters(composing->normalize(text, status)); U_SUCCESS(status) && isDrawn(whole))
-        return whole;
-    status = U_ZERO_ERROR;
     std::u32string result;
     result.reserve(characters.size());
-    // Piece by piece, each a letter and what composes with it, so that a piece whose composed form the font lacks
-    // keeps its marks apart to be drawn over the letter rather than vanish as one missing glyph.
+    // Piece by piece, each a letter and what composes with it: composed where the font has the composed letter, else
+    // as the letter and its marks where it has those, to be drawn over the letter, else as it was written.
     for (std::size_t start = 0; start < characters.size();) {
         std::size_t end = start + 1;
         while (end < characters.size() && !composing->hasBoundaryBefore(static_cast<UChar32>(characters[end])))
             ++end;
         const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
-        if (piece.size() == 1 &&
+        start = end;
+        if (piece.size() == 1 && isDrawn(piece) &&
             u_getIntPropertyValue(static_cast<UChar32>(piece[0]), UCHAR_NFC_QUICK_CHECK) == UNORM_YES) {
             result += piece;
-        } else {
-            const std::u32string composedPiece = toCharacters(composing->normalize(unicodeOf(piece), status));
-            result += U_SUCCESS(status) && isDrawn(composedPiece) ? std::u32string_view(composedPiece) : piece;
+            continue;
+        }
+        std::u32string drawn(piece);
+        for (const icu::Normalizer2* form : {composing, decomposing}) {
+            if (std::u32string normal = normalized(*form, piece); U_SUCCESS(status) && isDrawn(normal)) {
+                drawn = std::move(normal);
+                break;
+            }
             status = U_ZERO_ERROR;
         }
-        start = end;
+        result += drawn;
     }
     return result;
 }
@@ -155,7 +160,7 @@ float Font::widthOf(std::u32string_view characters) {
 std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
     std::vector<TextLine> lines;
     const auto advance = [&](char32_t character) { return advanceOf(character) * size; };
-    for (std::u32string& characters : text::breakLines(composed(utf8::decode(text)), maxWidth, advance)) {
+    for (std::u32string& characters : text::breakLines(drawable(utf8::decode(text)), maxWidth, advance)) {
         const float width = widthOf(characters) * size;
         lines.push_back({std::move(characters), width});
     }

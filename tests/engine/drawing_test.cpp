@@ -170,7 +170,10 @@ TEST_F(Drawing, AMarkIsDrawnOnItsLetterAndAsTheLetterWithTheMarkWhereThereIsOne)
         }
         return box;
     };
-    for (const auto& [combined, composed] : {std::pair("ke\u0301", "k\u00e9"), std::pair("E\u0301", "\u00c9")})
+    // The font has the first two letters composed, and r with a caron only apart.
+    const std::pair<const char*, const char*> alike[] = {
+        {"ke\u0301", "k\u00e9"}, {"E\u0301", "\u00c9"}, {"r\u030c", "\u0159"}};
+    for (const auto& [combined, composed] : alike)
         EXPECT_EQ(draw(combined).first.alpha, draw(composed).first.alpha) << combined;
 
     // No letter with the mark in Unicode (x with an acute), or none in the font (c with a caron): the mark, of no
