@@ -108,7 +108,13 @@ std::u32string Font::drawable(std::u32string characters) {
         return std::ranges::all_of(
             drawn, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
     };
-    if (U_FAILURE(status) || (composing->isNormalized(unicodeOf(characters), status) && isDrawn(characters)))
+    // Only a letter that has parts can be drawn otherwise than it is written.
+    const auto isDrawnAsWritten = [&](char32_t character) {
+        return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_NFD_QUICK_CHECK) == UNORM_YES ||
+               TTF_GlyphIsProvided32(face.get(), character) != 0;
+    };
+    if (U_FAILURE(status) ||
+        (composing->isNormalized(unicodeOf(characters), status) && std::ranges::all_of(characters, isDrawnAsWritten)))
         return characters;
     status = U_ZERO_ERROR;
     const auto normalized = [&](const icu::Normalizer2& form, std::u32string_view piece) {
@@ -128,7 +134,7 @@ std::u32string Font::drawable(std::u32string characters) {
             ++end;
         const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
         start = end;
-        if (piece.size() == 1 && isDrawn(piece) &&
+        if (piece.size() == 1 && isDrawnAsWritten(piece[0]) &&
             u_getIntPropertyValue(static_cast<UChar32>(piece[0]), UCHAR_NFC_QUICK_CHECK) == UNORM_YES) {
             result += piece;
             continue;
