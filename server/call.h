@@ -15,6 +15,9 @@ class Database;
 enum class Refusal : char {
     NotAllowed = '2', ///< a short balance, a level at its cap, a repeated claim, a name that is taken, no run open
     Invalid = '3',    ///< a missing or impossible member, an unknown user, a count past what the game can read
+    /// A purchase key, or a run start's request code, that came before with another body: a device that sends one
+    /// has lost count, and what it asks now is not what was carried out then.
+    KeyReused = '4',
 };
 
 inline void require(bool condition, Refusal refusal = Refusal::NotAllowed) {

@@ -77,16 +77,4 @@ inline constexpr TreasureBox kTreasureBoxes[] = {
     {item::BronzeBox, coins(200), {only(item::StartFever), only(item::LastFever), only(item::BigJump)}},
 };
 
-/// A strengthened item stands in for its plain one, which the run then leaves alone.
-struct Replacement {
-    int strengthened = 0;
-    int plain = 0;
-};
-
-inline constexpr Replacement kReplacements[] = {
-    {item::StrongTimingShoes, item::TimingShoes},
-    {item::StrongStartFever, item::StartFever},
-    {item::StrongLastFever, item::LastFever},
-};
-
 } // namespace server

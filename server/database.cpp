@@ -39,8 +39,8 @@ constexpr const char* kMigrations[] = {
 };
 
 /// Columns that came after the first files were written, which start empty there.
-constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"accounts", "run_open INTEGER"},
-                                                                 {"accounts", "name_skeleton TEXT"}};
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {
+    {"accounts", "run_open INTEGER"}, {"accounts", "name_skeleton TEXT"}, {"purchase_outcomes", "body TEXT"}};
 
 constexpr const char* kSelectAccounts = "SELECT id, user_id, account_key, name, next_charm_time, results, last_result, "
                                         "best_score, picture, hero, pet, run_open FROM accounts";
@@ -272,16 +272,17 @@ bool Database::recordStorePurchase(std::string_view purchaseId) {
     return execute(connection.get(), "INSERT OR IGNORE INTO store_purchases VALUES (?)", digest(purchaseId)) > 0;
 }
 
-std::optional<std::string> Database::findOutcome(const Account& account, std::string_view key) {
-    Query row(connection.get(), "SELECT reply FROM purchase_outcomes WHERE account = ? AND key = ?", account.id,
+std::optional<Database::Outcome> Database::findOutcome(const Account& account, std::string_view key) {
+    Query row(connection.get(), "SELECT reply, body FROM purchase_outcomes WHERE account = ? AND key = ?", account.id,
               digest(key));
-    return row.step() ? std::optional(row.text(0)) : std::nullopt;
+    return row.step() ? std::optional(Outcome{row.text(0), row.text(1)}) : std::nullopt;
 }
 
-void Database::recordOutcome(const Account& account, std::string_view key, std::string_view status,
-                             std::string_view reply, std::time_t now) {
-    execute(connection.get(), "INSERT INTO purchase_outcomes VALUES (?, ?, ?, ?, ?)", account.id, digest(key), status,
-            reply, std::int64_t{now});
+void Database::recordOutcome(const Account& account, std::string_view key, std::string_view body,
+                             std::string_view status, std::string_view reply, std::time_t now) {
+    execute(connection.get(),
+            "INSERT INTO purchase_outcomes (account, key, status, reply, time, body) VALUES (?, ?, ?, ?, ?, ?)",
+            account.id, digest(key), status, reply, std::int64_t{now}, digest(body));
 }
 
 void Database::forgetOutcomesBeyond(const Account& account, int kept) {

@@ -43,10 +43,15 @@ public:
     /// False for one that was recorded before.
     bool recordStorePurchase(std::string_view purchaseId);
 
-    /// The reply, as JSON text, that a purchase or a run's start with this key was first given.
-    std::optional<std::string> findOutcome(const Account& account, std::string_view key);
-    void recordOutcome(const Account& account, std::string_view key, std::string_view status, std::string_view reply,
-                       std::time_t now);
+    /// What a purchase or a run's start with a key was first given.
+    struct Outcome {
+        std::string reply; ///< JSON text
+        /// `digest` of the request that was answered; empty in a file from before bodies were kept.
+        std::string bodyDigest;
+    };
+    std::optional<Outcome> findOutcome(const Account& account, std::string_view key);
+    void recordOutcome(const Account& account, std::string_view key, std::string_view body, std::string_view status,
+                       std::string_view reply, std::time_t now);
     /// All but the `kept` that were recorded last for the account.
     void forgetOutcomesBeyond(const Account& account, int kept);
 

@@ -15,17 +15,23 @@
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
 #include <openssl/err.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <deque>
 #include <future>
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 
 namespace server {
 namespace {
@@ -46,6 +52,13 @@ constexpr std::size_t kMaxPathBytes = 64;
 constexpr rlim_t kFilesKeptFree = 64;
 /// After running out of files, the accept waits this long for the eviction to free one.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// Handshakes under way at once for each thread that does them.
+constexpr std::size_t kTurnsPerThread = 8;
+/// Of an IPv6 address, what one client is given: its /64.
+constexpr std::size_t kPrefixBytes = 8;
+/// A TLS record's type, version and length come before it.
+constexpr std::size_t kRecordHeaderBytes = 5;
+constexpr unsigned char kHandshakeRecord = 22;
 
 std::string lastTlsError() {
     std::array<char, 256> text{};
@@ -111,7 +124,46 @@ bool isOutOfFiles(const error_code& error) {
            (error.value() == EMFILE || error.value() == ENFILE || error.value() == ENOBUFS || error.value() == ENOMEM);
 }
 
+asio::ip::address holderOf(const asio::ip::address& address) {
+    if (address.is_v4())
+        return address;
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6);
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + kPrefixBytes, bytes.end(), 0);
+    return asio::ip::address_v6(bytes);
+}
+
+enum class Hello { Partial, Whole, Gone };
+
+/// Whether the client's first TLS record has come whole, looked at without taking it. What is no TLS record goes on
+/// to the handshake, which refuses it.
+Hello helloOn(int socket) {
+    std::array<unsigned char, kRecordHeaderBytes> header{};
+    const ssize_t got = ::recv(socket, header.data(), header.size(), MSG_PEEK | MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+        return Hello::Gone;
+    if (got < 1 || (header[0] == kHandshakeRecord && got < static_cast<ssize_t>(header.size())))
+        return Hello::Partial;
+    if (header[0] != kHandshakeRecord)
+        return Hello::Whole;
+    const int length = header[3] << 8 | header[4];
+    int waiting = 0;
+    if (::ioctl(socket, FIONREAD, &waiting) != 0)
+        return Hello::Gone;
+    return waiting >= static_cast<int>(header.size()) + length ? Hello::Whole : Hello::Partial;
+}
+
 } // namespace
+
+std::string connectionHolder(const std::string& address) {
+    error_code error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    if (error)
+        throw std::invalid_argument(fmt::format("{} is no address", address));
+    return holderOf(parsed).to_string();
+}
 
 class HttpListener::Server {
 public:
@@ -129,26 +181,55 @@ public:
     std::size_t connectionBound() const { return bound; }
 
 private:
-    using Strand = asio::strand<asio::io_context::executor_type>;
+    using Holder = asio::ip::address;
+    /// A connection takes itself out under the registry's lock before it is gone, so that under the lock its entry
+    /// can be read; a strong hold on it taken there is let go only after the lock.
+    using Entries = std::list<Connection*>;
+
+    /// The connections of one holder, oldest first, and those of its hellos that wait for a handshake.
+    struct Holding {
+        Entries open;
+        std::deque<std::shared_ptr<Connection>> waiting;
+        /// Where it stands among those that wait, among those that wait as many: when it last came or was served.
+        std::uint64_t turnSince = 0;
+    };
 
     void accept();
     void admit(tcp::socket socket);
-    bool closeOldestIdle();
     void leave(Connection& connection);
+    void awaitTurn(const std::shared_ptr<Connection>& connection);
+    void endTurn(Connection& connection);
     void awaitDeadline();
     void closeLate();
     /// Each on its own strand, after the registry has let it go.
     static void closeAll(const std::vector<std::shared_ptr<Connection>>& closing);
 
+    // Under the registry's lock.
+    bool makeRoom(const Holder& holder, std::shared_ptr<Connection>& displaced);
+    std::shared_ptr<Connection> firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds);
+    /// Its oldest that has said nothing, else its oldest that is not being answered.
+    static std::shared_ptr<Connection> firstToGo(const Holding& holding);
+    void enter(const std::shared_ptr<Connection>& connection);
+    void forget(Connection& connection);
+    void resize(const Holder& holder, std::size_t from, std::size_t to);
+    void grantTurn(const std::shared_ptr<Connection>& connection);
+    void passTurns();
+    /// After the number of its hellos that wait has changed from `waited`.
+    void reorder(const Holder& holder, const Holding& holding, std::size_t waited);
+
     const Handler handler;
     std::optional<asio::ssl::context> tlsContext;
     const ListenerLimits bounds;
     const std::size_t bound;
+    const std::size_t threads = std::max<std::size_t>(bounds.ioThreads, 1);
+    /// Handshakes under way at once: a few more than threads, so that none waits while a turn passes to the next.
+    const std::size_t turns = threads * kTurnsPerThread;
 
-    asio::io_context io{static_cast<int>(std::max<std::size_t>(bounds.ioThreads, 1))};
+    asio::io_context io{static_cast<int>(threads)};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    // The acceptor and the timers take turns on one strand; each connection has one of its own.
-    Strand control = asio::make_strand(io);
+    // The acceptor and the timers have a thread of their own, so that no handshake can hold up an accept.
+    asio::io_context control{1};
+    asio::executor_work_guard<asio::io_context::executor_type> controlWork = asio::make_work_guard(control);
     tcp::acceptor acceptor{control};
     asio::steady_timer pause{control};
     asio::steady_timer deadlines{control};
@@ -156,12 +237,20 @@ private:
     bool stopping = false;
     asio::thread_pool handlers;
     std::vector<std::thread> ioThreads;
+    std::thread controlThread;
     int boundPort = 0;
 
     // As every connection has the same time from its accept, the oldest is also the first whose time is up.
     std::mutex registry;
-    std::list<std::weak_ptr<Connection>> open;
-    std::map<asio::ip::address, int> openFrom;
+    Entries open;
+    std::map<Holder, Holding> holdings;
+    /// The holders by how many they hold, the most first.
+    std::set<std::pair<std::size_t, Holder>, std::greater<>> bySize;
+    /// Whose hello is next for a handshake: of the holders that wait, the one with the fewest waiting, so that those
+    /// who send the most hellos wait first; among as many, the one that has waited longest.
+    std::set<std::tuple<std::size_t, std::uint64_t, Holder>> turnOrder;
+    std::uint64_t turnClock = 0;
+    std::size_t turnsTaken = 0;
 };
 
 /// One request and its reply. It waits on no thread: only for the socket, or for its turn on the pool. Its socket is
@@ -169,25 +258,22 @@ private:
 class HttpListener::Server::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Server& owner, tcp::socket accepted, asio::ip::address from)
-        : address(from), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner),
+        : holder(holderOf(from)), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner),
           socket(std::move(accepted)) {}
     ~Connection() { leave(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Nothing is read, nor any TLS state made, before the client says something.
+    /// Nothing is read, nor any TLS state made, before the client says something; no handshake begins before the
+    /// client's whole hello is there.
     void start() {
         socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
             if (error || self->closed)
                 return;
+            self->heard = true;
             if (!self->server.tlsContext)
                 return self->read(self->socket);
-            self->secure.emplace(self->socket, *self->server.tlsContext);
-            self->secure->async_handshake(asio::ssl::stream_base::server, [self](const error_code& failed) {
-                if (failed)
-                    return self->close();
-                self->read(*self->secure);
-            });
+            self->lookAtHello();
         });
     }
 
@@ -213,14 +299,83 @@ public:
         asio::post(socket.get_executor(), [self = shared_from_this()] { self->close(); });
     }
 
-    bool isIdle() const { return !answering; }
+    /// From any thread, once its turn has come.
+    void handshakeOnItsStrand() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->handshake(); });
+    }
 
-    const asio::ip::address address;
+    bool isIdle() const { return !answering; }
+    /// Whether it has said anything yet; from any thread.
+    bool hasSpoken() const { return heard; }
+
+    const Holder holder;
     const Clock::time_point deadline;
-    /// Set and cleared under the registry's lock.
-    std::optional<std::list<std::weak_ptr<Connection>>::iterator> place;
+    // Set and cleared under the registry's lock.
+    std::optional<Entries::iterator> place;
+    std::optional<Entries::iterator> placeOfItsHolder;
+    bool waitsForTurn = false;
+    bool hasTurn = false;
 
 private:
+    void lookAtHello() {
+        Hello hello = helloOn(socket.native_handle());
+        if (hello == Hello::Partial) {
+            awaitRestOfHello();
+            // What came before the wait began woke nothing, so it is looked for once more.
+            hello = helloOn(socket.native_handle());
+            if (hello == Hello::Partial)
+                return;
+            error_code ignored;
+            socket.cancel(ignored);
+        }
+        if (hello == Hello::Gone)
+            return close();
+        hasAskedForTurn = true;
+        server.awaitTurn(shared_from_this());
+    }
+
+    void awaitRestOfHello() {
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
+            if (!error && !self->closed && !self->hasAskedForTurn)
+                self->lookAtHello();
+        });
+    }
+
+    void handshake() {
+        if (closed)
+            return;
+        secure.emplace(socket, *server.tlsContext);
+        SSL* const native = secure->native_handle();
+        SSL_set_ex_data(native, connectionIndex(), this);
+        SSL_set_info_callback(native, &Connection::onTlsStep);
+        secure->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](const error_code& failed) {
+            self->endTurn();
+            if (failed)
+                return self->close();
+            self->read(*self->secure);
+        });
+    }
+
+    /// The turn is over once the server's first flight is written: the costly part of a handshake is behind it,
+    /// and the rest waits for the client.
+    static void onTlsStep(const SSL* native, int where, int /*result*/) {
+        if ((where & SSL_CB_EXIT) != 0 && BIO_number_written(SSL_get_wbio(native)) > 0)
+            static_cast<Connection*>(SSL_get_ex_data(native, connectionIndex()))->endTurn();
+    }
+
+    /// Where a TLS connection keeps its own: the stream keeps its verification in the first place.
+    static int connectionIndex() {
+        static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return index;
+    }
+
+    void endTurn() {
+        if (!turnIsOver) {
+            turnIsOver = true;
+            server.endTurn(*this);
+        }
+    }
+
     template <class Stream>
     void read(Stream& stream) {
         parser.emplace();
@@ -293,6 +448,10 @@ private:
     std::optional<http::response<http::string_body>> replied;
     std::atomic<bool> closed = false;
     std::atomic<bool> answering = false;
+    std::atomic<bool> heard = false;
+    // On its strand.
+    bool hasAskedForTurn = false;
+    bool turnIsOver = false;
 };
 
 void HttpListener::Server::listen(const std::string& address, int port) {
@@ -309,6 +468,7 @@ void HttpListener::Server::listen(const std::string& address, int port) {
         acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error)
         acceptor.bind(endpoint, error);
+    // The system's most; the accept never waits for anything else, so the queue only takes up bursts.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error)
@@ -318,7 +478,8 @@ void HttpListener::Server::listen(const std::string& address, int port) {
 
 void HttpListener::Server::start() {
     asio::post(control, [this] { accept(); });
-    for (std::size_t i = 0; i < std::max<std::size_t>(bounds.ioThreads, 1); ++i)
+    controlThread = std::thread([this] { control.run(); });
+    for (std::size_t i = 0; i < threads; ++i)
         ioThreads.emplace_back([this] { io.run(); });
 }
 
@@ -333,14 +494,16 @@ void HttpListener::Server::stop() {
         std::vector<std::shared_ptr<Connection>> closing;
         {
             const std::scoped_lock lock(registry);
-            for (const std::weak_ptr<Connection>& connection : open)
-                if (std::shared_ptr<Connection> alive = connection.lock())
+            for (Connection* connection : open)
+                if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())
                     closing.push_back(std::move(alive));
         }
         closeAll(closing);
         closed.set_value();
     });
     closed.get_future().wait();
+    controlWork.reset();
+    controlThread.join();
     // The handlers that run post their answers to closed connections, which drop them; a request read meanwhile still
     // reaches the pool before the sockets' threads are done.
     work.reset();
@@ -356,7 +519,14 @@ void HttpListener::Server::accept() {
         if (!error)
             admit(std::move(socket));
         if (isOutOfFiles(error)) {
-            closeOldestIdle();
+            std::shared_ptr<Connection> idlest;
+            {
+                const std::scoped_lock lock(registry);
+                if ((idlest = firstToGoOfTheHeaviest(nullptr, 0)))
+                    forget(*idlest);
+            }
+            if (idlest)
+                closeAll({idlest});
             pause.expires_after(kAcceptPause);
             pause.async_wait([this](const error_code& cancelled) {
                 if (!cancelled && !stopping)
@@ -373,43 +543,162 @@ void HttpListener::Server::admit(tcp::socket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(error);
     if (error)
         return;
-    bool isFull = false;
-    {
-        const std::scoped_lock lock(registry);
-        const auto sameAddress = openFrom.find(remote.address());
-        if (sameAddress != openFrom.end() && sameAddress->second >= bounds.connectionsPerAddress)
-            return;
-        isFull = open.size() >= bound;
-    }
-    if (isFull && !closeOldestIdle())
-        return;
     socket.set_option(tcp::no_delay(true), error);
     const auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address());
+    std::shared_ptr<Connection> displaced;
     {
         const std::scoped_lock lock(registry);
-        ++openFrom[remote.address()];
-        connection->place = open.insert(open.end(), connection);
+        // A refused one is dropped once the lock is let go.
+        if (!makeRoom(connection->holder, displaced))
+            return;
+        enter(connection);
     }
+    if (displaced)
+        closeAll({displaced});
     if (!awaitsDeadline)
         awaitDeadline();
     // Its strand is its socket's, and nothing else can reach it yet.
     connection->startOnItsStrand();
 }
 
-bool HttpListener::Server::closeOldestIdle() {
-    std::vector<std::shared_ptr<Connection>> closing;
-    {
-        const std::scoped_lock lock(registry);
-        for (const std::weak_ptr<Connection>& connection : open) {
-            std::shared_ptr<Connection> alive = connection.lock();
-            if (alive && alive->isIdle()) {
-                closing.push_back(std::move(alive));
-                break;
-            }
+bool HttpListener::Server::makeRoom(const Holder& holder, std::shared_ptr<Connection>& displaced) {
+    const auto own = holdings.find(holder);
+    const std::size_t holds = own == holdings.end() ? 0 : own->second.open.size();
+    if (holds >= static_cast<std::size_t>(std::max(bounds.connectionsPerAddress, 1)))
+        displaced = firstToGo(own->second);
+    else if (open.size() >= bound)
+        displaced = firstToGoOfTheHeaviest(&holder, holds + 1);
+    else
+        return true;
+    if (displaced)
+        forget(*displaced);
+    return displaced != nullptr;
+}
+
+std::shared_ptr<HttpListener::Server::Connection>
+HttpListener::Server::firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds) {
+    // The newcomer's holder gives way first only when, with it, it holds more than any other.
+    if (newcomer && (bySize.empty() || newcomerHolds > bySize.begin()->first)) {
+        if (const auto own = holdings.find(*newcomer); own != holdings.end())
+            if (std::shared_ptr<Connection> idle = firstToGo(own->second))
+                return idle;
+    }
+    for (const auto& [size, holder] : bySize)
+        if (std::shared_ptr<Connection> idle = firstToGo(holdings.at(holder)))
+            return idle;
+    return nullptr;
+}
+
+std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::firstToGo(const Holding& holding) {
+    // One that has said nothing loses the least, and a client that keeps reopening silent ones cannot push out the
+    // player behind the same address who is halfway through his request.
+    for (const bool silentOnly : {true, false}) {
+        for (Connection* connection : holding.open) {
+            if (!connection->isIdle() || (silentOnly && connection->hasSpoken()))
+                continue;
+            // One whose last owner has let it go is on its way out already.
+            if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())
+                return alive;
         }
     }
-    closeAll(closing);
-    return !closing.empty();
+    return nullptr;
+}
+
+void HttpListener::Server::enter(const std::shared_ptr<Connection>& connection) {
+    Holding& holding = holdings[connection->holder];
+    resize(connection->holder, holding.open.size(), holding.open.size() + 1);
+    connection->place = open.insert(open.end(), connection.get());
+    connection->placeOfItsHolder = holding.open.insert(holding.open.end(), connection.get());
+}
+
+void HttpListener::Server::forget(Connection& connection) {
+    if (!connection.place)
+        return;
+    open.erase(*connection.place);
+    connection.place.reset();
+    const auto found = holdings.find(connection.holder);
+    Holding& holding = found->second;
+    resize(connection.holder, holding.open.size(), holding.open.size() - 1);
+    holding.open.erase(*connection.placeOfItsHolder);
+    connection.placeOfItsHolder.reset();
+    if (connection.waitsForTurn) {
+        const std::size_t waited = holding.waiting.size();
+        // Whoever forgets it holds it too, so this is never its last owner.
+        std::erase_if(holding.waiting, [&](const auto& waiting) { return waiting.get() == &connection; });
+        connection.waitsForTurn = false;
+        reorder(connection.holder, holding, waited);
+    }
+    if (holding.open.empty())
+        holdings.erase(found);
+    if (connection.hasTurn) {
+        connection.hasTurn = false;
+        --turnsTaken;
+        passTurns();
+    }
+}
+
+void HttpListener::Server::resize(const Holder& holder, std::size_t from, std::size_t to) {
+    if (from > 0)
+        bySize.erase({from, holder});
+    if (to > 0)
+        bySize.emplace(to, holder);
+}
+
+void HttpListener::Server::leave(Connection& connection) {
+    const std::scoped_lock lock(registry);
+    forget(connection);
+}
+
+void HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection) {
+    const std::scoped_lock lock(registry);
+    if (!connection->place)
+        return;
+    if (turnsTaken < turns)
+        return grantTurn(connection);
+    Holding& holding = holdings.at(connection->holder);
+    if (holding.waiting.empty())
+        holding.turnSince = ++turnClock;
+    holding.waiting.push_back(connection);
+    connection->waitsForTurn = true;
+    reorder(connection->holder, holding, holding.waiting.size() - 1);
+}
+
+void HttpListener::Server::endTurn(Connection& connection) {
+    const std::scoped_lock lock(registry);
+    if (!connection.hasTurn)
+        return;
+    connection.hasTurn = false;
+    --turnsTaken;
+    passTurns();
+}
+
+void HttpListener::Server::grantTurn(const std::shared_ptr<Connection>& connection) {
+    ++turnsTaken;
+    connection->hasTurn = true;
+    connection->handshakeOnItsStrand();
+}
+
+void HttpListener::Server::passTurns() {
+    while (turnsTaken < turns && !turnOrder.empty()) {
+        const Holder next = std::get<Holder>(*turnOrder.begin());
+        Holding& holding = holdings.at(next);
+        const std::shared_ptr<Connection> connection = std::move(holding.waiting.front());
+        holding.waiting.pop_front();
+        connection->waitsForTurn = false;
+        turnOrder.erase(turnOrder.begin());
+        // One with more to come goes behind those that wait as many.
+        holding.turnSince = ++turnClock;
+        if (!holding.waiting.empty())
+            turnOrder.emplace(holding.waiting.size(), holding.turnSince, next);
+        grantTurn(connection);
+    }
+}
+
+void HttpListener::Server::reorder(const Holder& holder, const Holding& holding, std::size_t waited) {
+    if (waited > 0)
+        turnOrder.erase({waited, holding.turnSince, holder});
+    if (!holding.waiting.empty())
+        turnOrder.emplace(holding.waiting.size(), holding.turnSince, holder);
 }
 
 void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection>>& closing) {
@@ -419,27 +708,12 @@ void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection
     }
 }
 
-void HttpListener::Server::leave(Connection& connection) {
-    const std::scoped_lock lock(registry);
-    if (!connection.place)
-        return;
-    open.erase(*connection.place);
-    connection.place.reset();
-    const auto from = openFrom.find(connection.address);
-    if (--from->second == 0)
-        openFrom.erase(from);
-}
-
 void HttpListener::Server::awaitDeadline() {
     std::optional<Clock::time_point> first;
     {
         const std::scoped_lock lock(registry);
-        for (const std::weak_ptr<Connection>& connection : open) {
-            if (const std::shared_ptr<Connection> alive = connection.lock()) {
-                first = alive->deadline;
-                break;
-            }
-        }
+        if (!open.empty())
+            first = open.front()->deadline;
     }
     if (!first)
         return;
@@ -457,11 +731,10 @@ void HttpListener::Server::closeLate() {
     std::vector<std::shared_ptr<Connection>> closing;
     {
         const std::scoped_lock lock(registry);
-        for (const std::weak_ptr<Connection>& connection : open) {
-            std::shared_ptr<Connection> alive = connection.lock();
-            if (alive && alive->deadline > now)
+        for (Connection* connection : open) {
+            if (connection->deadline > now)
                 break;
-            if (alive)
+            if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())
                 closing.push_back(std::move(alive));
         }
     }

@@ -1,6 +1,7 @@
 #include "server/routes.h"
 
 #include "server/call.h"
+#include "server/cipher.h"
 #include "server/database.h"
 #include "server/nickname.h"
 #include "store/content/tables.h"
@@ -293,9 +294,7 @@ void openTreasureBox(Call& call) {
 bool runUses(const Account& account, int runItem) {
     if (runItem == item::RelayAmulet)
         return owned(account, item::Heroes).size() > 1;
-    return std::ranges::none_of(kReplacements, [&](const Replacement& row) {
-        return row.plain == runItem && row.strengthened == account.count(item::StrongItemSlot);
-    });
+    return !item::isReplacedBy(runItem, account.count(item::StrongItemSlot));
 }
 
 /// A run that was left without a result is given up by the next. A hero's trial sends no result, so it opens none.
@@ -409,13 +408,16 @@ Json::Value parseStored(const std::string& text) {
 }
 
 /// A request seen before gets the reply that the first one got, refusals included, and changes nothing: the game
-/// sends the same body again when a reply is lost, and a copied request charges nothing.
+/// sends the same body again when a reply is lost, and a copied request charges nothing. The same key with another
+/// body is refused, since neither outcome would be true of it.
 template <void (*carryOut)(Call&), Key key = Key::PurchaseKey>
 void once(Call& call) {
     Database& database = call.database;
     const std::string known = keyOf(call, key);
-    if (const std::optional<std::string> outcome = database.findOutcome(call.account, known)) {
-        call.reply = parseStored(*outcome);
+    const std::string body = compact(call.request);
+    if (const std::optional<Database::Outcome> outcome = database.findOutcome(call.account, known)) {
+        require(outcome->bodyDigest.empty() || outcome->bodyDigest == digest(body), Refusal::KeyReused);
+        call.reply = parseStored(outcome->reply);
         return;
     }
     // The reply starts out with the success status; a refusal is told by its last digit.
@@ -428,7 +430,8 @@ void once(Call& call) {
         status.back() = static_cast<char>(refusal);
         call.reply = object({{"serverStatus", status}});
     }
-    database.recordOutcome(call.account, known, call.reply["serverStatus"].asString(), compact(call.reply), call.now);
+    database.recordOutcome(call.account, known, body, call.reply["serverStatus"].asString(), compact(call.reply),
+                           call.now);
     database.forgetOutcomesBeyond(call.account, kKeptOutcomes);
 }
 

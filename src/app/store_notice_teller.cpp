@@ -11,6 +11,7 @@ Notice noticeOf(StoreNotice notice) {
     switch (notice) {
     case StoreNotice::Renewed: return Notice::StoreRenewed;
     case StoreNotice::PurchaseInMemory: return Notice::PurchaseNotSaved;
+    case StoreNotice::NotWritable: return Notice::StorageNotWritable;
     }
     return Notice::StoreRenewed;
 }

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kUseOperation = 2;
 
-/// Any one of three strengthened items saves all three of their plain kinds for a later run.
-bool isSavedBy(int strongItem, int runItem) {
-    return (strongItem == item::StrongTimingShoes || strongItem == item::StrongStartFever ||
-            strongItem == item::StrongLastFever) &&
-           (runItem == item::StartFever || runItem == item::TimingShoes || runItem == item::LastFever);
-}
-
 void leaveForRun() {
     const bool isFirstGame = engine::settings().getBool(setting::kFirstGame);
     if (isFirstGame)
@@ -73,7 +66,7 @@ void RunStarter::setGameItemData() {
         setItemCount(item::StrongItemSlot, 0);
     }
     for (int code = item::RunItems.first; code <= item::RunItems.last; ++code) {
-        if (inventory().count(code) > 0 && !isSavedBy(strongItem, code)) {
+        if (inventory().count(code) > 0 && !item::isReplacedBy(code, strongItem)) {
             markUsed(code, 1);
             addItemCount(code, -1);
         }

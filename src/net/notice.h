@@ -44,8 +44,10 @@ enum class Notice {
     GiftSent = 41,
     CharmReceived = 42,
     // Of the device's own store.
-    StoreRenewed = 43,     ///< a damaged store was set aside; the server's rows fill the new one
-    PurchaseNotSaved = 44, ///< a paid purchase is held in memory only until the server credits it
+    StoreRenewed = 43,       ///< a damaged store was set aside; the server's rows fill the new one
+    PurchaseNotSaved = 44,   ///< a paid purchase is held in memory only until the server credits it
+    StorageNotWritable = 45, ///< the store's file takes no writes: what is played now is not kept on the device
+    RequestsNotKept = 46,    ///< nor does the request counter's, so nothing that the server charges once is asked
 };
 
 } // namespace jolvak

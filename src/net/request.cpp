@@ -103,6 +103,15 @@ bool isAnsweredOnce(Request type) {
     return hasPurchaseKey(type) || type == Request::GameStart || type == Request::TrialStart;
 }
 
+std::string getTypeKeyReusedCode(Request type) {
+    constexpr char kKeyReused = '4';
+    std::string status(getTypeSucCode(type));
+    if (!isAnsweredOnce(type) || status.empty())
+        return {};
+    status.back() = kKeyReused;
+    return status;
+}
+
 std::string _putJson(std::string_view name, std::string_view value) {
     Json::StreamWriterBuilder writer;
     writer["emitUTF8"] = true;

@@ -52,6 +52,10 @@ bool hasPurchaseKey(Request type);
 /// sent again with it, changing nothing more: the purchases and the run starts.
 bool isAnsweredOnce(Request type);
 
+/// The server's refusal of a request of the kind above whose purchase key or request code it has seen with another
+/// body: the success code with a last digit of its own.
+std::string getTypeKeyReusedCode(Request type);
+
 /// One member, with its value quoted and escaped.
 std::string _putJson(std::string_view name, std::string_view value);
 /// One member, with a bare number.

@@ -1,5 +1,6 @@
 #include "net/server_loading_layer.h"
 
+#include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/http_client.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "net/replies/reply_checks.h"
 #include "net/screens.h"
 #include "net/waiting_indicator.h"
+#include "state/request_counter.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 
@@ -26,7 +28,6 @@ namespace log = engine::log;
 constexpr int kNoNetwork = 3;
 constexpr float kRetryPause = 3;
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 /// What the player waits at most for an answer, from the tap.
@@ -61,8 +62,11 @@ constexpr ChangedLists kChangedLists[] = {
 };
 // clang-format on
 
-milliseconds timeLeft(Clock::time_point deadline) {
-    return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+/// From the game's clock, so that a test that stops it stops the deadlines too. Never more than a whole exchange,
+/// should the clock be put back.
+milliseconds timeLeft(std::int64_t deadlineMillis) {
+    return std::clamp(milliseconds(deadlineMillis - engine::clock::nowMillis()), milliseconds(0),
+                      milliseconds(kTimeout));
 }
 
 int getNetWork() {
@@ -144,14 +148,21 @@ void ServerLoadingLayer::post(Attempt attempt) {
         return;
     }
 
+    // A code that an earlier launch may have sent would be answered with that request's outcome.
+    if (isAskedAgain(attempt.type) && attempt.body.empty() && !request_counter::isNextKept()) {
+        givenUp = true;
+        reportCodeNotKept(*this, attempt.type);
+        return;
+    }
+
     if (!attempt.inBackground) {
         doneFlag = false;
         givenUp = false;
         ++requestsSent;
         ++repliesDue;
     }
-    if (attempt.deadline == Clock::time_point())
-        attempt.deadline = Clock::now() + kTimeout;
+    if (attempt.deadlineMillis == 0)
+        attempt.deadlineMillis = engine::clock::nowMillis() + milliseconds(kTimeout).count();
     const std::string url = engine::settings().getString(setting::kServerUrl).append(getRequestUrl(attempt.type));
     log::debug("urlString::{}", url);
     if (attempt.body.empty())
@@ -167,7 +178,7 @@ void ServerLoadingLayer::post(Attempt attempt) {
         return;
     }
 
-    const milliseconds left = timeLeft(attempt.deadline);
+    const milliseconds left = timeLeft(attempt.deadlineMillis);
     const milliseconds timeout =
         isAskedAgain(attempt.type) ? std::min<milliseconds>(kPurchaseTimeouts[attempt.number], left) : left;
     engine::httpClient().send({.method = engine::HttpRequest::Method::Post,
@@ -199,6 +210,9 @@ void ServerLoadingLayer::onHttpRequestCompleted(const Attempt& attempt, const en
     // Half a reply must not be applied, pass for a refusal, or lose a purchase that has been paid for.
     if (!replyIsWhole(attempt.type, reply))
         onExchangeFailed(attempt);
+    else if (!attempt.inBackground && isAskedAgain(attempt.type) &&
+             reply.status() == getTypeKeyReusedCode(attempt.type))
+        giveUp(attempt); // asking again would meet the same refusal
     else
         dispatchReply({*this, attempt.type, attempt.members, reply, attempt.inBackground});
 }
@@ -216,7 +230,7 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
         log::debug("A request in the background came to nothing: {}", getRequestUrl(attempt.type));
         return;
     }
-    const bool hasTime = timeLeft(attempt.deadline) > milliseconds(static_cast<int>(kResendPause * 1000));
+    const bool hasTime = timeLeft(attempt.deadlineMillis) > milliseconds(static_cast<int>(kResendPause * 1000));
     if (isAskedAgain(attempt.type) && attempt.number + 1 < std::ssize(kPurchaseTimeouts) && hasTime) {
         // The same body, so that a server that has charged answers as it did the first time.
         Attempt again = attempt;
@@ -225,6 +239,10 @@ void ServerLoadingLayer::onExchangeFailed(const Attempt& attempt) {
         return;
     }
 
+    giveUp(attempt);
+}
+
+void ServerLoadingLayer::giveUp(const Attempt& attempt) {
     reportFailure(*this, attempt.type);
     // The server may have carried it out all the same: the device then shows what it has.
     if (isAskedAgain(attempt.type))

@@ -5,7 +5,7 @@
 #include "net/request.h"
 #include "state/engine_names.h"
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -78,13 +78,15 @@ private:
         std::string body; ///< made by the first attempt, and sent unchanged by every later one
         int number = 0;   ///< 0 for the first
         bool inBackground = false;
-        /// Set by the first attempt: every later one ends by then.
-        std::chrono::steady_clock::time_point deadline{};
+        /// On `engine::clock`, set by the first attempt: every later one ends by then.
+        std::int64_t deadlineMillis = 0;
     };
 
     void post(Attempt attempt);
     void onHttpRequestCompleted(const Attempt& attempt, const engine::HttpResponse& response);
     void onExchangeFailed(const Attempt& attempt);
+    /// Tells the player, and takes what the server holds where it may have changed.
+    void giveUp(const Attempt& attempt);
     void retryLater(const Attempt& attempt);
     void setLoadingStringComplete(int requestsBefore);
 

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/settings.h"
+#include "state/request_counter.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 
@@ -186,16 +187,12 @@ void _Send_ServerConnect(std::string_view host, int port) {
 }
 
 int _Get_ServerCount() {
-    // Settings that were lost or set aside go on from the clock, so that no key meets one of an earlier launch.
-    constexpr std::time_t kCounterEpoch = 1'577'836'800; // 2020-01-01
-    const std::time_t fromClock = std::clamp<std::time_t>(engine::clock::now() - kCounterEpoch, 0, 1'000'000'000);
-    return _Set_ServerCount(engine::settings().getInteger(setting::kServerCount, static_cast<int>(fromClock)));
+    return request_counter::next();
 }
 
 int _Set_ServerCount(int value) {
-    // Purchase keys are made from it, and the server answers a key it has seen with its first outcome.
     const int next = value == std::numeric_limits<int>::max() ? 1 : value + 1;
-    setting::saveInteger(setting::kServerCount, next);
+    request_counter::set(next);
     return next;
 }
 
@@ -209,6 +206,7 @@ std::string __IntToString(int value) {
 
 void reset() {
     globals = {};
+    request_counter::reset();
 }
 
 } // namespace jolvak::Brisk

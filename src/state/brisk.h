@@ -88,9 +88,8 @@ int __Set_TimeServerClear_Start();
 /// Points the SOAP client at a server, with plain payloads.
 void _Send_ServerConnect(std::string_view host, int port);
 
-/// The request counter: every read counts one up first. It is kept in the settings, so that it goes on from where the
-/// last launch left it and no two purchase keys of the account are the same; without a stored value it starts from the
-/// seconds since 2020.
+/// The request counter (`request_counter`): every read counts one up first, and a launch goes on past every number
+/// that an earlier one may have sent, so that no two request codes or purchase keys of the account are the same.
 int _Get_ServerCount();
 /// Stores one more than `value`, as a read would.
 int _Set_ServerCount(int value);

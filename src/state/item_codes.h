@@ -91,6 +91,28 @@ constexpr int ScoreBonus = 706;
 constexpr int CoinBonus = 707;
 constexpr Range StrongItems{StrongTimingShoes, CoinBonus};
 
+/// A strengthened item stands in for its own plain kind, which a run that takes it leaves in the inventory.
+struct Replacement {
+    int strengthened = 0;
+    int plain = 0;
+};
+
+inline constexpr Replacement Replacements[] = {
+    {StrongTimingShoes, TimingShoes},
+    {StrongStartFever, StartFever},
+    {StrongLastFever, LastFever},
+};
+
+/// Whether a run whose strengthened-item slot holds `strongItem` leaves `runItem` alone. The device and the server
+/// both decide by it.
+constexpr bool isReplacedBy(int runItem, int strongItem) {
+    for (const Replacement& row : Replacements) {
+        if (row.plain == runItem && row.strengthened == strongItem)
+            return true;
+    }
+    return false;
+}
+
 // Ways to go on with a run.
 constexpr int ContinueRelay = 801;
 constexpr int ContinueRevive = 802;

@@ -35,18 +35,12 @@ constexpr GameItemSlots kSlotKinds = {
 struct RunItem {
     int code = 0;
     InGameItemType kind = None;
-    int replacedBy = 0; ///< the strengthened item that it cannot be used with
 };
 
 constexpr RunItem kRunItems[] = {
-    {item::StartFever, StartFever, item::StrongStartFever},
-    {item::Shield, Shield},
-    {item::TimingShoes, TimingShoes, item::StrongTimingShoes},
-    {item::RelayAmulet, RelayAmulet},
-    {item::LastFever, LastFever, item::StrongLastFever},
-    {item::DistanceUp, DistanceUp},
-    {item::BigJump, BigJump},
-    {item::LastChance, LastChance},
+    {item::StartFever, StartFever},   {item::Shield, Shield},         {item::TimingShoes, TimingShoes},
+    {item::RelayAmulet, RelayAmulet}, {item::LastFever, LastFever},   {item::DistanceUp, DistanceUp},
+    {item::BigJump, BigJump},         {item::LastChance, LastChance},
 };
 
 /// An ability is a value of level x factor x grade, or a flag that may bring an item along.
@@ -131,7 +125,7 @@ InGameItemType usableKind(const Inventory& inventory, int code) {
     const auto runItem = std::ranges::find(kRunItems, code, &RunItem::code);
     if (runItem == std::end(kRunItems) || inventory.count(code) <= 0)
         return None;
-    if (runItem->replacedBy != 0 && runItem->replacedBy == inventory.count(item::StrongItemSlot))
+    if (item::isReplacedBy(code, inventory.count(item::StrongItemSlot)))
         return None;
     if (runItem->kind == RelayAmulet && (inventory.heroesOwned() < 2 || inventory.count(item::RelayHero) == 0))
         return None;

@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace jolvak {
 namespace {
+
+// Counted for every connection, on whatever thread it runs.
+std::atomic<int> busyFailureCount = 0;
 
 int bindValue(sqlite3_stmt* statement, int position, int value) {
     return sqlite3_bind_int(statement, position, value);
@@ -26,6 +31,10 @@ int Database::Row::integer(int column) const {
 std::string Database::Row::text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+int Database::busyFailures() {
+    return busyFailureCount;
 }
 
 void Database::Close::operator()(sqlite3* connection) const {
@@ -84,6 +93,8 @@ bool Database::run(const char* sql, const Parameters& parameters, const std::fun
     const int primary = status & 0xff;
     lastFailureWasBusy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     lastFailureWasDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    if (lastFailureWasBusy)
+        ++busyFailureCount;
     if (status != SQLITE_DONE && !lastFailureWasBusy)
         engine::log::error("Local store: {} in \"{}\"", sqlite3_errmsg(connection.get()), sql);
     return status == SQLITE_DONE;

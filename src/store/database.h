@@ -46,6 +46,9 @@ public:
 
     /// The last statement failed only because another connection held the file for longer than the wait.
     bool wasBusy() const { return lastFailureWasBusy; }
+    /// How many statements of this process have given up on a file that another connection held, each after the
+    /// whole of its wait: the waits that a frame spends on a held file.
+    static int busyFailures();
     /// The last statement found the file damaged, or no database at all.
     bool wasDamaged() const { return lastFailureWasDamage; }
 

@@ -329,6 +329,8 @@ bool JolvakSQL::storeWaiting() {
     if (database->wasBusy()) {
         unstoredRows = writing;
         waitForFile();
+    } else if (!std::exchange(isWriteFailureTold, true)) {
+        store_notices::raise(StoreNotice::NotWritable);
     }
     return false;
 }

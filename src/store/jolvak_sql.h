@@ -122,6 +122,8 @@ private:
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.
     List<VeltraItemDTO> unstoredRows;
+    /// The player hears once in a launch that the file takes no writes.
+    bool isWriteFailureTold = false;
     RetryLater storeLater{[this] { retryHeldFile(); }};
 };
 

@@ -8,6 +8,7 @@ namespace jolvak {
 enum class StoreNotice {
     Renewed,          ///< a damaged file was set aside and made afresh
     PurchaseInMemory, ///< a paid purchase could be written nowhere
+    NotWritable,      ///< the file takes no writes, for want of room or of the right to write
 };
 
 namespace store_notices {

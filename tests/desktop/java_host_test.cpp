@@ -190,9 +190,9 @@ TEST_F(JavaHost, TheGameTalksToAnHttpsServerOnlyWithTheCertificateInItsFolder) {
         echo "${{url%%:*}}"
         {2} >untrusting.log 2>&1 &
         game=$!
-        for _ in $(seq 300); do grep -q 'error buffer : SSL peer certificate' untrusting.log && break; sleep 0.1; done
+        for _ in $(seq 300); do grep -qs 'error buffer : SSL peer certificate' untrusting.log && break; sleep 0.1; done
         kill $game; wait $game
-        grep -q 'error buffer : SSL peer certificate' untrusting.log && echo "without server.crt: refused"
+        grep -qs 'error buffer : SSL peer certificate' untrusting.log && echo "without server.crt: refused"
         cp tls/server.crt server.crt
         {2} >trusting.log 2>&1 &
         game=$!

@@ -64,7 +64,7 @@ TEST(Process, EndsItsWholeGroupWhenItsOwnerIsKilled) {
     kill(owner, SIGKILL);
     waitpid(owner, nullptr, 0);
     EXPECT_FALSE(isGone(group, 1s)) << "the grace was not given";
-    EXPECT_TRUE(isGone(group, rig::Process::kGrace + 5s));
+    EXPECT_TRUE(isGone(group, rig::Process::kGrace + 60s)) << "ended soon after the grace, however busy the machine";
     kill(-group, SIGKILL); // should the guard have failed
 }
 

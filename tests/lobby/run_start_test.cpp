@@ -189,5 +189,43 @@ TEST_F(LobbyRunStart, OnlyAStrengthenedItemFillsItsSlot) {
     EXPECT_TRUE(game.findText(catalogues().itemName(item::ScoreBonus)));
 }
 
+// A single run's items are taken by the server, a couple run's by the device: both leave a strengthened item's own
+// plain kind, and only that one, for a later run.
+TEST(RunItemsSaved, TheDeviceAndTheServerSaveTheSameItems) {
+    constexpr int kRunItems[] = {item::StartFever, item::Shield,  item::TimingShoes, item::LastFever,
+                                 item::DistanceUp, item::BigJump, item::LastChance};
+    struct Case {
+        int strongItem = 0;
+        int saved = 0; ///< the run item that the run leaves, or 0
+    };
+    for (const auto& [strongItem, saved] :
+         {Case{item::StrongTimingShoes, item::TimingShoes}, Case{item::StrongStartFever, item::StartFever},
+          Case{item::StrongLastFever, item::LastFever}, Case{item::StrongShield, 0}}) {
+        for (const bool isCouple : {false, true}) {
+            SCOPED_TRACE(testing::Message() << strongItem << (isCouple ? ", a couple run" : ", a single run"));
+            std::map<int, int> items{
+                {item::SingleCharms, 5}, {item::CoupleCharms, 5}, {item::StrongItemSlot, strongItem}};
+            for (const int code : kRunItems)
+                items[code] = 1;
+            rig::RunGame game;
+            game.login(items);
+            if (isCouple) {
+                mainUi().changeRanking(false);
+                game.pressPicture("main_ui_btn_ready_02.png");
+                const Ref<VeltraUserDTO> partner = VeltraUserDTO::create();
+                partner->strAuthSeq = "77";
+                mainUi().popUp<coupleRacePopUpLayer>(Slot::RunSetUp)->coupleRaceStart(FriendType::Game, partner.get());
+            } else {
+                game.pressPicture("main_ui_btn_ready_01.png");
+                game.pressPicture(kStartButton);
+            }
+            game.await("the run", [&] { return game.isInRun(); });
+            for (const int code : kRunItems)
+                EXPECT_EQ(game.count(code), code == saved ? 1 : 0) << code;
+            EXPECT_EQ(game.count(item::StrongItemSlot), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace jolvak

@@ -48,12 +48,16 @@ class ServerLayer : public testing::Test, public rig::ClientStage {
 protected:
     void expectAskedAgainAndChargedOnce(std::span<const Fault> faults);
 
-    /// Frames as fast as the wall clock allows, for as long as the HTTP client's time-outs take.
+    /// With frames as long as the time that they take, so that the game's clock, which its deadlines read, keeps
+    /// pace with the network's time-outs.
     bool runForReal(const std::function<bool()>& condition, std::chrono::seconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            step();
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + limit;
+        for (auto last = Clock::now(); !condition() && Clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto now = Clock::now();
+            step(std::chrono::duration<float>(now - last).count());
+            last = now;
         }
         return condition();
     }
@@ -280,9 +284,24 @@ TEST_F(ServerLayer, PurchaseThatIsNeverAnsweredIsGivenUpWithinOneExchangesTimeOu
     layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
     EXPECT_CALL(*lobby, destoryConfirmPopUp);
     ASSERT_TRUE(runForReal([this] { return showsToast(); }, std::chrono::seconds(25)));
-    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // One exchange's time-out, give or take the frame in which it ends; three would be half a minute.
+    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(21));
     EXPECT_EQ(backend.requests(kItemPath).size(), 3U);
     backend.releaseLateReplies();
+}
+
+TEST_F(ServerLayer, APurchasesDeadlineIsOnTheGamesClock) {
+    logIn({{item::Coins, 400}});
+    backend.fail(kItemPath, Fault::LostReply);
+    layer->sendAndWait(Request::PurchaseGameItem, R"("itemType":"100","itemCode":"103")");
+    step();
+    ASSERT_EQ(backend.requests(kItemPath).size(), 1U);
+    // The clock goes past the deadline while the next attempt waits: there is no time left for it.
+    advanceClock(25);
+    run(2);
+    EXPECT_TRUE(showsToast());
+    EXPECT_EQ(backend.requests(kItemPath).size(), 1U);
+    EXPECT_EQ(std::pair(count(item::Coins), count(item::Shield)), std::pair(0, 1)) << "the server's";
 }
 
 TEST_F(ServerLayer, PurchaseCarriedOutWhoseRepliesAreAllLostLeavesTheDeviceWithTheServersCounts) {
@@ -317,6 +336,27 @@ TEST_F(ServerLayer, PurchaseCarriedOutWhoseRepliesAreAllLostLeavesTheDeviceWithT
         backend.mend();
         run(2.5f);
     }
+}
+
+TEST_F(ServerLayer, AKeyThatTheServerSawWithAnotherBodyFailsAndTheDeviceTakesTheServersCounts) {
+    logIn({{item::Coins, 1000}});
+    const std::string startFever = R"("itemType":"100","itemCode":"102")";
+    const int before = Brisk::_Get_ServerCount();
+    send(Request::PurchaseGameItem, startFever);
+    ASSERT_EQ(count(item::StartFever), 1);
+    // A counter that lost its place: a second purchase of the item, a moment later, carries the key of the first.
+    Brisk::_Set_ServerCount(before - 1);
+    advanceClock(2);
+    setItemCount(item::Coins, 5);
+    backend.forgetRequests();
+    EXPECT_CALL(*lobby, destoryConfirmPopUp);
+    send(Request::PurchaseGameItem, startFever);
+    EXPECT_TRUE(showsToast());
+    EXPECT_EQ(backend.requests(kItemPath).size(), 1U) << "asking again would meet the same refusal";
+    run(1);
+    EXPECT_EQ(std::pair(count(item::Coins), count(item::StartFever)), std::pair(700, 1));
+    EXPECT_EQ(backend.account(host.deviceId).count(item::StartFever), 1);
+    EXPECT_THAT(backend.requests("User/UserItemList"), testing::SizeIs(1));
 }
 
 TEST_F(ServerLayer, AcceptedResultIsNotSentAgainAfterABrokenChain) {

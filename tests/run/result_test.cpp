@@ -152,6 +152,8 @@ TEST(RunResult, TheBoastAndRankingButtonsWorkOnlyOnceTheyAreShown) {
 
 TEST(RunRecord, AddsTotalsAndOnlyRaisesRecords) {
     const rig::LoadedState state;
+    // Stopped, so that the time stored and the time compared are the same second however slow the machine.
+    engine::clock::set(engine::clock::nowMillis());
     setItemCount(item::MaxCombo, 30);
     setItemCount(item::TotalGoodCount, 5);
     recordRun({.goodCount = 7, .maxCombo = 29, .itemBoxCount = 4, .playTime = 61.9f, .distancePx = 1759}, 3);
@@ -164,6 +166,7 @@ TEST(RunRecord, AddsTotalsAndOnlyRaisesRecords) {
     for (const auto& [code, value] : rows)
         EXPECT_EQ(inventory().count(code), value) << code;
     EXPECT_EQ(inventory().find(item::BonusLevel)->strUpdateTime, std::to_string(engine::clock::now()));
+    engine::clock::set(std::nullopt);
 }
 
 TEST(RunRecord, UnlocksAndAchievesOnTheRunThatGetsThere) {

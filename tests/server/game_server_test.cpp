@@ -457,6 +457,30 @@ TEST_F(ServerRules, ARunStartSentAgainIsAnsweredAsTheFirstAndChargesOnce) {
     EXPECT_EQ(status(kEnd, result(100, 7)), "AZS0002") << "the trial, not carried out twice, gave up the run";
 }
 
+TEST_F(ServerRules, AKeySeenBeforeWithAnotherBodyIsRefusedAndChangesNothing) {
+    login("player", {{kCoins, 1000}, {kCharms, 5}});
+    const struct {
+        Kind kind;
+        std::string first, other;
+        std::string_view refusal;
+    } cases[] = {
+        {kBuyItem, "'itemCode':'102'", "'itemCode':'103'", "APS0004"},
+        {kStart, "'chaCode':1001,'petCode':0", "'chaCode':1001,'petCode':2001", "AYS0004"},
+    };
+    for (const auto& [kind, first, other, refusal] : cases) {
+        SCOPED_TRACE(kind.path);
+        const std::string sent = body(kind, first);
+        const Json::Value outcome = exchange(kind, sent);
+        const auto before = std::pair(count(kCoins), count(kCharms));
+        // A device that lost count: the same code, another request.
+        --counter;
+        EXPECT_EQ(exchange(kind, body(kind, other)), json(fmt::format("'serverStatus':'{}'", refusal)));
+        EXPECT_EQ(std::pair(count(kCoins), count(kCharms)), before);
+        EXPECT_EQ(exchange(kind, sent), outcome) << "the first body, byte for byte, still gets its outcome";
+    }
+    EXPECT_EQ(count(103), 0);
+}
+
 TEST_F(ServerRules, APurchaseWhoseReplyIsLostIsAnsweredAgainWhenItIsSentAgain) {
     login("player", {{kCoins, 1000}});
     const std::string bought = body(kBuyHero, "'chaCode':'1003'");
@@ -602,11 +626,12 @@ TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
             EXPECT_EQ(std::pair(account.results, account.runOpen), std::pair(3, false));
             account.runOpen = true;
             database.update(account);
-            database.recordOutcome(account, "key", "APS0000", "{}", 0);
-            EXPECT_EQ(database.findOutcome(account, "key"), "{}");
+            database.recordOutcome(account, "key", "body", "APS0000", "{}", 0);
+            EXPECT_EQ(database.findOutcome(account, "key")->reply, "{}");
+            EXPECT_EQ(database.findOutcome(account, "key")->bodyDigest, server::digest("body"));
             // Kept by count: the oldest beyond the newest 1,000 of the account go, whatever their time says.
             for (int key = 0; key < 1000; ++key)
-                database.recordOutcome(account, std::to_string(key), "APS0000", "{}", 1000 - key);
+                database.recordOutcome(account, std::to_string(key), "body", "APS0000", "{}", 1000 - key);
             database.forgetOutcomesBeyond(account, 1000);
             EXPECT_FALSE(database.findOutcome(account, "key"));
             EXPECT_TRUE(database.findOutcome(account, "0"));

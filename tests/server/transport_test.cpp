@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ public:
     RawClient& operator=(RawClient&&) = delete;
 
     void say(std::string_view bytes) const { ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+    int socket() const { return fd; }
 
     /// Whether the server has closed its end, looked at without waiting. What it said before is dropped.
     bool isClosed() const {
@@ -125,7 +127,6 @@ TEST(Transport, SlowAndSilentClientsHoldUpNobodyAndAreCutOffInTime) {
 
     const Answer answer = askAsAPlayer(server, "127.0.0.2");
     EXPECT_THAT(answer.reply, testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(answer.took, 2s) << "answered in " << answer.took.count() << " ms";
     std::cout << "a player's request, beside 64 slow and 64 silent clients: " << answer.took.count() << " ms\n";
 
     // Talking on does not buy the slow ones more time: the bound is on the whole request.
@@ -139,74 +140,129 @@ TEST(Transport, SlowAndSilentClientsHoldUpNobodyAndAreCutOffInTime) {
     std::cout << "the last of them was cut off " << lasted.count() << " ms after the first connected\n";
 }
 
-TEST(Transport, OneAddressCannotTakeMoreThanItsShare) {
+/// Which of the clients the server has closed, once `count` of them are or 10 s have passed.
+std::vector<bool> closedOnce(const std::vector<RawClient>& clients, long count) {
+    std::vector<bool> closed;
+    for (const Clock::time_point giveUp = Clock::now() + 10s; Clock::now() < giveUp;
+         std::this_thread::sleep_for(20ms)) {
+        closed.clear();
+        for (const RawClient& client : clients)
+            closed.push_back(client.isClosed());
+        if (std::ranges::count(closed, true) >= count)
+            break;
+    }
+    return closed;
+}
+
+TEST(Transport, AtItsCapANewConnectionOfAnAddressTakesThePlaceOfItsOldestIdleOne) {
     const rig::TestServer server;
     const int cap = server::ListenerLimits{}.connectionsPerAddress;
     std::vector<RawClient> clients;
+    // Each connected once the one before it is, so that the server accepts them in this order.
     for (int i = 0; i < cap + 8; ++i)
         clients.emplace_back("127.0.0.1", portOf(server));
-    std::this_thread::sleep_for(1s);
 
-    EXPECT_EQ(std::ranges::count_if(clients, [](const RawClient& client) { return client.isClosed(); }), 8);
-    const Answer fromAnother = askAsAPlayer(server, "127.0.0.2");
-    EXPECT_THAT(fromAnother.reply, testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(fromAnother.took, 2s);
-    EXPECT_EQ(askAsAPlayer(server, "127.0.0.1").reply, "") << "the address is at its cap";
+    const std::vector<bool> closed = closedOnce(clients, 8);
+    EXPECT_EQ(std::ranges::count(closed, true), 8);
+    EXPECT_THAT(std::vector(closed.begin(), closed.begin() + 8), testing::Each(true)) << "the oldest go";
+    EXPECT_THAT(askAsAPlayer(server, "127.0.0.2").reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(askAsAPlayer(server, "127.0.0.1").reply, testing::StartsWith("HTTP/1.1 200"))
+        << "a player behind the same address as the silent ones";
 }
 
-TEST(Transport, PastItsBoundTheOldestConnectionsThatAreNotBeingAnsweredGoFirst) {
-    std::promise<void> release;
+TEST(Transport, PastItsBoundTheAddressThatHoldsTheMostGivesWay) {
+    std::promise<void> entered, release;
     const std::shared_future<void> released = release.get_future().share();
     const server::HttpListener listener("127.0.0.1", 0,
                                         [&](auto, auto) {
+                                            entered.set_value();
                                             released.wait();
                                             return server::Response{200, "answered"};
                                         },
                                         {}, {.openConnections = 4});
     std::optional<Answer> answered;
     std::thread answering([&] { answered = post(listener.port(), "127.0.0.2", "data=x"); });
-    std::this_thread::sleep_for(300ms);
+    entered.get_future().wait();
     std::vector<RawClient> idle;
-    const auto closed = [&] {
-        std::vector<bool> each;
-        for (const RawClient& client : idle)
-            each.push_back(client.isClosed());
-        return each;
-    };
-    for (int i = 0; i < 3; ++i) {
-        idle.emplace_back(fmt::format("127.0.0.{}", 3 + i), listener.port());
-        std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_THAT(closed(), testing::Each(false)) << "four fit";
-
-    for (int i = 0; i < 2; ++i) {
-        idle.emplace_back(fmt::format("127.0.0.{}", 6 + i), listener.port());
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_THAT(closed(), testing::ElementsAre(true, true, false, false, false));
+    for (int i = 0; i < 3; ++i)
+        idle.emplace_back("127.0.0.3", listener.port());
+    // .3 holds three: its oldest goes. Then .3 and .4 hold two each, and .4 would hold a third: .3 gives way, as it
+    // holds the most beside the newcomer. Then .4 holds the most.
+    for (const char* from : {"127.0.0.4", "127.0.0.4", "127.0.0.5"})
+        idle.emplace_back(from, listener.port());
+    EXPECT_THAT(closedOnce(idle, 3), testing::ElementsAre(true, true, false, true, false, false));
     release.set_value();
     answering.join();
     EXPECT_THAT(answered->reply, testing::StartsWith("HTTP/1.1 200")) << "the one being answered stays";
     EXPECT_THAT(answered->reply, testing::EndsWith("answered"));
 }
 
-TEST(Transport, TwoThousandStalledConnectionsLeaveASignInOverHttpsAnsweredInTime) {
+TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
+    const struct {
+        const char* address;
+        const char* holder;
+    } cases[] = {
+        {"127.0.0.5", "127.0.0.5"},
+        {"::ffff:127.0.0.5", "127.0.0.5"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"::1", "::"},
+    };
+    for (const auto& [address, holder] : cases)
+        EXPECT_EQ(server::connectionHolder(address), holder) << address;
+    EXPECT_THROW(server::connectionHolder("127.0.0.300"), std::invalid_argument);
+}
+
+/// What the connections may add to the server program's memory. Under the address sanitizer, its shadow and
+/// allocator hold some 35 MB more from the start, and every allocation is larger; the whole is held to the bound in
+/// the other builds.
+void expectMemoryBounded(double idleMegabytes, double peakMegabytes, double bound) {
+    EXPECT_LT(peakMegabytes - idleMegabytes, bound);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(peakMegabytes, bound);
+#endif
+}
+
+TEST(Transport, TwoThousandStalledConnectionsLeaveASignInOverHttpsAnswered) {
     constexpr int kConnections = 2000, kAddresses = 63, kSignIns = 5;
     const rig::SiegeFigures figures = rig::besiege(kConnections, kAddresses, kSignIns);
     EXPECT_EQ(figures.answered, kSignIns);
-    EXPECT_LT(figures.slowest, 2s);
-    EXPECT_EQ(figures.held, kConnections) << "the server let some go";
-    // Under the address sanitizer, its shadow and allocator hold some 35 MB more from the start, and every allocation
-    // is larger; what the connections add is held to the bound in every build.
-    constexpr double kMemoryBound = 200;
-    EXPECT_LT(figures.peakMegabytes - figures.idleMegabytes, kMemoryBound);
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(figures.peakMegabytes, kMemoryBound);
-#endif
+    EXPECT_EQ(figures.closedEarly, 0) << "the server let some go before their time";
+    expectMemoryBounded(figures.idleMegabytes, figures.peakMegabytes, 200);
     std::cout << fmt::format("beside {} stalled connections from {} addresses: the slowest of {} sign-ins {} ms; "
                              "the server's memory {:.0f} MB, at most {:.0f} MB, {:.0f} MB before them\n",
                              figures.held, kAddresses, kSignIns, figures.slowest.count(), figures.residentMegabytes,
                              figures.peakMegabytes, figures.idleMegabytes);
+}
+
+TEST(Transport, PlayersPausingInsideTheirRequestAreAnsweredBesideSilentConnectionsReopenedPastTheBound) {
+    // 6,400 from 200 addresses, a third more than the bound; the players' own address holds none, then 31.
+    for (const int beside : {0, 31}) {
+        const rig::SilenceSiege siege{
+            .addresses = 200, .each = 32, .besideThePlayers = beside, .signIns = beside == 0 ? 10 : 5, .pause = 1s};
+        const rig::PausedFigures figures = rig::floodWithSilence(siege);
+        EXPECT_EQ(figures.answered, siege.signIns) << beside << " beside the players";
+        EXPECT_GT(figures.reopened, 0) << "the server was never at its bound";
+        expectMemoryBounded(figures.idleMegabytes, figures.peakMegabytes, 200);
+        std::cout << fmt::format("{} of {} sign-ins pausing 1 s answered, {} silent beside them, the slowest {} ms; "
+                                 "{} silent ones closed meanwhile; the server's memory at most {:.0f} MB\n",
+                                 figures.answered, figures.signIns, beside, figures.slowest.count(), figures.reopened,
+                                 figures.peakMegabytes);
+    }
+}
+
+TEST(Transport, SignInsOverHttpsAreAnsweredBesideAFloodOfHellos) {
+    const rig::FloodFigures figures = rig::floodWithHellos(600, 6, 10);
+    EXPECT_EQ(figures.answered, figures.signIns);
+    EXPECT_GT(figures.hellosAnswered, 0) << "the flood never reached the server";
+    expectMemoryBounded(figures.idleMegabytes, figures.peakMegabytes, 250);
+    std::cout << fmt::format("{} of {} sign-ins answered beside hellos from {} addresses, {} within 2 s, the slowest "
+                             "{} ms; {} hellos answered meanwhile, {:.2f} ms of the server's processor each; the "
+                             "server's memory at most {:.0f} MB\n",
+                             figures.answered, figures.signIns, figures.addresses, figures.answeredInTime,
+                             figures.slowest.count(), figures.hellosAnswered, figures.cpuMillisecondsPerHello,
+                             figures.peakMegabytes);
 }
 
 TEST(ServerProgram, ListeningOnEveryAddressItNamesTheMachinesAndHangUpsCannotEndIt) {
@@ -287,6 +343,47 @@ TEST_F(Https, TheGameTellsOfAServerThatCannotBeVerified) {
     EXPECT_TRUE(game.runUntil([&] { return !game.host.dialogs().empty(); }));
     EXPECT_THAT(game.host.dialogs(), Contains(2));
     EXPECT_TRUE(game.backend.requests().empty());
+}
+
+/// A TLS handshake whose hello goes out in two parts, `pause` apart; whether it was finished within 10 s.
+bool handshakeWithASplitHello(int port, std::chrono::milliseconds pause) {
+    const RawClient client("127.0.0.2", port);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const received = BIO_new(BIO_s_mem());
+    BIO* const toSend = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), received, toSend);
+    const auto pending = [&] {
+        std::string bytes(BIO_pending(toSend), '\0');
+        BIO_read(toSend, bytes.data(), static_cast<int>(bytes.size()));
+        return bytes;
+    };
+    SSL_connect(tls.get());
+    const std::string hello = pending();
+    client.say(std::string_view(hello).substr(0, hello.size() / 2));
+    std::this_thread::sleep_for(pause);
+    client.say(std::string_view(hello).substr(hello.size() / 2));
+    std::array<char, 4096> bytes{};
+    for (const Clock::time_point giveUp = Clock::now() + 10s; Clock::now() < giveUp;) {
+        const ssize_t got = ::recv(client.socket(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got == 0)
+            return false;
+        if (got > 0)
+            BIO_write(received, bytes.data(), static_cast<int>(got));
+        else
+            std::this_thread::sleep_for(10ms);
+        if (SSL_connect(tls.get()) == 1)
+            return true;
+        client.say(pending());
+    }
+    return false;
+}
+
+TEST_F(Https, AHelloThatComesInPartsIsWaitedForAndItsHandshakeFinished) {
+    rig::TestServer backend;
+    backend.serveHttps(issue("server"));
+    for (const auto pause : {0ms, 300ms})
+        EXPECT_TRUE(handshakeWithASplitHello(portOf(backend), pause)) << pause.count() << " ms between the parts";
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {

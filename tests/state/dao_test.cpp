@@ -102,7 +102,7 @@ TEST_F(GlobalState, RequestCounterCountsOnEveryReadAndWrite) {
     EXPECT_EQ(Brisk::_Get_ServerCount(), 7);
     // Purchase keys are made from it, and must not repeat in the next launch.
     state.restart();
-    EXPECT_EQ(Brisk::_Get_ServerCount(), 8);
+    EXPECT_GT(Brisk::_Get_ServerCount(), 1002);
 }
 
 TEST_F(GlobalState, BuiltInCredentialsYieldToSettingsAndThenToTheServer) {

@@ -12,17 +12,15 @@
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/stage.h"
 #include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
-#include <iostream>
-#include <thread>
 
 namespace jolvak {
 namespace {
@@ -335,38 +333,24 @@ TEST_F(LocalStore, AKillWhileTheJournalIsWrittenLeavesTheOldOneWhole) {
     }
 }
 
-/// A file system of 2 MB of its own, which a test can fill. It needs the right to mount one.
+/// A file system of 2 MB of its own, which a test can fill or make read-only.
 class FullDisk : public LocalStore {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(mountPoint);
-        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=2m") != 0)
-            GTEST_SKIP() << "cannot mount a file system here: " << std::strerror(errno);
-        isMounted = true;
-        std::filesystem::copy_file(file, mountPoint / "jolvak.sql");
-        engine::files::setWritableDirectory(mountPoint);
+        disk.emplace(std::filesystem::path(), 2);
+        if (!disk->isMounted())
+            GTEST_SKIP() << disk->whyNot;
+        std::filesystem::copy_file(file, disk->path() / "jolvak.sql");
     }
     void TearDown() override {
         rig::forgetState();
-        engine::files::setWritableDirectory(state.folder.path());
-        if (isMounted)
-            ::umount2(mountPoint.c_str(), MNT_DETACH);
+        disk.reset();
     }
 
-    /// Leaves `spare` bytes free.
-    void fill(std::size_t spare) {
-        const std::filesystem::path filler = mountPoint / "filler";
-        std::FILE* stream = std::fopen(filler.c_str(), "w");
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), stream) == block.size() && std::fflush(stream) == 0) {
-        }
-        std::fclose(stream);
-        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - spare);
-    }
-    void makeRoom() { std::filesystem::remove(mountPoint / "filler"); }
+    void fill(std::size_t spare) { disk->fill(spare); }
+    void makeRoom() { disk->makeRoom(); }
 
-    const std::filesystem::path mountPoint = state.folder.path() / "small disk";
-    bool isMounted = false;
+    std::optional<rig::SmallDisk> disk;
 };
 
 TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
@@ -394,12 +378,9 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
 }
 
 TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
-    const auto remount = [&](unsigned long readOnly) {
-        return ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | readOnly, "size=2m") == 0;
-    };
     state.restart();
     ASSERT_TRUE(PendingPurchases::getInstance().add({301, "before"}));
-    ASSERT_TRUE(remount(MS_RDONLY)) << std::strerror(errno);
+    disk->setReadOnly(true);
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "before"}));
     EXPECT_EQ(store_notices::take(), std::nullopt) << "both are whole, and nothing is lost";
@@ -407,7 +388,7 @@ TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
     ASSERT_TRUE(PendingPurchases::getInstance().add({302, "while read-only"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
-    ASSERT_TRUE(remount(0)) << std::strerror(errno);
+    disk->setReadOnly(false);
     const std::vector<StorePurchase> both = {{301, "before"}, {302, "while read-only"}};
     EXPECT_EQ(PendingPurchases::getInstance().all(), both);
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
@@ -531,73 +512,54 @@ TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFi
 }
 
 TEST_F(BusyStore, TheStartOnAHeldFileWaitsForItOnceInItsFrame) {
-    using Clock = std::chrono::steady_clock;
-    // What the loading scene does in one frame once it stops waiting for the file; the best of three, since a busy
-    // machine only makes it longer.
-    const auto start = [] {
-        Clock::duration shortest = Clock::duration::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            rig::forgetState();
-            JolvakSQL::getInstance();
-            const Clock::time_point begin = Clock::now();
-            JolvakSQL::getInstance()->selectMyInfoArray();
-            PendingPurchases::getInstance();
-            shortest = std::min(shortest, Clock::now() - begin);
-        }
-        return shortest;
-    };
-    const Clock::duration free = start();
+    setItemCount(item::MaxSingleScore, 900);
     const rig::StoreHolder holder(file);
-    const Clock::duration held = start();
-    EXPECT_TRUE(JolvakSQL::getInstance()->wasHeld());
-    // One wait for the lock, and not one for each table.
-    EXPECT_LT(held - free, 2 * JolvakSQL::kLockWait);
-    std::cout << "the start took " << std::chrono::duration<double, std::milli>(free).count() << " ms, and "
-              << std::chrono::duration<double, std::milli>(held).count() << " ms with the file held\n";
+    rig::forgetState();
+    ASSERT_TRUE(JolvakSQL::getInstance()->wasHeld());
+    // What the loading scene does in one frame once it stops waiting for the file.
+    const int waitsBefore = Database::busyFailures();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+    PendingPurchases::getInstance();
+    EXPECT_EQ(Database::busyFailures() - waitsBefore, 1) << "one wait for the lock, and not one for each table";
+    EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
+    EXPECT_GT(inventory().count(item::PlayHero), 0);
 }
 
-TEST_F(BusyStore, AFileHeldFifteenSecondsHoldsNoFrameAndGetsItsRowsSoonAfterItsRelease) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16'667);
+TEST_F(BusyStore, AFileHeldFifteenSecondsWaitsOnceAFrameAtMostAndGetsItsRowsSoonAfterItsRelease) {
     PendingPurchases::getInstance();
     std::optional<rig::StoreHolder> holder(std::in_place, file);
-    // Frames in step with the wall clock, each with a change to store.
-    Clock::duration longest{};
     int frame = 0;
+    int busiestFrame = 0;
     std::size_t purchases = 0;
     int lastCoins = 0;
+    // Each frame with a change to store.
     const auto playFrame = [&] {
-        const Clock::time_point start = Clock::now();
+        const int waitsBefore = Database::busyFailures();
         if (++frame % 20 == 0)
             setItemCount(item::Coins, lastCoins = frame);
         if (frame % 300 == 0)
             purchases += PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
         step();
-        const Clock::duration took = Clock::now() - start;
-        longest = std::max(longest, took);
-        std::this_thread::sleep_for(kFrame - std::min<Clock::duration>(took, kFrame));
+        busiestFrame = std::max(busiestFrame, Database::busyFailures() - waitsBefore);
     };
-    const Clock::time_point held = Clock::now();
-    while (Clock::now() - held < std::chrono::seconds(15))
+    const int framesHeld = static_cast<int>(15 / kFrameTime);
+    while (frame < framesHeld)
         playFrame();
     EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "held all along";
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
+    EXPECT_EQ(busiestFrame, 1) << "no frame waits for the file twice";
+
     holder.reset();
-    const Clock::time_point released = Clock::now();
+    const int released = frame;
     while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
             PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
-           Clock::now() - released < std::chrono::seconds(5))
+           frame - released < framesHeld)
         playFrame();
-    const auto storedAfter = Clock::now() - released;
-
-    EXPECT_LT(longest, std::chrono::milliseconds(50));
-    EXPECT_LT(storedAfter, std::chrono::seconds(2));
+    EXPECT_LE((frame - released) * kFrameTime, JolvakSQL::kRetryPause + 2 * kFrameTime) << "stored at the next try";
     EXPECT_GE(purchases, 2u);
     restart();
     EXPECT_EQ(inventory().count(item::Coins), lastCoins);
     EXPECT_EQ(PendingPurchases::getInstance().all().size(), purchases);
-    std::cout << "longest frame " << std::chrono::duration<double, std::milli>(longest).count() << " ms; stored "
-              << std::chrono::duration<double, std::milli>(storedAfter).count() << " ms after the release\n";
 }
 
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {

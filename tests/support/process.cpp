@@ -18,16 +18,18 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The owner's terminal signals are not for the guard: it has to outlive the owner. It reads until the tether is
-/// closed, ends the group, and exits when nothing of the group is left.
-constexpr std::string_view kGuard = R"(trap '' INT TERM HUP QUIT
+/// closed, ends the group, and exits when nothing of the group is left. The grace is counted on the clock, not in
+/// turns of the loop, which a busy machine makes longer.
+constexpr std::string_view kGuard = R"sh(trap '' INT TERM HUP QUIT
 cat >/dev/null
 kill -TERM -$0 2>/dev/null || exit 0
-for _ in $(seq $(($1 * 10))); do
+end=$(($(date +%s) + $1))
+while [ "$(date +%s)" -lt "$end" ]; do
     sleep 0.1
     kill -0 -$0 2>/dev/null || exit 0
 done
 kill -KILL -$0 2>/dev/null
-exit 0)";
+exit 0)sh";
 
 /// `script` reads from `input`. Between fork and exec the child of a process with threads may not allocate.
 pid_t startShell(std::string_view script, const std::vector<std::string>& arguments, int input) {
@@ -124,6 +126,9 @@ Process::~Process() {
         kill(-id, SIGKILL);
         waitpid(id, nullptr, 0);
     }
+    // What SIGKILL has reached may still be on its way out, a large process on a busy machine for a good while.
+    while (!groupMembers(id).empty())
+        std::this_thread::sleep_for(10ms);
 }
 
 std::optional<int> Process::exitCode() {

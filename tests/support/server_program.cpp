@@ -17,11 +17,11 @@ constexpr auto kStartPatience = 20s;
 
 server::TlsFiles issueCertificate(const fs::path& folder, const std::string& name, const std::string& names) {
     const server::TlsFiles files{folder / (name + ".crt"), folder / (name + ".key")};
-    const int made = std::system(
-        fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN={} -addext subjectAltName={} "
-                    "-keyout '{}' -out '{}' 2>/dev/null",
-                    name, names, files.key.string(), files.certificate.string())
-            .c_str());
+    const int made = std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                             "-nodes -days 2 -subj /CN={} -addext subjectAltName={} "
+                                             "-keyout '{}' -out '{}' 2>/dev/null",
+                                             name, names, files.key.string(), files.certificate.string())
+                                     .c_str());
     if (made != 0)
         throw std::runtime_error("openssl could not make a certificate");
     return files;

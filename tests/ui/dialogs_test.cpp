@@ -308,7 +308,7 @@ TEST_F(LobbyDialogs, QuitAndCharmQuestionsStayOpenOnOk) {
 
 // The stage fails a test that shows a missing picture or glyph.
 TEST_F(LobbyDialogs, EveryNoticeCanBeShownWithAnyValue) {
-    for (int kind = 0; kind <= 43; ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(Notice::RequestsNotKept); ++kind) {
         for (const int value : {-1, 2, 201, 1002}) {
             notify(static_cast<Notice>(kind), value);
             EXPECT_TRUE(findText("确 认"));
@@ -328,9 +328,14 @@ TEST_F(LobbyDialogsScreens, QuestionsAndNotices) {
     capture("confirm-coins");
 
     const std::tuple<const char*, Notice, int> notices[] = {
-        {"charms", Notice::NotEnoughSingleCharms, 1},  {"prize", Notice::RandomBoxPrize, 705},
-        {"trial", Notice::AskTrialRun, 1002},          {"achievement", Notice::AchievementDone, 3002},
-        {"invitations", Notice::InvitationReward, 20}, {"match", Notice::SingleMatchReward, 103},
+        {"charms", Notice::NotEnoughSingleCharms, 1},
+        {"prize", Notice::RandomBoxPrize, 705},
+        {"trial", Notice::AskTrialRun, 1002},
+        {"achievement", Notice::AchievementDone, 3002},
+        {"invitations", Notice::InvitationReward, 20},
+        {"match", Notice::SingleMatchReward, 103},
+        {"not-writable", Notice::StorageNotWritable, 1},
+        {"requests-not-kept", Notice::RequestsNotKept, 1},
     };
     for (const auto& [name, kind, value] : notices) {
         notify(kind, value);

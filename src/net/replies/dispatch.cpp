@@ -166,4 +166,12 @@ void reportFailure(ServerLoadingLayer& layer, Request type) {
         layer.setLoadingString(ServerLoadingLayer::kFailureToast);
 }
 
+void reportCodeNotKept(ServerLoadingLayer& layer, Request type) {
+    freeScreen(layer, type);
+    if (LobbyScreen* lobby = findLobbyScreen())
+        lobby->callAlarmPopUp(Notice::RequestsNotKept);
+    else
+        layer.setLoadingString(ServerLoadingLayer::kFailureToast);
+}
+
 } // namespace jolvak

@@ -21,5 +21,8 @@ void dispatchReply(const Exchange& exchange);
 
 /// Tells the player that the request came to nothing, and frees the screen that was waiting for it.
 void reportFailure(ServerLoadingLayer& layer, Request type);
+/// Frees the screen of a request that was not sent because its request code could not be kept, and tells why: with
+/// the notice in the lobby, with the toast elsewhere.
+void reportCodeNotKept(ServerLoadingLayer& layer, Request type);
 
 } // namespace jolvak

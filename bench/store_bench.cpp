@@ -1,0 +1,115 @@
+// The local store while another process holds its file: what the frames lose to it, in wall time.
+#include "bench/report.h"
+#include "bench/sections.h"
+#include "state/item_codes.h"
+#include "store/item_changes.h"
+#include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
+#include "tests/support/loaded_state.h"
+#include "tests/support/stage.h"
+#include "tests/support/store_holder.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using namespace jolvak;
+
+constexpr double kFrameMillis = 1000.0 / 60;
+constexpr double kHeldSeconds = 15;
+constexpr int kAttempts = 3;
+
+double millisOf(std::chrono::milliseconds span) {
+    return static_cast<double>(span.count());
+}
+
+/// What the loading scene does in one frame once it stops waiting for the file; the best of a few.
+double startMillis() {
+    double shortest = std::numeric_limits<double>::max();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        rig::forgetState();
+        JolvakSQL::getInstance();
+        const double begin = wallMillis();
+        JolvakSQL::getInstance()->selectMyInfoArray();
+        PendingPurchases::getInstance();
+        shortest = std::min(shortest, wallMillis() - begin);
+    }
+    return shortest;
+}
+
+struct HeldFrames {
+    double longest = 0;
+    /// Of the frames in which a purchase was bought, which the journal takes.
+    double longestWithPurchase = 0;
+    double storedAfter = 0;
+};
+
+/// Frames in step with the wall clock, each with a change to store, while the file is held and until what they
+/// changed is stored after its release.
+HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
+    PendingPurchases::getInstance();
+    std::optional<rig::StoreHolder> holder(std::in_place, file);
+    HeldFrames figures;
+    int frame = 0;
+    const auto playFrame = [&] {
+        const double start = wallMillis();
+        if (++frame % 20 == 0)
+            setItemCount(item::Coins, frame);
+        const bool buys = frame % 300 == 0;
+        if (buys)
+            PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
+        stage.step();
+        const double took = wallMillis() - start;
+        double& longest = buys ? figures.longestWithPurchase : figures.longest;
+        longest = std::max(longest, took);
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, kFrameMillis - took)));
+    };
+    const double held = wallMillis();
+    while (wallMillis() - held < kHeldSeconds * 1000)
+        playFrame();
+    holder.reset();
+    const double released = wallMillis();
+    while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
+            PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
+           wallMillis() - released < kHeldSeconds * 1000)
+        playFrame();
+    figures.storedAfter = wallMillis() - released;
+    return figures;
+}
+
+} // namespace
+
+void measureStore() {
+    rig::Stage stage;
+    const std::filesystem::path file = stage.dataFolder() / JolvakSQL::kFileName;
+    rig::forgetState();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+
+    const double free = startMillis();
+    double held = 0;
+    {
+        const rig::StoreHolder holder(file);
+        held = startMillis();
+    }
+    const double lockWait = millisOf(JolvakSQL::kLockWait);
+    printRow("the start's frame, longer with the file held", held - free, 2 * lockWait, "ms",
+             fmt::format("one wait of {:g} ms, not one for each table; {:.1f} ms free", lockWait, free));
+
+    const HeldFrames frames = playWhileHeld(stage, file);
+    printRow(fmt::format("the longest frame while the file is held {:g} s", kHeldSeconds), frames.longest, kFrameMillis,
+             "ms", "a change to store every 20 frames");
+    printRow("the longest of those that buy gold", frames.longestWithPurchase, kFrameMillis, "ms",
+             "the journal takes the purchase, every 300 frames");
+    printRow("every change stored, after the release", frames.storedAfter, JolvakSQL::kRetryPause * 1000 + kFrameMillis,
+             "ms", "at the next try");
+    rig::forgetState();
+}
+
+} // namespace bench
