@@ -51,9 +51,10 @@ void layingOutALabel(benchmark::State& state) {
         "\u5c0f\u50f5\u5c38\u5728\u4e00\u5757\u53c8\u4e00\u5757\u7684\u677f\u5b50\u4e0a\u8df3\u8dc3\uff0c"
         "\u8df3\u5f97\u8d8a\u9ad8\uff0c\u5f97\u5206\u8d8a\u591a\u3002\u6bcf\u6b21\u8d77\u8df3\u90fd\u4f1a"
         "\u6d88\u8017\u4f53\u529b\uff0c\u843d\u5728\u677f\u5b50\u4e2d\u592e\u5c31\u662f\u5b8c\u7f8e\uff01",
-        "A player named K\u00e9yer climbs from plate to plate; every perfect landing fills the fever gauge a little more.",
-        "A player named Ke\u0301yer climbs from plate to plate; every perfect landing fills the fever gauge a little more.",
-        "A player named Dvor\u030ca\u0301k climbs from plate to plate; every perfect landing fills the fever gauge a bit.",
+        "A player named K\u00e9yer climbs from plate to plate; every perfect landing fills the gauge a bit more.",
+        "A player named Ke\u0301yer climbs from plate to plate; every perfect landing fills the gauge a bit more.",
+        "A player named Dvor\u030ca\u0301k climbs from plate to plate; every perfect landing fills the gauge a bit "
+        "more.",
     };
     const std::string_view text = kTexts[state.range(0)];
     engine::Font& font = *engine::Font::named("fonts/Dorun_SemiBold.ttf");
