@@ -1,8 +1,9 @@
 // The engine's own cost of a frame: update, walk and batching, without rasterising.
 #include "bench/allocations.h"
 #include "bench/report.h"
+#include "engine/internal/font.h"
 #include "engine/internal/renderer.h"
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "tests/support/stage.h"
 
 #include <benchmark/benchmark.h>
@@ -42,5 +43,28 @@ void movingSprites(benchmark::State& state) {
 }
 
 BENCHMARK(movingSprites)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Labels are laid out whenever their text changes: a notice's body, in the box that the notice gives it.
+void layingOutALabel(benchmark::State& state) {
+    const rig::Stage stage;
+    constexpr std::string_view kTexts[] = {
+        "\u5c0f\u50f5\u5c38\u5728\u4e00\u5757\u53c8\u4e00\u5757\u7684\u677f\u5b50\u4e0a\u8df3\u8dc3\uff0c"
+        "\u8df3\u5f97\u8d8a\u9ad8\uff0c\u5f97\u5206\u8d8a\u591a\u3002\u6bcf\u6b21\u8d77\u8df3\u90fd\u4f1a"
+        "\u6d88\u8017\u4f53\u529b\uff0c\u843d\u5728\u677f\u5b50\u4e2d\u592e\u5c31\u662f\u5b8c\u7f8e\uff01",
+        "A player named K\u00e9yer climbs from plate to plate; every perfect landing fills the gauge a bit more.",
+        "A player named Ke\u0301yer climbs from plate to plate; every perfect landing fills the gauge a bit more.",
+        "A player named Dvor\u030ca\u0301k climbs from plate to plate; every perfect landing fills the gauge a bit "
+        "more.",
+    };
+    const std::string_view text = kTexts[state.range(0)];
+    engine::Font& font = *engine::Font::named("fonts/Dorun_SemiBold.ttf");
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(font.breakLines(text, 26, 400));
+    constexpr std::string_view kKinds[] = {"Chinese", "Latin, composed", "Latin, a mark to compose",
+                                           "Latin, a mark that the font has not composed"};
+    state.SetLabel(std::string(kKinds[state.range(0)]));
+}
+
+BENCHMARK(layingOutALabel)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "bench/holdings.h"
 
 #include "bench/report.h"
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "engine/internal/font.h"
-#include "engine/texture.h"
+#include "engine/pictures/texture.h"
 
 #include <fmt/core.h>
 #include <malloc.h>

@@ -23,7 +23,7 @@ constexpr Section kSections[] = {
     {"coin-dash", "The coin dash", bench::measureCoinDash},
     {"red-mode", "The red mode", bench::measureRedMode},
     {"runs", "Run after run, in this process", bench::measureManyRuns},
-    {"store", "The local store, held by another process", bench::measureStore},
+    {"store", "The local store, held by another process or full", bench::measureStore},
     {"process", "./play, under Xvfb", bench::measureProcess},
     {"server", "The server, besieged", bench::measureServer},
 };

@@ -9,7 +9,7 @@ void measureCoinDash();
 void measureRedMode();
 /// The memory of this process, which holds the game and the server but no JVM, over many runs.
 void measureManyRuns();
-/// The local store while another process holds its file.
+/// The local store while another process holds its file, or its disk is full.
 void measureStore();
 /// The server program while thousands of connections stall it or flood it, and players sign in beside them.
 void measureServer();

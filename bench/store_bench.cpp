@@ -1,11 +1,13 @@
-// The local store while another process holds its file: what the frames lose to it, in wall time.
+// The local store while another process holds its file, or its disk is full: what the frames lose to it, in wall time.
 #include "bench/report.h"
 #include "bench/sections.h"
+#include "state/inventory.h"
 #include "state/item_codes.h"
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/stage.h"
 #include "tests/support/store_holder.h"
 
@@ -84,6 +86,41 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
     return figures;
 }
 
+struct FullFrames {
+    double longest = 0;
+    /// Of game time.
+    double storedAfter = 0;
+};
+
+/// Frames on a full disk with every row waiting, the most that an attempt writes, over a few attempts; then until
+/// the rows are stored once it has room again.
+std::optional<FullFrames> playOnAFullDisk(rig::Stage& stage) {
+    rig::SmallDisk disk(stage.dataFolder());
+    if (!disk.isMounted()) {
+        fmt::print("  a full disk is not measured: {}\n", disk.whyNot);
+        return std::nullopt;
+    }
+    rig::forgetState();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+    disk.fill();
+    for (const VeltraItemDTO* row : inventory().rows())
+        setItemCount(row->nItemID, row->nItemCount + 1);
+    FullFrames figures;
+    const int frames = static_cast<int>(kAttempts * JolvakSQL::kRefusedRetryPause / rig::Stage::kFrameTime) + 1;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = wallMillis();
+        stage.step();
+        figures.longest = std::max(figures.longest, wallMillis() - start);
+    }
+    disk.makeRoom();
+    int frame = 0;
+    while (JolvakSQL::getInstance()->hasUnstoredRows() && frame++ < frames)
+        stage.step();
+    figures.storedAfter = frame * rig::Stage::kFrameTime;
+    rig::forgetState();
+    return figures;
+}
+
 } // namespace
 
 void measureStore() {
@@ -110,6 +147,13 @@ void measureStore() {
     printRow("every change stored, after the release", frames.storedAfter, JolvakSQL::kRetryPause * 1000 + kFrameMillis,
              "ms", "at the next try");
     rig::forgetState();
+
+    if (const auto full = playOnAFullDisk(stage)) {
+        printRow("the longest frame on a full disk", full->longest, kFrameMillis, "ms",
+                 fmt::format("every row waits, and is tried again each {:g} s", JolvakSQL::kRefusedRetryPause));
+        printRow("every row stored once it has room, in game time", full->storedAfter,
+                 JolvakSQL::kRefusedRetryPause + rig::Stage::kFrameTime, "s", "at the next try");
+    }
 }
 
 } // namespace bench

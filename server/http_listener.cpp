@@ -15,7 +15,6 @@
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
 #include <openssl/err.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -59,6 +58,11 @@ constexpr std::size_t kPrefixBytes = 8;
 /// A TLS record's type, version and length come before it.
 constexpr std::size_t kRecordHeaderBytes = 5;
 constexpr unsigned char kHandshakeRecord = 22;
+/// A handshake message's type and length come before it.
+constexpr std::size_t kMessageHeaderBytes = 4;
+constexpr unsigned char kClientHello = 1;
+/// The most of a hello's records that is waited for: far more than any client sends, as much as one record may say.
+constexpr std::size_t kMaxHelloBytes = kRecordHeaderBytes + 0xffff;
 
 std::string lastTlsError() {
     std::array<char, 256> text{};
@@ -137,22 +141,45 @@ asio::ip::address holderOf(const asio::ip::address& address) {
 
 enum class Hello { Partial, Whole, Gone };
 
-/// Whether the client's first TLS record has come whole, looked at without taking it. What is no TLS record goes on
+/// Whether the client's hello has come whole: every record that carries it, up to the last byte of its message, looked
+/// at without taking it. A hello taken in part would hold a turn while the client waits; what is no TLS hello goes on
 /// to the handshake, which refuses it.
 Hello helloOn(int socket) {
-    std::array<unsigned char, kRecordHeaderBytes> header{};
-    const ssize_t got = ::recv(socket, header.data(), header.size(), MSG_PEEK | MSG_DONTWAIT);
+    std::array<unsigned char, kMaxHelloBytes> bytes{};
+    const ssize_t got = ::recv(socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
     if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
         return Hello::Gone;
-    if (got < 1 || (header[0] == kHandshakeRecord && got < static_cast<ssize_t>(header.size())))
+    if (got < 0)
         return Hello::Partial;
-    if (header[0] != kHandshakeRecord)
+    const auto have = static_cast<std::size_t>(got);
+    if (bytes[0] != kHandshakeRecord)
         return Hello::Whole;
-    const int length = header[3] << 8 | header[4];
-    int waiting = 0;
-    if (::ioctl(socket, FIONREAD, &waiting) != 0)
-        return Hello::Gone;
-    return waiting >= static_cast<int>(header.size()) + length ? Hello::Whole : Hello::Partial;
+    std::array<unsigned char, kMessageHeaderBytes> message{};
+    std::size_t carried = 0;
+    for (std::size_t at = 0; at + kRecordHeaderBytes <= have;) {
+        if (bytes[at] != kHandshakeRecord)
+            return Hello::Whole;
+        const auto length = static_cast<std::size_t>(bytes[at + 3] << 8 | bytes[at + 4]);
+        const std::size_t end = at + kRecordHeaderBytes + length;
+        if (end > bytes.size())
+            return Hello::Gone;
+        if (end > have)
+            return Hello::Partial;
+        for (std::size_t i = 0; i < length && carried + i < message.size(); ++i)
+            message[carried + i] = bytes[at + kRecordHeaderBytes + i];
+        carried += length;
+        at = end;
+        if (carried >= message.size()) {
+            if (message[0] != kClientHello)
+                return Hello::Whole;
+            const std::size_t whole =
+                kMessageHeaderBytes + static_cast<std::size_t>(message[1] << 16 | message[2] << 8 | message[3]);
+            if (carried >= whole)
+                return Hello::Whole;
+        }
+    }
+    // A hello in records too many or too small for the room that it is given is none that a client sends.
+    return have == bytes.size() ? Hello::Gone : Hello::Partial;
 }
 
 } // namespace
@@ -577,15 +604,16 @@ bool HttpListener::Server::makeRoom(const Holder& holder, std::shared_ptr<Connec
 
 std::shared_ptr<HttpListener::Server::Connection>
 HttpListener::Server::firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds) {
-    // The newcomer's holder gives way first only when, with it, it holds more than any other.
-    if (newcomer && (bySize.empty() || newcomerHolds > bySize.begin()->first)) {
-        if (const auto own = holdings.find(*newcomer); own != holdings.end())
-            if (std::shared_ptr<Connection> idle = firstToGo(own->second))
-                return idle;
-    }
-    for (const auto& [size, holder] : bySize)
+    // Only a holder that holds as many as the newcomer's would gives way, and the newcomer's own last, so that no
+    // address is cut off for another that would then hold more; when none can, the newcomer is refused.
+    for (const auto& [size, holder] : bySize) {
+        if (size < newcomerHolds)
+            break;
         if (std::shared_ptr<Connection> idle = firstToGo(holdings.at(holder)))
             return idle;
+    }
+    if (const auto own = newcomer ? holdings.find(*newcomer) : holdings.end(); own != holdings.end())
+        return firstToGo(own->second);
     return nullptr;
 }
 

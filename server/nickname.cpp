@@ -1,6 +1,6 @@
 #include "server/nickname.h"
 
-#include "engine/utf8.h"
+#include "engine/text/utf8.h"
 #include "server/cipher.h"
 #include "state/util/text.h"
 #include "state/util/text_ink.h"
@@ -38,7 +38,7 @@ const USpoofChecker& spoofChecker() {
 /// The name as the game draws it, without what it draws as nothing.
 icu::UnicodeString drawnPart(std::string_view name) {
     // As a label shows it: a malformed sequence is drawn as a question mark.
-    std::u32string drawn = engine::utf8::decode(name);
+    std::u32string drawn = jolvak::asDrawn(engine::utf8::decode(name));
     std::erase_if(drawn,
                   [](char32_t point) { return jolvak::nameCharacterOf(point) == jolvak::NameCharacter::Hidden; });
     return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(drawn.data()),
@@ -70,7 +70,7 @@ constexpr std::string_view kProbeNames[] = {
     "\uff4b\uff45\uff59\uff45\uff52", "k\u0435yer", "\u041a\u0415\u0423\u0415R", "\u039a\u0395\u03a5\u0395R",
     "\u2160\u2161", "\ufb01x", "\u5438\u8840\u9b3c", "\ud761\ud608\uadc0", "\u674e\u660e",
     // Marks, composed and not.
-    "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301",
+    "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301", "Dvo\u0159\u00e1k", "Dvor\u030c\u00e1k",
     // What the font does not draw, what has no character, and what is not text.
     "alice\u0e01", "ali\u0628ce", "\u674e\u660e\u0e01", "alice\U00013000", "alice\ue000", "alice\U0001d159",
     "alice\ufffc", "alice\u0333", "alice\u1ab0", "\u5c0f\u50f5\u5c38\U0001f9db", "vamp\u0378", "vamp\uffff",

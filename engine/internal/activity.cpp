@@ -1,6 +1,6 @@
 #include "engine/internal/activity.h"
 
-#include "engine/node.h"
+#include "engine/nodes/node.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Shared pages for the pictures that are made at run time, so that labels and their outlines batch together.
 #pragma once
 
-#include "engine/sprite_frame.h"
+#include "engine/pictures/sprite_frame.h"
 
 #include <SDL_rect.h>
 

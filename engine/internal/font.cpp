@@ -1,11 +1,12 @@
 #include "engine/internal/font.h"
 
-#include "engine/files.h"
-#include "engine/line_breaking.h"
-#include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/utf8.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -37,22 +38,9 @@ Library& library() {
     return instance;
 }
 
-/// A letter and its marks as the one character that the font has for them, where Unicode has one: with no shaping,
-/// that is the only way to draw them as the font means them.
-std::u32string composed(std::u32string characters) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
-                                                                  static_cast<int32_t>(characters.size()));
-    if (U_FAILURE(status) || composing->isNormalized(text, status))
-        return characters;
-    const icu::UnicodeString normal = composing->normalize(text, status);
-    if (U_FAILURE(status))
-        return characters;
-    characters.resize(static_cast<std::size_t>(normal.countChar32()));
-    UErrorCode converted = U_ZERO_ERROR;
-    normal.toUTF32(reinterpret_cast<UChar32*>(characters.data()), static_cast<int32_t>(characters.size()), converted);
-    return characters;
+icu::UnicodeString unicodeOf(std::u32string_view characters) {
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                         static_cast<int32_t>(characters.size()));
 }
 
 } // namespace
@@ -112,6 +100,58 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
     return known;
 }
 
+std::u32string Font::drawable(std::u32string characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
+    const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
+    const auto isDrawn = [&](std::u32string_view drawn) {
+        return std::ranges::all_of(
+            drawn, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
+    };
+    // Only a letter that has parts can be drawn otherwise than it is written.
+    const auto isDrawnAsWritten = [&](char32_t character) {
+        return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_NFD_QUICK_CHECK) == UNORM_YES ||
+               TTF_GlyphIsProvided32(face.get(), character) != 0;
+    };
+    if (U_FAILURE(status) ||
+        (composing->isNormalized(unicodeOf(characters), status) && std::ranges::all_of(characters, isDrawnAsWritten)))
+        return characters;
+    status = U_ZERO_ERROR;
+    const auto normalized = [&](const icu::Normalizer2& form, std::u32string_view piece) {
+        const icu::UnicodeString normal = form.normalize(unicodeOf(piece), status);
+        std::u32string normalCharacters(static_cast<std::size_t>(normal.countChar32()), U'\0');
+        normal.toUTF32(reinterpret_cast<UChar32*>(normalCharacters.data()),
+                       static_cast<int32_t>(normalCharacters.size()), status);
+        return normalCharacters;
+    };
+    std::u32string result;
+    result.reserve(characters.size());
+    // Piece by piece, each a letter and what composes with it: composed where the font has the composed letter, else
+    // as the letter and its marks where it has those, to be drawn over the letter, else as it was written.
+    for (std::size_t start = 0; start < characters.size();) {
+        std::size_t end = start + 1;
+        while (end < characters.size() && !composing->hasBoundaryBefore(static_cast<UChar32>(characters[end])))
+            ++end;
+        const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
+        start = end;
+        if (piece.size() == 1 && isDrawnAsWritten(piece[0]) &&
+            u_getIntPropertyValue(static_cast<UChar32>(piece[0]), UCHAR_NFC_QUICK_CHECK) == UNORM_YES) {
+            result += piece;
+            continue;
+        }
+        std::u32string drawn(piece);
+        for (const icu::Normalizer2* form : {composing, decomposing}) {
+            if (std::u32string normal = normalized(*form, piece); U_SUCCESS(status) && isDrawn(normal)) {
+                drawn = std::move(normal);
+                break;
+            }
+            status = U_ZERO_ERROR;
+        }
+        result += drawn;
+    }
+    return result;
+}
+
 float Font::advanceOf(char32_t character) {
     return metricsOf(character).advance;
 }
@@ -126,7 +166,7 @@ float Font::widthOf(std::u32string_view characters) {
 std::vector<TextLine> Font::breakLines(std::string_view text, float size, float maxWidth) {
     std::vector<TextLine> lines;
     const auto advance = [&](char32_t character) { return advanceOf(character) * size; };
-    for (std::u32string& characters : text::breakLines(composed(utf8::decode(text)), maxWidth, advance)) {
+    for (std::u32string& characters : text::breakLines(drawable(utf8::decode(text)), maxWidth, advance)) {
         const float width = widthOf(characters) * size;
         lines.push_back({std::move(characters), width});
     }

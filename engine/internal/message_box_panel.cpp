@@ -1,7 +1,7 @@
 #include "engine/internal/message_box_panel.h"
 
-#include "engine/director.h"
-#include "engine/label.h"
+#include "engine/base/director.h"
+#include "engine/text/label.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 // The picture of a message box. The engine draws its own because many desktops lack the fonts that SDL's box needs.
 #pragma once
 
-#include "engine/layer.h"
-#include "engine/message_box.h"
+#include "engine/nodes/layer.h"
+#include "engine/platform/message_box.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // What the opaque quads of a frame hide of the quads drawn before them. A frame is gone through from front to back.
 #pragma once
 
-#include "engine/geometry.h"
+#include "engine/base/geometry.h"
 
 #include <span>
 #include <vector>

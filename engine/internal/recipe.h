@@ -1,7 +1,7 @@
 // The two halves of an action: what is to be done, and one run of it.
 #pragma once
 
-#include "engine/action.h"
+#include "engine/actions/action.h"
 
 #include <optional>
 

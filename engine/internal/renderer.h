@@ -4,8 +4,8 @@
 
 #include "engine/internal/atlas.h"
 #include "engine/internal/occlusion.h"
-#include "engine/node.h"
-#include "engine/sprite_frame.h"
+#include "engine/nodes/node.h"
+#include "engine/pictures/sprite_frame.h"
 
 #include <SDL_render.h>
 

@@ -1,8 +1,8 @@
 // The real Java virtual machine behind the Java helper, and the load hook that installs it.
-#include "engine/java.h"
+#include "engine/base/log.h"
 #include "engine/jni/local_frame.h"
 #include "engine/jni/text.h"
-#include "engine/log.h"
+#include "engine/platform/java.h"
 
 #include <vector>
 

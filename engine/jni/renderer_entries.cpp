@@ -1,13 +1,13 @@
 // The native methods of the Java class engine.Renderer, through which a host runs the engine on one thread.
-#include "engine/application.h"
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/http_client.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
 #include "engine/jni/text.h"
-#include "engine/log.h"
-#include "engine/message_box.h"
-#include "engine/settings.h"
-#include "engine/window.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/message_box.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/window.h"
 
 using namespace engine;
 

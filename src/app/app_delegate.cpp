@@ -1,14 +1,14 @@
 #include "app/app_delegate.h"
 
 #include "app/screen_profile.h"
-#include "engine/audio.h"
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/message_box.h"
-#include "engine/settings.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/files.h"
+#include "engine/platform/message_box.h"
+#include "engine/platform/settings.h"
 #include "host/jni_kakao.h"
-#include "ui/fonts.h"
+#include "ui/text/fonts.h"
 
 #include <algorithm>
 

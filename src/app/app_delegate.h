@@ -4,7 +4,7 @@
 #include "app/host_requests.h"
 #include "app/scenes.h"
 #include "app/store_notice_teller.h"
-#include "engine/application.h"
+#include "engine/platform/application.h"
 
 namespace jolvak {
 

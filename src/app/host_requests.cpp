@@ -1,7 +1,7 @@
 #include "app/host_requests.h"
 
-#include "engine/director.h"
-#include "engine/notification_centre.h"
+#include "engine/base/director.h"
+#include "engine/base/notification_centre.h"
 #include "host/kakao.h"
 #include "net/purchase_reporter.h"
 #include "net/server_loading_layer.h"

@@ -1,8 +1,8 @@
 // Stands between the big parts of the game: empties the caches and loads the next scene's pictures.
 #pragma once
 
-#include "engine/layer.h"
-#include "engine/sprite.h"
+#include "engine/nodes/layer.h"
+#include "engine/nodes/sprite.h"
 #include "net/scene_router.h"
 #include "soap/loading_chain.h"
 #include "state/engine_names.h"

@@ -2,8 +2,8 @@
 
 #include "app/loading_scene.h"
 #include "app/title/title_layer.h"
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"

@@ -1,7 +1,7 @@
 // The design resolution and the picture directory that go with a window's size.
 #pragma once
 
-#include "engine/geometry.h"
+#include "engine/base/geometry.h"
 
 #include <string_view>
 

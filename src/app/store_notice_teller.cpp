@@ -1,6 +1,6 @@
 #include "app/store_notice_teller.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "net/screens.h"
 #include "store/store_notices.h"
 

@@ -1,6 +1,6 @@
 // The four functions that the host calls, on the rendering thread.
+#include "engine/base/log.h"
 #include "engine/jni/text.h"
-#include "engine/log.h"
 #include "host/error_log.h"
 #include "host/jni_kakao.h"
 

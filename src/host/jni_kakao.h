@@ -1,7 +1,7 @@
 // The Java side of the host bridge: calls the host's static methods, and hands its events on to `gcKakao`.
 #pragma once
 
-#include "engine/java.h"
+#include "engine/platform/java.h"
 #include "host/message_base.h"
 
 namespace jolvak {

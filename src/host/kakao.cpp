@@ -1,6 +1,6 @@
 #include "host/kakao.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "host/error_log.h"
 #include "host/host_class.h"
 #include "host/jni_kakao.h"

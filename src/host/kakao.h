@@ -1,7 +1,7 @@
 // The game's side of the host bridge: acts on what the host reports and offers the messenger to the screens.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "host/message_base.h"
 #include "store/pending_purchases.h"
 

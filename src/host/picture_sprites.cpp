@@ -1,9 +1,9 @@
 #include "host/picture_sprites.h"
 
-#include "engine/files.h"
-#include "engine/http_client.h"
-#include "engine/log.h"
-#include "engine/texture.h"
+#include "engine/base/log.h"
+#include "engine/pictures/texture.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_client.h"
 
 namespace jolvak {
 namespace {

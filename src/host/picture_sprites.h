@@ -1,7 +1,7 @@
 // Sprites whose picture is fetched from an address.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "host/qx_web_view.h"
 
-#include "engine/java.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
+#include "engine/platform/java.h"
 #include "host/host_class.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 // Calls into the host's activity: the cipher, the network type, dialogs, web pages and the store.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <optional>
 #include <string>

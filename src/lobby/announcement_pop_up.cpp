@@ -1,7 +1,7 @@
 #include "lobby/announcement_pop_up.h"
 
 #include "lobby/main_ui_layer.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/panels/notice_board.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/charm_regeneration.h"
 
-#include "engine/clock.h"
-#include "engine/settings.h"
+#include "engine/base/clock.h"
+#include "engine/platform/settings.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "state/setting_keys.h"

@@ -1,7 +1,7 @@
 // The panel at the right of each shop, with its title on a tab.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/nodes/node.h"
 #include "state/engine_names.h"
 
 #include <string_view>

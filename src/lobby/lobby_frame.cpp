@@ -1,6 +1,6 @@
 #include "lobby/lobby_frame.h"
 
-#include "engine/tile_map.h"
+#include "engine/nodes/tile_map.h"
 #include "lobby/main_ui_layer.h"
 #include "ui/layout.h"
 

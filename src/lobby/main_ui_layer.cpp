@@ -1,7 +1,7 @@
 #include "lobby/main_ui_layer.h"
 
-#include "engine/log.h"
-#include "engine/sprite_frame.h"
+#include "engine/base/log.h"
+#include "engine/pictures/sprite_frame.h"
 #include "lobby/announcement_pop_up.h"
 #include "lobby/cash/charging_pop_up_layer.h"
 #include "lobby/cash/friend_shop_pop_up_layer.h"

@@ -1,7 +1,7 @@
 // Shows one of the lobby's pages at a time, and slides each new one in.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 #include "ui/lobby.h"
 

@@ -1,7 +1,7 @@
 // The lobby's pop-ups, one place for each kind, and which of them an event goes to.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 #include "ui/lobby.h"
 

@@ -1,6 +1,6 @@
 #include "lobby/run_starter.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "net/scene_router.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"

@@ -1,7 +1,7 @@
 // The speech bubbles that explain a lobby screen the first time it comes on top during a visit.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 #include "ui/lobby.h"
 

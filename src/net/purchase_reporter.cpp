@@ -1,7 +1,7 @@
 #include "net/purchase_reporter.h"
 
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
 #include "net/server_loading_layer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "net/request.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "net/reply.h"
 #include "state/brisk.h"
 

@@ -1,6 +1,6 @@
 #include "net/screens.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 
 namespace jolvak {
 namespace {

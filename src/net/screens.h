@@ -2,7 +2,7 @@
 // screen is looked for when it is needed.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "net/notice.h"
 
 #include <optional>

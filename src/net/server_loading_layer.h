@@ -1,7 +1,7 @@
 // The game-server client. Every scene that talks to the server has one, which also shows that a request is under way.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "net/request.h"
 #include "state/engine_names.h"
 

@@ -1,8 +1,8 @@
 #include "net/waiting_indicator.h"
 
-#include "engine/director.h"
-#include "engine/label.h"
-#include "engine/sprite.h"
+#include "engine/base/director.h"
+#include "engine/nodes/sprite.h"
+#include "engine/text/label.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The shade with a turning flower that is shown while the server is waited for, or with a red toast in its place.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/nodes/node.h"
 #include "state/engine_names.h"
 
 #include <functional>

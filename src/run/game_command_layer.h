@@ -1,7 +1,7 @@
 // The run's controller. It hands each frame and each touch to the part of the run whose turn it is.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "net/screens.h"
 #include "run/run_party.h"
 

@@ -1,7 +1,7 @@
 // The scene of one run: the layers that show it, the controller that drives them, and a server layer of its own.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run/run_layers.h"
 #include "run/run_party.h"
 #include "run_view/world/coin_sprite.h"

@@ -1,6 +1,6 @@
 #include "run/run_sheets.h"
 
-#include "engine/texture.h"
+#include "engine/pictures/texture.h"
 #include "run/run_party.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "soap/loading_chain.h"
 
-#include "engine/log.h"
-#include "engine/notification_centre.h"
+#include "engine/base/log.h"
+#include "engine/base/notification_centre.h"
 #include "soap/daily_reset.h"
 #include "soap/message_routing.h"
 #include "soap/protocol/transport.h"

@@ -1,7 +1,7 @@
 #include "soap/login_data_load_layer.h"
 
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/settings.h"
 #include "soap/protocol/envelope.h"
 #include "soap/replies.h"
 #include "state/brisk.h"

@@ -1,6 +1,6 @@
 #include "soap/message_routing.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "soap/replies.h"
 #include "state/dao.h"
 #include "state/util/date_time.h"

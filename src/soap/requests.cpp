@@ -1,7 +1,7 @@
 #include "soap/requests.h"
 
-#include "engine/log.h"
-#include "engine/message_box.h"
+#include "engine/base/log.h"
+#include "engine/platform/message_box.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 

@@ -1,10 +1,10 @@
 #include "soap/waiting_overlay.h"
 
-#include "engine/director.h"
-#include "engine/label.h"
-#include "engine/log.h"
-#include "engine/notification_centre.h"
-#include "engine/sprite.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
+#include "engine/base/notification_centre.h"
+#include "engine/nodes/sprite.h"
+#include "engine/text/label.h"
 #include "soap/protocol/transport.h"
 #include "soap/replies.h"
 

@@ -1,7 +1,7 @@
 // The base of the layers that wait for SOAP replies: a shade with a turning flower, which listens while it is running.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -2,8 +2,8 @@
 
 #include "host/picture_sprites.h"
 #include "state/dao.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 

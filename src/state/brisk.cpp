@@ -1,7 +1,7 @@
 #include "state/brisk.h"
 
-#include "engine/clock.h"
-#include "engine/settings.h"
+#include "engine/base/clock.h"
+#include "engine/platform/settings.h"
 #include "state/request_counter.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"

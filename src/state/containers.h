@@ -1,7 +1,7 @@
 // The typed containers in which records are held.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #include "state/dao.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/platform/settings.h"
 #include "state/progression.h"
 #include "state/setting_keys.h"
 #include "state/util/compression.h"

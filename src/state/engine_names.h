@@ -1,8 +1,8 @@
 // The engine's everyday names, which game code uses unqualified. Their definitions are in the engine's headers.
 #pragma once
 
-#include "engine/geometry.h"
-#include "engine/ref.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 

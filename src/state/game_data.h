@@ -1,7 +1,7 @@
 // What a run starts from, and what it leaves for the lobby.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "state/records/message.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "state/request_counter.h"
 
-#include "engine/clock.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "state/setting_keys.h"
 
 #include <fcntl.h>

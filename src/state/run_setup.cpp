@@ -1,6 +1,6 @@
 #include "state/run_setup.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
 #include "state/progression.h"

@@ -1,6 +1,6 @@
 #include "state/setting_keys.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,5 @@
 // The account-table operations of `JolvakSQL`.
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/legacy_records.h"

@@ -1,5 +1,5 @@
 // The operations of `JolvakSQL` that turn the constant tables into the catalogues' records.
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "state/util/text.h"
 #include "store/catalogue_index.h"

@@ -1,6 +1,6 @@
 #include "store/catalogue_index.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "state/util/text.h"
 

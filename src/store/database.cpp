@@ -1,6 +1,6 @@
 #include "store/database.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 #include <sqlite3.h>
 
@@ -70,11 +70,13 @@ bool Database::transaction(const std::function<bool()>& work) {
         return false;
     if (work() && execute("COMMIT;"))
         return true;
-    // After some errors SQLite has rolled back by itself.
+    // After some errors SQLite has rolled back by itself. What the caller learns is why the work failed.
     const bool wasBusyBefore = lastFailureWasBusy;
+    const bool wasRefusedBefore = lastFailureWasRefusal;
     if (!sqlite3_get_autocommit(connection.get()))
         execute("ROLLBACK;");
     lastFailureWasBusy = wasBusyBefore;
+    lastFailureWasRefusal = wasRefusedBefore;
     return false;
 }
 
@@ -93,6 +95,7 @@ bool Database::run(const char* sql, const Parameters& parameters, const std::fun
     const int primary = status & 0xff;
     lastFailureWasBusy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     lastFailureWasDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    lastFailureWasRefusal = primary == SQLITE_FULL || primary == SQLITE_READONLY;
     if (lastFailureWasBusy)
         ++busyFailureCount;
     if (status != SQLITE_DONE && !lastFailureWasBusy)

@@ -51,6 +51,8 @@ public:
     static int busyFailures();
     /// The last statement found the file damaged, or no database at all.
     bool wasDamaged() const { return lastFailureWasDamage; }
+    /// The last statement was refused for want of room or of the right to write: it may pass once that changes.
+    bool wasRefused() const { return lastFailureWasRefusal; }
 
     /// Keeps what `work` does if it returns true, and otherwise nothing of it, even if the process dies.
     bool transaction(const std::function<bool()>& work);
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<sqlite3, Close> connection;
     bool lastFailureWasBusy = false;
     bool lastFailureWasDamage = false;
+    bool lastFailureWasRefusal = false;
 };
 
 } // namespace jolvak

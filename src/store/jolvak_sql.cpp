@@ -1,8 +1,8 @@
 #include "store/jolvak_sql.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "state/brisk.h"
 #include "state/inventory.h"
 #include "state/setting_keys.h"
@@ -134,9 +134,14 @@ void JolvakSQL::closeDB(std::optional<Database>& connection) {
 }
 
 void JolvakSQL::checkTable() {
-    switch (prepareFile()) {
-    case FileState::Usable: break;
+    follow(prepareFile());
+}
+
+void JolvakSQL::follow(FileState found) {
+    switch (found) {
+    case FileState::Usable: fileState = FileState::Usable; break;
     case FileState::Busy: waitForFile(); break;
+    case FileState::Refusing: refuseWrites(); break;
     case FileState::Unusable: giveUpOnFile(); break;
     }
 }
@@ -157,7 +162,7 @@ JolvakSQL::FileState JolvakSQL::prepareFile() {
     }
     if (addMissingRows(*database))
         return FileState::Usable;
-    return database->wasBusy() ? FileState::Busy : FileState::Unusable;
+    return database->wasBusy() ? FileState::Busy : database->wasRefused() ? FileState::Refusing : FileState::Unusable;
 }
 
 JolvakSQL::FileState JolvakSQL::renewFile() {
@@ -224,13 +229,8 @@ bool JolvakSQL::isHeld() {
 }
 
 void JolvakSQL::recheckFile() {
-    if (fileState != FileState::Busy)
-        return;
-    switch (prepareFile()) {
-    case FileState::Usable: fileState = FileState::Usable; break;
-    case FileState::Busy: waitForFile(); break;
-    case FileState::Unusable: giveUpOnFile(); break;
-    }
+    if (fileState == FileState::Busy)
+        follow(prepareFile());
 }
 
 List<VeltraItemDTO> JolvakSQL::selectMyInfoArray() {
@@ -241,9 +241,10 @@ List<VeltraItemDTO> JolvakSQL::selectMyInfoArray() {
     // A file that the look has just found held is not waited for a second time in the same frame.
     if (auto database = fileState == FileState::Busy ? std::nullopt : openDB()) {
         isRead = readRows(*database, rows);
+        // A file that refuses writes may lack its table until it has room to make it.
         if (!isRead && database->wasBusy())
             waitForFile();
-        else if (!isRead)
+        else if (!isRead && fileState != FileState::Refusing)
             giveUpOnFile();
     }
     if (!isRead)
@@ -301,9 +302,13 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         std::erase_if(unstoredRows, [&](const VeltraItemDTO* waiting) { return waiting->nItemID == row->nItemID; });
         unstoredRows.emplace_back(row);
     }
-    // While the file is held, only the timer looks again, so that no frame waits more than once.
+    // While the file is held or refuses writes, only the timers look again, so that no frame waits more than once.
     if (fileState == FileState::Busy) {
         storeLater.ask();
+        return false;
+    }
+    if (fileState == FileState::Refusing) {
+        storeWhenWritable.ask();
         return false;
     }
     return storeWaiting();
@@ -325,14 +330,38 @@ bool JolvakSQL::storeWaiting() {
     const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
     if (database->transaction([&] { return std::ranges::all_of(writing, update); }))
         return true;
-    // Any other failure is logged and not tried again: the same rows would only fail again.
     if (database->wasBusy()) {
         unstoredRows = writing;
         waitForFile();
-    } else if (!std::exchange(isWriteFailureTold, true)) {
-        store_notices::raise(StoreNotice::NotWritable);
+        return false;
     }
+    if (database->wasRefused()) {
+        unstoredRows = writing;
+        refuseWrites();
+        return false;
+    }
+    // Any other failure is logged and not tried again: the same rows would only fail again.
+    if (!std::exchange(isWriteFailureTold, true))
+        store_notices::raise(StoreNotice::NotWritable);
     return false;
+}
+
+void JolvakSQL::refuseWrites() {
+    if (std::exchange(fileState, FileState::Refusing) != FileState::Refusing)
+        engine::log::error("{} takes no writes; the game goes on in memory and stores its changes once it does",
+                           databaseFile().string());
+    if (!std::exchange(isWriteFailureTold, true))
+        store_notices::raise(StoreNotice::NotWritable);
+    storeWhenWritable.ask();
+}
+
+void JolvakSQL::retryRefusingFile() {
+    if (fileState != FileState::Refusing)
+        return;
+    // The rows that it may lack come first; a write that is refused again puts it back.
+    follow(prepareFile());
+    if (fileState == FileState::Usable)
+        storeWaiting();
 }
 
 bool JolvakSQL::dropTable(std::string_view name) {

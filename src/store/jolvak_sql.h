@@ -20,7 +20,10 @@ struct AccountRow;
 
 /// No connection stays open between operations. A failure is logged and gives false. A file that another process
 /// holds is waited for no longer than a part of a frame; while it stays held the game goes on in memory, and what it
-/// did not take is tried again by a timer until the file takes it. A damaged file is set aside and made afresh.
+/// did not take is tried again by a timer until the file takes it. A file that refuses writes, for want of room or
+/// of the right to write, is treated alike at a rarer pace, and the player hears of it once in a launch. The rows
+/// that wait are the latest of each item code, so they never outnumber the table's. A damaged file is set aside and
+/// made afresh.
 class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
@@ -28,6 +31,9 @@ public:
     static constexpr std::chrono::milliseconds kLockWait{8};
     /// Seconds between attempts to store what a held file did not take.
     static constexpr float kRetryPause = RetryLater::kPause;
+    /// Seconds between attempts at a file that refused writes. Room or the right to write comes back by the player's
+    /// hand, seldom within seconds, and each attempt writes every waiting row again.
+    static constexpr float kRefusedRetryPause = 5;
 
     /// The first call runs `checkTable`.
     static JolvakSQL* getInstance();
@@ -39,7 +45,8 @@ public:
     /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
     /// file gives up the pending purchases that can still be read from it, is renamed with its date and kept, a fresh
     /// one is made from the default rows, and the player is told.
-    /// One that cannot be opened or written at all is left alone, and the game runs on the default rows in memory.
+    /// One that refuses writes is tried again later. One that cannot be opened or used at all is left alone, and the
+    /// game runs on the default rows in memory.
     void checkTable();
 
     /// Appends every row to the inventory, then builds the content.
@@ -57,7 +64,7 @@ public:
 
     /// The connection closes when it goes out of scope, or with `closeDB`.
     std::optional<Database> openDB() const;
-    /// Whether rows wait for the file to be free.
+    /// Whether rows wait for the file to be free, or to take writes again.
     bool hasUnstoredRows() const { return !unstoredRows.empty(); }
     /// Looks again, with no more than a frame's wait: whether another process holds the file.
     bool isHeld();
@@ -95,7 +102,8 @@ private:
     enum class FileState {
         Usable,
         Busy,     ///< another process held it for longer than the wait
-        Unusable, ///< cannot be opened or written, and not because it is held
+        Refusing, ///< refused a write for want of room or of the right to write
+        Unusable, ///< cannot be opened or used, and neither because it is held nor for want of room or right
     };
 
     void beginBatch();
@@ -106,6 +114,8 @@ private:
     FileState renewFile();
     /// Gives the table the default rows of the codes that it lacks, all of them on a first start.
     bool addMissingRows(Database& database);
+    /// Takes the state that a look at the file found.
+    void follow(FileState found);
     void giveUpOnFile();
     void waitForFile();
     /// Looks again at a file that was held.
@@ -115,6 +125,8 @@ private:
     /// Writes the rows that wait.
     bool storeWaiting();
     void retryHeldFile();
+    void refuseWrites();
+    void retryRefusingFile();
 
     int nextRowID = 0;
     FileState fileState = FileState::Usable;
@@ -125,6 +137,7 @@ private:
     /// The player hears once in a launch that the file takes no writes.
     bool isWriteFailureTold = false;
     RetryLater storeLater{[this] { retryHeldFile(); }};
+    RetryLater storeWhenWritable{[this] { retryRefusingFile(); }, kRefusedRetryPause};
 };
 
 } // namespace jolvak

@@ -1,6 +1,6 @@
 #include "store/pending_purchases.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"

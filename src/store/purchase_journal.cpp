@@ -1,7 +1,7 @@
 #include "store/purchase_journal.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 #include <fmt/format.h>
 #include <zlib.h>

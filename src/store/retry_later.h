@@ -1,4 +1,4 @@
-// A store's next attempt at a file that another process holds.
+// A store's next attempt at a file that another process holds, or that takes no writes.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,7 @@ public:
     /// Short, so that what waited is stored soon after the file is free; an attempt costs less than a frame.
     static constexpr float kPause = 0.5f;
 
-    explicit RetryLater(std::function<void()> attempt);
+    explicit RetryLater(std::function<void()> attempt, float pause = kPause);
     RetryLater(const RetryLater&) = delete;
     RetryLater& operator=(const RetryLater&) = delete;
 
@@ -21,6 +21,7 @@ public:
 
 private:
     std::function<void()> attempt;
+    float pause;
     /// Only a weak copy reaches the timer, which so knows whether this is still there.
     std::shared_ptr<bool> isDue = std::make_shared<bool>(false);
 };

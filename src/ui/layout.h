@@ -1,9 +1,9 @@
 // One-line ways of putting the usual things on a screen. Each adds a child to `parent` and returns it.
 #pragma once
 
-#include "engine/director.h"
-#include "engine/scale9_sprite.h"
-#include "ui/stroke_text.h"
+#include "engine/base/director.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "ui/text/stroke_text.h"
 
 namespace jolvak {
 

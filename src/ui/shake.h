@@ -1,7 +1,7 @@
 // The quick to and fro that pictures, gauges and the whole world make when something hits them.
 #pragma once
 
-#include "engine/action.h"
+#include "engine/actions/action.h"
 #include "state/engine_names.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "ui/sound_play.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "state/setting_keys.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 // Music, effects and the heroes' voices, under the player's two sound switches.
 #pragma once
 
-#include "engine/audio.h"
+#include "engine/platform/audio.h"
 #include "ui/jump_check.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/touch_layer.h"
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // The bases of the screens: a layer with buttons that hands touches on to its parts, and the shaded pop-up.
 #pragma once
 
-#include "ui/button_group.h"
+#include "ui/buttons/button_group.h"
 
 namespace jolvak {
 

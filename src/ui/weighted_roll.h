@@ -1,7 +1,7 @@
 // Drawing a prize from a table of chances.
 #pragma once
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -1,5 +1,5 @@
 #include "app/host_requests.h"
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
 #include "state/brisk.h"

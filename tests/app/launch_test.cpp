@@ -1,7 +1,7 @@
 #include "app/loading_scene.h"
 #include "app/title/login.h"
-#include "engine/edit_box.h"
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
+#include "engine/text/edit_box.h"
 #include "state/item_codes.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
@@ -128,13 +128,13 @@ TEST_F(Launch, ANameIsJudgedByWhatTheGamesFontDrawsBeforeItIsSent) {
         game.pressText("确 认");
     }
     EXPECT_TRUE(game.backend.requests("Account/CheckName").empty());
-    for (const char* name :
-         {"alice2", "Alice", "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9", "k\u00e9yer", "ke\u0301yer"}) {
+    for (const char* name : {"alice2", "Alice", "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9", "k\u00e9yer", "ke\u0301yer",
+                             "Dvo\u0159\u00e1k"}) {
         submitName(name);
         EXPECT_TRUE(game.findText("需要连接网络")) << name;
         game.pressBack();
     }
-    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 6U);
+    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 7U);
     for (const std::string& report : game.takeMissing())
         EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));
 }

@@ -1,7 +1,7 @@
 #include "app/app_delegate.h"
 #include "app/screen_profile.h"
-#include "engine/files.h"
-#include "engine/settings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "tests/support/stage.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "state/item_codes.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"

@@ -1,5 +1,5 @@
 // The game as ./play starts it, in a real window, driven by the mouse and the keyboard and watched from outside.
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "net/notice.h"
 #include "server/database.h"
 #include "state/inventory.h"

@@ -1,4 +1,4 @@
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "server/cipher.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/process.h"

@@ -1,8 +1,8 @@
 // Takes the game's place in the library: calls every method of the real host, and reports what comes back.
-#include "engine/application.h"
-#include "engine/director.h"
-#include "engine/log.h"
-#include "engine/message_box.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/message_box.h"
 #include "host/host_class.h"
 #include "host/jni_kakao.h"
 #include "host/kakao.h"

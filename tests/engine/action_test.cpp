@@ -1,4 +1,4 @@
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "tests/support/stage.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 #include "engine/internal/font.h"
 #include "engine/internal/occlusion.h"
 #include "engine/internal/renderer.h"
-#include "engine/label_outline.h"
-#include "engine/particle_system.h"
-#include "engine/progress_bar.h"
-#include "engine/render_texture.h"
-#include "engine/scale9_sprite.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/progress_bar.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/pictures/render_texture.h"
+#include "engine/text/label_outline.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
@@ -170,20 +170,26 @@ TEST_F(Drawing, AMarkIsDrawnOnItsLetterAndAsTheLetterWithTheMarkWhereThereIsOne)
         }
         return box;
     };
-    for (const auto& [combined, composed] : {std::pair("ke\u0301", "k\u00e9"), std::pair("E\u0301", "\u00c9")})
+    // The font has the first two letters composed, and r with a caron only apart.
+    const std::pair<const char*, const char*> alike[] = {
+        {"ke\u0301", "k\u00e9"}, {"E\u0301", "\u00c9"}, {"r\u030c", "\u0159"}};
+    for (const auto& [combined, composed] : alike)
         EXPECT_EQ(draw(combined).first.alpha, draw(composed).first.alpha) << combined;
 
-    // No letter with an acute of its own: the mark, of no width, goes over the letter and clear of it.
-    const auto [letter, letterWidth] = draw("x");
-    const auto [marked, markedWidth] = draw("x\u0301");
-    EXPECT_EQ(markedWidth, letterWidth);
-    const Box x = inkBox(letter, Coverage{200, 100, std::vector<std::uint8_t>(200 * 100)});
-    const Box mark = inkBox(marked, letter);
-    ASSERT_GE(mark.right, mark.left);
-    EXPECT_GE(mark.left, x.left);
-    EXPECT_LE(mark.right, x.right);
-    EXPECT_LT(mark.bottom, x.top);
-    EXPECT_GE(mark.top, 0);
+    // No letter with the mark in Unicode (x with an acute), or none in the font (c with a caron): the mark, of no
+    // width, goes over the letter and clear of it.
+    for (const auto& [bare, combined] : {std::pair("x", "x\u0301"), std::pair("c", "c\u030c")}) {
+        const auto [letter, letterWidth] = draw(bare);
+        const auto [marked, markedWidth] = draw(combined);
+        EXPECT_EQ(markedWidth, letterWidth) << combined;
+        const Box box = inkBox(letter, Coverage{200, 100, std::vector<std::uint8_t>(200 * 100)});
+        const Box mark = inkBox(marked, letter);
+        ASSERT_GE(mark.right, mark.left) << combined;
+        // Centred on the letter, to a pixel or two of rounding.
+        EXPECT_NEAR(mark.left + mark.right, box.left + box.right, 4) << combined;
+        EXPECT_LT(mark.bottom, box.top) << combined;
+        EXPECT_GE(mark.top, 0) << combined;
+    }
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCallAndWhatIsOutOfSightCostsNone) {

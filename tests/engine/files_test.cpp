@@ -1,4 +1,4 @@
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "tests/support/error_lines.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/line_breaking.h"
-#include "engine/utf8.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/audio.h"
-#include "engine/particle_system.h"
-#include "engine/progress_bar.h"
-#include "engine/scale9_sprite.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/progress_bar.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/platform/audio.h"
 #include "tests/support/stage.h"
 
 #include <gmock/gmock.h>

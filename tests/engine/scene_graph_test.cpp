@@ -1,6 +1,6 @@
-#include "engine/edit_box.h"
-#include "engine/input.h"
-#include "engine/notification_centre.h"
+#include "engine/base/notification_centre.h"
+#include "engine/platform/input.h"
+#include "engine/text/edit_box.h"
 #include "tests/support/stage.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "engine/files.h"
-#include "engine/settings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "tests/support/data_folder.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "engine/application.h"
-#include "engine/message_box.h"
-#include "engine/window.h"
+#include "engine/platform/application.h"
+#include "engine/platform/message_box.h"
+#include "engine/platform/window.h"
 #include "tests/support/stage.h"
 
 #include <SDL2/SDL_events.h>

@@ -1,4 +1,4 @@
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "host/picture_sprites.h"
 #include "tests/support/stage.h"
 

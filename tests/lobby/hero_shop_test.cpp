@@ -1,10 +1,10 @@
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "lobby/heroes/character_view_sprite.h"
 #include "lobby/main_ui_layer.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/game.h"
-#include "ui/frame_names.h"
+#include "ui/text/frame_names.h"
 
 #include <gtest/gtest.h>
 

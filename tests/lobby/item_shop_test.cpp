@@ -4,7 +4,7 @@
 #include "state/catalogues.h"
 #include "state/util/text.h"
 #include "tests/support/game.h"
-#include "ui/frame_names.h"
+#include "ui/text/frame_names.h"
 
 #include <gtest/gtest.h>
 

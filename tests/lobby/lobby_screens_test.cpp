@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/start/start_main_layer.h"
 #include "state/dao.h"

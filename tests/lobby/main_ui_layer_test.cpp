@@ -1,4 +1,4 @@
-#include "engine/particle_system.h"
+#include "engine/nodes/particle_system.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/start/gift_layer.h"
 #include "lobby/start/hero_pet_sprite.h"

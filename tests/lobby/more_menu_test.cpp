@@ -1,6 +1,6 @@
 #include "app/title/title_layer.h"
-#include "engine/audio.h"
-#include "engine/settings.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/settings.h"
 #include "lobby/heroes/character_shop_layer.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/more/credit_lines.h"

@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/new_pet_bottle_layer.h"
 #include "lobby/pets/pet_book.h"

@@ -1,5 +1,5 @@
-#include "engine/clock.h"
-#include "engine/settings.h"
+#include "engine/base/clock.h"
+#include "engine/platform/settings.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/set_up/couple_race_pop_up_layer.h"
 #include "state/brisk.h"

@@ -1,6 +1,6 @@
 // One player's way through everything that the lobby sells, with the device checked against the server at each step.
 #include "app/title/title_layer.h"
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "lobby/cash/cash_shop_lists.h"
 #include "lobby/items/item_view_layer.h"
 #include "lobby/more/set_up_layer.h"

@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "net/replies/reply_checks.h"
 #include "net/reply.h"
 #include "net/request.h"

@@ -1,5 +1,6 @@
 // Runs played while the data folder takes no writes: what the server charges and what becomes of the result.
 #include "lobby/main_ui_layer.h"
+#include "store/jolvak_sql.h"
 #include "tests/support/run_game.h"
 #include "tests/support/small_disk.h"
 
@@ -90,6 +91,19 @@ TEST_F(FullDataFolder, EachLaunchsRunCostsItsCharmAndItsResultIsTaken) {
         EXPECT_EQ(told, 1) << "once in a launch";
     }
     expectNoCodeSentForTwoBodies();
+}
+
+TEST_F(FullDataFolder, TheRunsRecordsThatOnlyTheDeviceKeepsAreStoredOnceItHasRoom) {
+    const int runsBefore = game.count(item::TotalSinglePlayCount);
+    disk->fill();
+    game.restart();
+    playARun();
+    EXPECT_TRUE(tells(kNotWritable));
+    disk->makeRoom();
+    game.run(JolvakSQL::kRefusedRetryPause + 0.1f);
+    game.restart();
+    EXPECT_EQ(game.count(item::TotalSinglePlayCount), runsBefore + 1);
+    EXPECT_GT(game.count(item::TotalMissCount), 0);
 }
 
 TEST_F(FullDataFolder, AReadOnlyOneStartsNoRunAndSaysWhyInOneNotice) {

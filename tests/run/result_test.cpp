@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "net/server_loading_layer.h"
 #include "run/flow/run_record.h"
 #include "run_view/popups/game_popup_layer.h"

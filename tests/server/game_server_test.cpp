@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "server/database.h"
 #include "server/nickname.h"
 #include "store/content/tables.h"
@@ -348,11 +348,15 @@ TEST_F(ServerRules, ANameIsJudgedByWhatTheGamesFontDraws) {
         "\U00013000\U00013001", "\u0e01\u0e02",    "\ue000",          "\u0301\u0301\u0301", "alice\U0001f9db",
         "ke\u0301\u0301yer",    "\u0301keyer"};
     expectRefused(refused);
-    const std::string_view taken[] = {"alice2", "Alice", "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9", "k\u00e9yer"};
+    const std::string_view taken[] = {"alice2",     "Alice",           "\u674e\u660e\u660e", "\ud64d\uae38\ub3d9",
+                                      "k\u00e9yer", "Dvo\u0159\u00e1k"};
     expectTaken(taken);
-    // A mark on its letter draws as the letter that has it.
+    // A mark on its letter draws as the letter that has it, and a letter that the font has only apart from its mark
+    // draws as the two.
     device = "third";
     EXPECT_EQ(status(kCheckName, "'userName':'ke\u0301yer'"), "AAS1002");
+    EXPECT_EQ(status(kCheckName, "'userName':'Dvor\u030c\u00e1k'"), "AAS1002");
+    EXPECT_EQ(status(kCheckName, "'userName':'Dvo\u00e1k'"), "AAS1000");
 
     // A name stored before these rules stays its owner's, and looks to the others like what the game draws of it.
     backend.seed("older", {}, "vamp\u0e01");

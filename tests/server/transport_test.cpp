@@ -1,5 +1,5 @@
-#include "engine/clock.h"
-#include "engine/http_client.h"
+#include "engine/base/clock.h"
+#include "engine/platform/http_client.h"
 #include "server/http_listener.h"
 #include "tests/support/game.h"
 #include "tests/support/siege.h"
@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -197,6 +198,35 @@ TEST(Transport, PastItsBoundTheAddressThatHoldsTheMostGivesWay) {
     EXPECT_THAT(answered->reply, testing::EndsWith("answered"));
 }
 
+TEST(Transport, PastItsBoundNoAddressGivesWayToOneThatWouldHoldMoreThanIt) {
+    std::atomic<int> entered = 0;
+    std::promise<void> bothEntered, release;
+    const std::shared_future<void> released = release.get_future().share();
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, auto) {
+                                            if (++entered == 2)
+                                                bothEntered.set_value();
+                                            released.wait();
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.openConnections = 4});
+    std::array<std::optional<Answer>, 2> answers;
+    std::vector<std::thread> answering;
+    for (std::optional<Answer>& answer : answers)
+        answering.emplace_back([&] { answer = post(listener.port(), "127.0.0.7", "data=x"); });
+    bothEntered.get_future().wait();
+    // .7 holds two that are being answered, .8 and .9 one idle each: a third of .7's would leave it the most.
+    std::vector<RawClient> idle;
+    for (const char* from : {"127.0.0.8", "127.0.0.9", "127.0.0.7"})
+        idle.emplace_back(from, listener.port());
+    EXPECT_THAT(closedOnce(idle, 1), testing::ElementsAre(false, false, true));
+    release.set_value();
+    for (std::thread& thread : answering)
+        thread.join();
+    for (const std::optional<Answer>& answer : answers)
+        EXPECT_THAT(answer->reply, testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
     const struct {
         const char* address;
@@ -345,8 +375,27 @@ TEST_F(Https, TheGameTellsOfAServerThatCannotBeVerified) {
     EXPECT_TRUE(game.backend.requests().empty());
 }
 
-/// A TLS handshake whose hello goes out in two parts, `pause` apart; whether it was finished within 10 s.
-bool handshakeWithASplitHello(int port, std::chrono::milliseconds pause) {
+/// A hello's bytes as a client sends them, in parts.
+using Parts = std::vector<std::string>;
+
+/// In two parts, split inside its one record.
+Parts halves(const std::string& hello) {
+    return {hello.substr(0, hello.size() / 2), hello.substr(hello.size() / 2)};
+}
+
+/// Its handshake message carried in two records, the second sent apart, as TLS lets a client send it.
+Parts inTwoRecords(const std::string& hello) {
+    constexpr std::size_t kHeader = 5;
+    const std::string message = hello.substr(kHeader);
+    const auto record = [&](const std::string& payload) {
+        return hello.substr(0, 3) + static_cast<char>(payload.size() >> 8) + static_cast<char>(payload.size() & 0xff) +
+               payload;
+    };
+    return {record(message.substr(0, message.size() / 2)), record(message.substr(message.size() / 2))};
+}
+
+/// A TLS handshake from 127.0.0.2 whose hello goes out in parts, `pause` apart; whether it was finished within 10 s.
+bool handshakeWithAHelloIn(int port, Parts (*split)(const std::string&), std::chrono::milliseconds pause) {
     const RawClient client("127.0.0.2", port);
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
@@ -359,10 +408,12 @@ bool handshakeWithASplitHello(int port, std::chrono::milliseconds pause) {
         return bytes;
     };
     SSL_connect(tls.get());
-    const std::string hello = pending();
-    client.say(std::string_view(hello).substr(0, hello.size() / 2));
-    std::this_thread::sleep_for(pause);
-    client.say(std::string_view(hello).substr(hello.size() / 2));
+    const Parts parts = split(pending());
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (part > 0)
+            std::this_thread::sleep_for(pause);
+        client.say(parts[part]);
+    }
     std::array<char, 4096> bytes{};
     for (const Clock::time_point giveUp = Clock::now() + 10s; Clock::now() < giveUp;) {
         const ssize_t got = ::recv(client.socket(), bytes.data(), bytes.size(), MSG_DONTWAIT);
@@ -382,8 +433,28 @@ bool handshakeWithASplitHello(int port, std::chrono::milliseconds pause) {
 TEST_F(Https, AHelloThatComesInPartsIsWaitedForAndItsHandshakeFinished) {
     rig::TestServer backend;
     backend.serveHttps(issue("server"));
-    for (const auto pause : {0ms, 300ms})
-        EXPECT_TRUE(handshakeWithASplitHello(portOf(backend), pause)) << pause.count() << " ms between the parts";
+    for (const auto pause : {0ms, 300ms}) {
+        EXPECT_TRUE(handshakeWithAHelloIn(portOf(backend), halves, pause)) << pause.count() << " ms between the halves";
+        EXPECT_TRUE(handshakeWithAHelloIn(portOf(backend), inTwoRecords, pause))
+            << pause.count() << " ms between the records";
+    }
+}
+
+TEST_F(Https, ClientsThatStopInsideTheirHelloHoldUpNoOnesHandshake) {
+    // Their time is longer than a handshake's patience, so that only their close could let one through.
+    const server::HttpListener listener("127.0.0.1", 0, [](auto, auto) { return server::Response{}; }, issue("server"),
+                                        {.exchangeTime = 60s});
+    // One whole record that holds only the first bytes of a hello: a hello's type and a length of 256.
+    const std::string startOfAHello{'\x16', '\x03', '\x01', '\x00', '\x04', '\x01', '\x00', '\x01', '\x00'};
+    std::vector<RawClient> stopped;
+    for (int address = 1; address <= 64; ++address) {
+        stopped.emplace_back(fmt::format("127.0.9.{}", address), listener.port());
+        stopped.back().say(startOfAHello);
+    }
+    EXPECT_TRUE(handshakeWithAHelloIn(listener.port(), halves, 0ms));
+    EXPECT_TRUE(handshakeWithAHelloIn(listener.port(), inTwoRecords, 0ms));
+    EXPECT_FALSE(std::ranges::any_of(stopped, [](const RawClient& client) { return client.isClosed(); }))
+        << "a hello that may yet come whole was refused";
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {

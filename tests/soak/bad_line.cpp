@@ -1,6 +1,6 @@
 #include "tests/soak/bad_line.h"
 
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "state/setting_keys.h"
 #include "store/database.h"
 #include "tests/soak/monkey.h"

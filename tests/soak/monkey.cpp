@@ -1,11 +1,11 @@
 #include "tests/soak/monkey.h"
 
-#include "engine/clock.h"
-#include "engine/edit_box.h"
+#include "engine/base/clock.h"
+#include "engine/text/edit_box.h"
 #include "lobby/pets/pet_poto_sprite.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "run_view/popups/result_popup.h"
-#include "ui/buttons.h"
+#include "ui/buttons/buttons.h"
 
 using namespace jolvak;
 

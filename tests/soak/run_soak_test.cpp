@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/world/game_back_layer.h"
 #include "state/dao.h"

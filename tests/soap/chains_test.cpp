@@ -1,5 +1,5 @@
-#include "engine/settings.h"
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
+#include "engine/platform/settings.h"
 #include "soap/loading_chain.h"
 #include "soap/login_data_load_layer.h"
 #include "state/brisk.h"

@@ -1,4 +1,4 @@
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "soap/daily_reset.h"
 #include "soap/message_routing.h"
 #include "state/dao.h"

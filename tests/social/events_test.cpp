@@ -1,5 +1,5 @@
-#include "engine/clock.h"
-#include "engine/edit_box.h"
+#include "engine/base/clock.h"
+#include "engine/text/edit_box.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/treasure/open_box.h"
 #include "social/events/check_in_layer.h"

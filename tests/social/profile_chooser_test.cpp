@@ -1,8 +1,8 @@
 #include "state/item_codes.h"
 #include "tests/support/game.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"
+#include "ui/text/frame_names.h"
 
 #include <gtest/gtest.h>
 

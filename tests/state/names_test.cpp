@@ -45,6 +45,10 @@ TEST(NameRules, ANameHoldsOnlyWhatTheFontDrawsAndAMarkOnlyOnALetter) {
         {"\ud64d\uae38\ub3d9", NameFault::None},
         {"k\u00e9yer", NameFault::None},
         {"ke\u0301yer", NameFault::None},
+        // Letters that the font has only apart from their marks, composed or not.
+        {"Dvo\u0159\u00e1k", NameFault::None},
+        {"Dvor\u030c\u00e1k", NameFault::None},
+        {"\u010capek", NameFault::None},
         {" k e\u3000y\u00a0 ", NameFault::None},
         // What the font has no glyph for, beside what shows.
         {"alice\u0e01", NameFault::NotDrawn},
@@ -52,6 +56,8 @@ TEST(NameRules, ANameHoldsOnlyWhatTheFontDrawsAndAMarkOnlyOnALetter) {
         {"alice\U00013000", NameFault::NotDrawn},
         {"alice\ue000", NameFault::NotDrawn},
         {"alice\u0333", NameFault::NotDrawn},
+        // A letter whose mark the font has not: a ring below.
+        {"alice\u1e01", NameFault::NotDrawn},
         {"alice\u1ab0", NameFault::NotDrawn},
         {"alice\U0001d159", NameFault::NotDrawn},
         {"alice\ufffc", NameFault::NotDrawn},

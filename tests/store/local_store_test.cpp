@@ -1,6 +1,6 @@
-#include "engine/clock.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "state/brisk.h"
 #include "state/catalogues.h"
 #include "state/setting_keys.h"
@@ -560,6 +560,79 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsWaitsOnceAFrameAtMostAndGetsItsRowsSoon
     restart();
     EXPECT_EQ(inventory().count(item::Coins), lastCoins);
     EXPECT_EQ(PendingPurchases::getInstance().all().size(), purchases);
+}
+
+/// Frames, on a file system of its own that a test can fill or make read-only.
+class RefusingStore : public BusyStore {
+protected:
+    void SetUp() override {
+        disk.emplace(dataFolder());
+        if (!disk->isMounted())
+            GTEST_SKIP() << disk->whyNot;
+        restart();
+    }
+    void TearDown() override {
+        rig::forgetState();
+        disk.reset();
+    }
+
+    std::optional<rig::SmallDisk> disk;
+};
+
+TEST_F(RefusingStore, RowsThatTheFileRefusesWaitInMemoryAndAreStoredOnceItTakesWritesAgain) {
+    struct Refusal {
+        const char* name;
+        std::function<void(rig::SmallDisk&)> refuse;
+        std::function<void(rig::SmallDisk&)> allow;
+    };
+    const Refusal refusals[] = {
+        {"full", [](rig::SmallDisk& disk) { disk.fill(); }, [](rig::SmallDisk& disk) { disk.makeRoom(); }},
+        {"read-only", [](rig::SmallDisk& disk) { disk.setReadOnly(true); },
+         [](rig::SmallDisk& disk) { disk.setReadOnly(false); }},
+    };
+    int plays = 0;
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        restart();
+        store_notices::reset();
+        refusal.refuse(*disk);
+        // Records that only the device keeps: nothing else would give them back.
+        addItemCount(item::TotalSinglePlayCount, 1);
+        setItemCount(item::BonusLevel, 2);
+        for (int run = 0; run < 3; ++run)
+            addItemCount(item::TotalPlayCount, 1);
+        plays += 3;
+        EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows());
+        EXPECT_EQ(store_notices::take(), StoreNotice::NotWritable);
+        EXPECT_EQ(store_notices::take(), std::nullopt) << "told once";
+
+        run(JolvakSQL::kRefusedRetryPause + 0.1f);
+        EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "still refused";
+        refusal.allow(*disk);
+        run(JolvakSQL::kRefusedRetryPause + 0.1f);
+        EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+        EXPECT_EQ(store_notices::take(), std::nullopt) << "the retries tell nothing more";
+
+        restart();
+        EXPECT_EQ(inventory().count(item::TotalSinglePlayCount), plays / 3);
+        EXPECT_EQ(inventory().count(item::BonusLevel), 2);
+        EXPECT_EQ(inventory().count(item::TotalPlayCount), plays) << "the latest value of each row";
+    }
+}
+
+TEST_F(RefusingStore, AFirstStartOnAFullDiskPlaysOnTheStartingRowsAndStoresThemOnceThereIsRoom) {
+    std::filesystem::remove(disk->path() / JolvakSQL::kFileName);
+    disk->fill();
+    restart();
+    EXPECT_EQ(inventory().count(item::Coins), 500) << "the starting rows, in memory";
+    addItemCount(item::TotalPlayCount, 1);
+    EXPECT_EQ(store_notices::take(), StoreNotice::NotWritable);
+    disk->makeRoom();
+    run(JolvakSQL::kRefusedRetryPause + 0.1f);
+    EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+    restart();
+    EXPECT_EQ(inventory().rows().size(), 185u);
+    EXPECT_EQ(inventory().count(item::TotalPlayCount), 1);
 }
 
 TEST(LegacyRecords, PetGroupKeepsCopiesOfAsManyPetsAsThereAre) {

@@ -1,5 +1,5 @@
 // The gold packs that await the server, against damaged files and a disk that will not sync.
-#include "engine/files.h"
+#include "engine/platform/files.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"

@@ -1,7 +1,7 @@
 #include "tests/support/client_stage.h"
 
 #include "app/host_requests.h"
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "state/brisk.h"
 #include "state/dao.h"
 #include "state/setting_keys.h"

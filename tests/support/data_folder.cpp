@@ -1,7 +1,7 @@
 #include "tests/support/data_folder.h"
 
-#include "engine/files.h"
-#include "engine/settings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 
 #include <algorithm>
 #include <cstdio>

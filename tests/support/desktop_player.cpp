@@ -1,6 +1,6 @@
 #include "tests/support/desktop_player.h"
 
-#include "engine/files.h"
+#include "engine/platform/files.h"
 
 #include <fmt/core.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "tests/support/error_lines.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace rig {
 

@@ -1,7 +1,7 @@
 #include "tests/support/game.h"
 
 #include "app/app_delegate.h"
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"

@@ -1,6 +1,6 @@
 #include "tests/support/loaded_state.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "net/purchase_reporter.h"
 #include "state/brisk.h"
 #include "state/dao.h"

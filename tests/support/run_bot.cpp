@@ -1,9 +1,9 @@
 #include "tests/support/run_bot.h"
 
-#include "engine/input.h"
+#include "engine/platform/input.h"
 #include "net/server_loading_layer.h"
 #include "run_view/hero/hero_sprite.h"
-#include "run_view/hud/blue_hud.h"
+#include "run_view/hud/gauges/blue_hud.h"
 #include "run_view/popups/game_popup_layer.h"
 #include "tests/support/run_game.h"
 

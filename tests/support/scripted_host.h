@@ -1,7 +1,7 @@
 // Stands where the Java host would, behind the engine's Java helper.
 #pragma once
 
-#include "engine/java.h"
+#include "engine/platform/java.h"
 #include "server/cipher.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "tests/support/siege.h"
 
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

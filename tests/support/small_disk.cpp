@@ -1,6 +1,6 @@
 #include "tests/support/small_disk.h"
 
-#include "engine/files.h"
+#include "engine/platform/files.h"
 
 #include <fmt/core.h>
 #include <sys/mount.h>

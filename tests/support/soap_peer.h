@@ -1,7 +1,7 @@
 // The far side of the SOAP client. While one of these lives, it is the client's sender.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "soap/protocol/packet.h"
 #include "soap/protocol/transport.h"
 

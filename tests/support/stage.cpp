@@ -1,16 +1,16 @@
 #include "tests/support/stage.h"
 
-#include "engine/audio.h"
-#include "engine/clock.h"
-#include "engine/files.h"
-#include "engine/http_client.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/message_box.h"
-#include "engine/scale9_sprite.h"
-#include "engine/settings.h"
-#include "engine/sprite.h"
-#include "engine/window.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/nodes/sprite.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/input.h"
+#include "engine/platform/message_box.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/window.h"
 
 #include <gtest/gtest.h>
 

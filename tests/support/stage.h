@@ -1,8 +1,8 @@
 // The real engine and the baked resources, stepped by hand.
 #pragma once
 
-#include "engine/director.h"
-#include "engine/label.h"
+#include "engine/base/director.h"
+#include "engine/text/label.h"
 #include "tests/support/data_folder.h"
 
 #include <functional>

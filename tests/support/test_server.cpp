@@ -1,6 +1,6 @@
 #include "tests/support/test_server.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "server/game_server.h"
 
 #include <fmt/core.h>

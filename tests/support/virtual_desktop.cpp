@@ -1,6 +1,6 @@
 #include "tests/support/virtual_desktop.h"
 
-#include "engine/files.h"
+#include "engine/platform/files.h"
 
 #include <endian.h>
 #include <fmt/core.h>

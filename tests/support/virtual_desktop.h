@@ -1,7 +1,7 @@
 // A display of its own, with a real mouse and keyboard, and the programs that run on it.
 #pragma once
 
-#include "engine/geometry.h"
+#include "engine/base/geometry.h"
 #include "tests/support/process.h"
 
 #include <filesystem>

@@ -1,13 +1,13 @@
 #include "store/item_changes.h"
 #include "tests/support/client_stage.h"
-#include "ui/digit_numbers.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"
 #include "ui/lists/game_item_sprite.h"
 #include "ui/panels/tabbed_panel.h"
 #include "ui/panels/top_bar.h"
 #include "ui/price_check.h"
+#include "ui/text/digit_numbers.h"
+#include "ui/text/frame_names.h"
 
 using namespace jolvak;
 using testing::ElementsAre;

@@ -1,14 +1,14 @@
-#include "engine/audio.h"
-#include "engine/settings.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/settings.h"
 #include "state/setting_keys.h"
 #include "tests/support/stage.h"
-#include "ui/button_role.h"
-#include "ui/digit_numbers.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/button_role.h"
 #include "ui/lists/game_item_sprite.h"
 #include "ui/lists/vertical_scroll_layer.h"
 #include "ui/sound_play.h"
-#include "ui/stroke_text.h"
+#include "ui/text/digit_numbers.h"
+#include "ui/text/frame_names.h"
+#include "ui/text/stroke_text.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/title/login.h"
 #include "app/title/title_look.h"
-#include "engine/edit_box.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/settings.h"
+#include "engine/text/edit_box.h"
 #include "net/server_loading_layer.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"

@@ -2,8 +2,8 @@
 
 #include "app/title/create_nick_name.h"
 #include "app/title/title_look.h"
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/settings.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
 #include "net/scene_router.h"

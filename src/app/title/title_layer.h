@@ -1,7 +1,7 @@
 // The first scene: the splash, then the title, while the server is asked whether it knows this device.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

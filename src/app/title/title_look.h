@@ -1,7 +1,7 @@
 // The panels and buttons that the title scene's pop-ups share.
 #pragma once
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 
 namespace jolvak {

@@ -1,10 +1,10 @@
 #include "lobby/cash/cash_shop_lists.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "state/item_codes.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -1,6 +1,6 @@
 #include "lobby/cash/charging_pop_up_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
 #include "ui/layout.h"
 #include "ui/panels/notice_board.h"

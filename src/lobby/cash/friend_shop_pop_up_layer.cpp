@@ -1,17 +1,17 @@
 #include "lobby/cash/friend_shop_pop_up_layer.h"
 
-#include "engine/log.h"
-#include "engine/progress_bar.h"
+#include "engine/base/log.h"
+#include "engine/nodes/progress_bar.h"
 #include "lobby/cash/friend_point_guide.h"
 #include "lobby/main_ui_layer.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
 #include "state/util/text.h"
-#include "ui/digit_numbers.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/panels/notice_board.h"
 #include "ui/price_check.h"
+#include "ui/text/digit_numbers.h"
+#include "ui/text/frame_names.h"
 
 #include <algorithm>
 

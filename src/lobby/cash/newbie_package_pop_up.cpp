@@ -1,11 +1,11 @@
 #include "lobby/cash/newbie_package_pop_up.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
 #include "state/item_codes.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lists/game_item_sprite.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

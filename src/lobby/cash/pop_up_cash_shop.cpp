@@ -1,6 +1,6 @@
 #include "lobby/cash/pop_up_cash_shop.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/cash/cash_shop_lists.h"
 #include "state/item_codes.h"
 #include "ui/layout.h"

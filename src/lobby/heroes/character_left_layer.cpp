@@ -4,7 +4,7 @@
 #include "lobby/heroes/hero_rules.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 
 namespace jolvak {

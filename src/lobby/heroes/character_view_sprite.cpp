@@ -2,8 +2,8 @@
 
 #include "lobby/heroes/hero_rules.h"
 #include "state/inventory.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <algorithm>
 #include <cmath>

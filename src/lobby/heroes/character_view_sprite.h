@@ -1,7 +1,7 @@
 // The hero shop's revolving stage.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <array>

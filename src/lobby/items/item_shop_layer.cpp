@@ -5,7 +5,7 @@
 #include "lobby/page_switcher.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/price_check.h"
 

@@ -2,8 +2,8 @@
 
 #include "state/catalogues.h"
 #include "state/inventory.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

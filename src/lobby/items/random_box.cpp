@@ -1,6 +1,6 @@
 #include "lobby/items/random_box.h"
 
-#include "engine/particle_system.h"
+#include "engine/nodes/particle_system.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/sound_play.h"

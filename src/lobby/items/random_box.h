@@ -1,7 +1,7 @@
 // The gift box that bursts open over the run set-up once the random box is paid for.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 // The text of the credits.
 #pragma once
 
-#include "engine/geometry.h"
+#include "engine/base/geometry.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "lobby/more/credits_layer.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "lobby/more/credit_lines.h"
 #include "state/setting_keys.h"
 #include "ui/layout.h"

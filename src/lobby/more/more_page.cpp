@@ -1,6 +1,6 @@
 #include "lobby/more/more_page.h"
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 
 namespace jolvak {

@@ -4,9 +4,9 @@
 #include "social/events/profile_image_layer.h"
 #include "state/brisk.h"
 #include "state/dao.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "lobby/more/set_up_layer.h"
 
-#include "engine/settings.h"
+#include "engine/platform/settings.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
 #include "net/legacy/legacy_facade.h"
 #include "net/scene_router.h"
 #include "state/dao.h"
 #include "state/setting_keys.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 

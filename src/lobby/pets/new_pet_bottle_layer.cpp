@@ -1,18 +1,18 @@
 #include "lobby/pets/new_pet_bottle_layer.h"
 
-#include "engine/log.h"
-#include "engine/particle_system.h"
+#include "engine/base/log.h"
+#include "engine/nodes/particle_system.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/pet_colours.h"
 #include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
 #include "state/catalogues.h"
 #include "store/item_changes.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/price_check.h"
 #include "ui/sound_play.h"
+#include "ui/text/frame_names.h"
 
 #include <cstdlib>
 

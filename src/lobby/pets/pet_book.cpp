@@ -1,13 +1,13 @@
 #include "lobby/pets/pet_book.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/pet_book_cliping.h"
 #include "lobby/pets/pet_colours.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The pet book's clipped list: a row for each family, with a figure for each grade.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 #include <optional>

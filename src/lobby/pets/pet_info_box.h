@@ -1,7 +1,7 @@
 // The bubble that a tapped pet opens in the pet shop.
 #pragma once
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 
 namespace jolvak {
 

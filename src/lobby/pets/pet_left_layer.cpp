@@ -1,6 +1,6 @@
 #include "lobby/pets/pet_left_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/pet_info_box.h"
 #include "lobby/pets/pet_poto_sprite.h"

@@ -1,11 +1,11 @@
 #include "lobby/pets/pet_poto_sprite.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/pets/pet_colours.h"
 #include "lobby/pets/pet_rules.h"
 #include "state/inventory.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 // A pet on its stand, as the pet shop and the pet book show it, and the light that singles one out.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 #include "state/records/definitions.h"
 

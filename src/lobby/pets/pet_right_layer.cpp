@@ -1,12 +1,12 @@
 #include "lobby/pets/pet_right_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "lobby/info_frame.h"
 #include "lobby/pets/pet_colours.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 // The pet shop's right half: a pet's level, grade and abilities, measured against the play pet's.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "lobby/pets/pet_rules.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "state/inventory.h"
 #include "state/util/text.h"

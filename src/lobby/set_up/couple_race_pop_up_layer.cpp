@@ -1,6 +1,6 @@
 #include "lobby/set_up/couple_race_pop_up_layer.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "lobby/charm_regeneration.h"
 #include "lobby/items/item_shop_layer.h"
 #include "lobby/items/random_box.h"

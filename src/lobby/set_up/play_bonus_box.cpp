@@ -1,6 +1,6 @@
 #include "lobby/set_up/play_bonus_box.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "state/util/text.h"
 #include "store/item_changes.h"
 #include "ui/layout.h"

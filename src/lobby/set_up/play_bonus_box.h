@@ -1,7 +1,7 @@
 // The bonuses earned by playing runs in quick succession, and the time for which they last.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <vector>

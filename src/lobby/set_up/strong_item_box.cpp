@@ -1,8 +1,8 @@
 #include "lobby/set_up/strong_item_box.h"
 
 #include "state/catalogues.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 

@@ -1,7 +1,7 @@
 // The slot of the strengthened item that the next run takes along.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

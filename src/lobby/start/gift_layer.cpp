@@ -3,10 +3,10 @@
 #include "lobby/start/start_left_layer.h"
 #include "state/catalogues.h"
 #include "state/util/text.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 

@@ -1,8 +1,8 @@
 #include "lobby/start/hero_pet_sprite.h"
 
-#include "engine/particle_system.h"
-#include "ui/frame_names.h"
+#include "engine/nodes/particle_system.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

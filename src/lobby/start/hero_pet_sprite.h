@@ -1,7 +1,7 @@
 // A pet as the lobby shows it, flapping and bobbing on the spot.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -6,7 +6,7 @@
 #include "social/ranking/ranking_lists.h"
 #include "state/brisk.h"
 #include "state/dao.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 

@@ -5,8 +5,8 @@
 #include "lobby/start/hero_pet_sprite.h"
 #include "state/brisk.h"
 #include "state/dao.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "lobby/treasure/treasure_rules.h"
 #include "state/item_codes.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/price_check.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

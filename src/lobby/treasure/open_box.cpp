@@ -7,9 +7,9 @@
 #include "net/server_loading_layer.h"
 #include "social/events/play_count_event.h"
 #include "state/dao.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "lobby/treasure/treasure_rules.h"
 #include "state/catalogues.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/shake.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
 #include "net/legacy/legacy_facade.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
 #include "state/dao.h"

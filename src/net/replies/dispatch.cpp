@@ -1,6 +1,6 @@
 #include "net/replies/dispatch.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/replies/handlers.h"
 #include "net/replies/reply_checks.h"
 #include "net/replies/reply_items.h"

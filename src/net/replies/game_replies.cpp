@@ -1,4 +1,4 @@
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/replies/handlers.h"
 #include "net/replies/reply_items.h"
 #include "store/item_changes.h"

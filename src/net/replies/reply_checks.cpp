@@ -1,6 +1,6 @@
 #include "net/replies/reply_checks.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "net/replies/reply_items.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
 

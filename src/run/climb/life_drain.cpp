@@ -2,7 +2,7 @@
 
 #include "run/climb/pursuer_chase.h"
 #include "run/stage/music.h"
-#include "run_view/hud/life_gauge.h"
+#include "run_view/hud/gauges/life_gauge.h"
 
 namespace jolvak {
 

@@ -1,7 +1,7 @@
 // The life that runs out during the climb, and the warnings that follow it: the pursuer, the music and the alarm.
 #pragma once
 
-#include "run_view/hud/life.h"
+#include "run_view/hud/gauges/life.h"
 
 namespace jolvak {
 

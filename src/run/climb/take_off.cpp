@@ -1,6 +1,6 @@
 #include "run/climb/take_off.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run/climb/life_drain.h"
 #include "run/climb/tap_judge.h"
 #include "run/climb/trap_hold.h"

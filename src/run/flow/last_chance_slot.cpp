@@ -1,6 +1,6 @@
 #include "run/flow/last_chance_slot.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run/climb/hero_motion.h"
 #include "run/flow/run_flow.h"
 #include "run/rules/landing_rules.h"

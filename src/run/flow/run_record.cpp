@@ -1,6 +1,6 @@
 #include "run/flow/run_record.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "run/rules/run_counters.h"
 #include "state/dao.h"
 #include "store/item_changes.h"

@@ -1,13 +1,13 @@
 #include "run/modes/blue_mode.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run/flow/run_flow.h"
 #include "run/stage/jump_coins.h"
 #include "run/stage/music.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
-#include "run_view/hud/blue_hud.h"
 #include "run_view/hud/game_hud_layer.h"
+#include "run_view/hud/gauges/blue_hud.h"
 #include "run_view/world/meteo_sprite.h"
 
 namespace jolvak {

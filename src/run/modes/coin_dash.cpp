@@ -1,6 +1,6 @@
 #include "run/modes/coin_dash.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hud/game_hud_layer.h"

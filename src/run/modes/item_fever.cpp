@@ -1,7 +1,7 @@
 #include "run/modes/item_fever.h"
 
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/base/director.h"
+#include "engine/base/log.h"
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"

@@ -1,6 +1,6 @@
 #include "run/modes/red_mode.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run/flow/run_flow.h"
 #include "run/rules/chance.h"
 #include "run/stage/jump_coins.h"

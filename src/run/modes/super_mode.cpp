@@ -1,13 +1,13 @@
 #include "run/modes/super_mode.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run/flow/run_flow.h"
 #include "run/rules/chance.h"
 #include "run/stage/music.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/game_hero_layer.h"
+#include "run_view/hud/gauges/mode_timer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
-#include "run_view/hud/mode_timer.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/meteo_sprite.h"
 

@@ -1,7 +1,7 @@
 #include "run/patterns/pattern_chain.h"
 
-#include "engine/log.h"
-#include "engine/sprite.h"
+#include "engine/base/log.h"
+#include "engine/nodes/sprite.h"
 #include "run/rules/units.h"
 #include "run_view/world/game_back_layer.h"
 #include "state/game_data.h"

@@ -1,6 +1,6 @@
 #include "run/patterns/pattern_slot.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run_view/run_units.h"
 
 #include <algorithm>

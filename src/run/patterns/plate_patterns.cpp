@@ -1,7 +1,7 @@
 #include "run/patterns/plate_patterns.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "run_view/run_units.h"
 
 #include <cstdlib>

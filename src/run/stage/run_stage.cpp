@@ -1,6 +1,6 @@
 #include "run/stage/run_stage.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"

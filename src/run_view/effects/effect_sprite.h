@@ -1,7 +1,7 @@
 // The one implementation of the run's short effects. `effects.h` names them.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "run_view/effects/effects.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "ui/sound_play.h"
 
 namespace jolvak {

@@ -1,8 +1,8 @@
 // The layer of the effects that stay where they happened while the world scrolls.
 #pragma once
 
-#include "engine/layer.h"
-#include "engine/sprite.h"
+#include "engine/nodes/layer.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "run_view/hero/game_hero_layer.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/run_units.h"
 
 namespace jolvak {

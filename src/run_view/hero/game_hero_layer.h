@@ -1,7 +1,7 @@
 // The layer of the hero figure and of the coins that he flies through.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/hero/hero_sprite.h"
 
 namespace jolvak {

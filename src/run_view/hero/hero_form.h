@@ -1,7 +1,7 @@
 // What the forms of the hero share: their box, their body, and how they report the end of an animation.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "run_view/run_types.h"
 #include "state/engine_names.h"
 

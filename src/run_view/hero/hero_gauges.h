@@ -1,7 +1,7 @@
 // The small gauges that go beside the booster and the giant. Their owners set the fill.
 #pragma once
 
-#include "engine/progress_bar.h"
+#include "engine/nodes/progress_bar.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

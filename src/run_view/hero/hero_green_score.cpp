@@ -1,6 +1,6 @@
 #include "run_view/hero/hero_green_score.h"
 
-#include "run_view/hud/digit_sprite.h"
+#include "run_view/hud/numbers/digit_sprite.h"
 #include "ui/layout.h"
 
 namespace jolvak {

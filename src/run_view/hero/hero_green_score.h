@@ -1,7 +1,7 @@
 // The panel that shows the bonus of each tap in the green mode.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "run_view/hero/hero_main.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace jolvak {
 namespace {

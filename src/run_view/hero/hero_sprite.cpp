@@ -1,10 +1,10 @@
 #include "run_view/hero/hero_sprite.h"
 
 #include "run_view/hero/pet_sprite.h"
-#include "run_view/hud/blue_hud.h"
+#include "run_view/hud/gauges/blue_hud.h"
 #include "state/util/text.h"
-#include "ui/fonts.h"
-#include "ui/stroke_text.h"
+#include "ui/text/fonts.h"
+#include "ui/text/stroke_text.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The hero as the player sees him: every form, the effects that play on him, his score labels and his pet.
 #pragma once
 
-#include "engine/particle_system.h"
+#include "engine/nodes/particle_system.h"
 #include "run_view/hero/flying_forms.h"
 #include "run_view/hero/hero_gauges.h"
 #include "run_view/hero/hero_green.h"

@@ -1,7 +1,7 @@
 // The pet that flies beside the hero during a run.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

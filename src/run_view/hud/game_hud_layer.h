@@ -1,15 +1,15 @@
 // The heads-up display of a run. It builds and places its parts; the run drives them.
 #pragma once
 
-#include "engine/layer.h"
-#include "run_view/hud/counters.h"
-#include "run_view/hud/fever_gauge.h"
+#include "engine/nodes/layer.h"
+#include "run_view/hud/gauges/fever_gauge.h"
+#include "run_view/hud/gauges/life_gauge.h"
+#include "run_view/hud/gauges/mode_timer.h"
 #include "run_view/hud/item_box.h"
-#include "run_view/hud/jump_state.h"
-#include "run_view/hud/life_gauge.h"
-#include "run_view/hud/mode_timer.h"
-#include "run_view/hud/pop_text.h"
-#include "run_view/hud/resume_count.h"
+#include "run_view/hud/numbers/counters.h"
+#include "run_view/hud/words/jump_state.h"
+#include "run_view/hud/words/pop_text.h"
+#include "run_view/hud/words/resume_count.h"
 
 #include <vector>
 

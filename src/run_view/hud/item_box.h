@@ -1,7 +1,7 @@
 // The row of items that the player took into the run. The run asks it which are left.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 #include "state/game_data.h"
 

@@ -1,7 +1,7 @@
 // Small steps that the parts of the heads-up display, the hero's gauges and the run's pop-ups share.
 #pragma once
 
-#include "engine/progress_bar.h"
+#include "engine/nodes/progress_bar.h"
 #include "run_view/run_types.h"
 #include "ui/layout.h"
 

@@ -1,7 +1,7 @@
 // The scene before the first run: the picture story, then the hero's escape from the sleeping priest.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

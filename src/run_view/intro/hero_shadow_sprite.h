@@ -1,7 +1,7 @@
 // The shadow under the intro's hopping hero.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

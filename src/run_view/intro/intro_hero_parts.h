@@ -1,7 +1,7 @@
 // The head and limbs of the intro's jointed hero.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 #include "ui/jump_check.h"
 

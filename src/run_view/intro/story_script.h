@@ -1,7 +1,7 @@
 // The picture story as data: what each of its nine cuts is made of, and how the pieces move.
 #pragma once
 
-#include "engine/action.h"
+#include "engine/actions/action.h"
 #include "state/engine_names.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "run_view/intro/story_telling_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run_view/hud/parts.h"
 #include "run_view/intro/game_intro_layer.h"
 

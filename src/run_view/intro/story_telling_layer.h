@@ -1,7 +1,7 @@
 // The comic strip that opens the first play: nine cuts on two pages, and a button to skip them.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/intro/story_script.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The three offers to go on when the life has run out. The run tests the touches and buys.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,9 +1,9 @@
 #include "run_view/popups/couple_box.h"
 
-#include "engine/clock.h"
-#include "ui/frame_names.h"
+#include "engine/base/clock.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
+#include "ui/text/frame_names.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The prize box of a couple race: a slot machine that the player starts by pulling its lever.
 #pragma once
 
-#include "engine/layer.h"
-#include "engine/sprite.h"
+#include "engine/nodes/layer.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "run_view/popups/game_popup_layer.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/popups/boast/proud_popup.h"
 #include "ui/sound_play.h"
 

@@ -1,7 +1,7 @@
 // The pop-ups of a run over their shade, and the tally that the result pop-up plays. It takes no input itself.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/hud/height/proud_user.h"
 #include "run_view/popups/best_shop_popup.h"
 #include "run_view/popups/last_chance_popup.h"

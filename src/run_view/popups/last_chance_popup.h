@@ -1,7 +1,7 @@
 // The last-chance slot: a belt of six prizes behind a window. The run drives it and decides where it stops.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

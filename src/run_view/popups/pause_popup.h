@@ -1,7 +1,7 @@
 // The pause pop-up: quit, resume, and the switches for music and effects. The run tests the touches.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -4,7 +4,7 @@
 #include "run_view/hud/parts.h"
 #include "state/dao.h"
 #include "state/util/text.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 
 #include <fmt/core.h>
 

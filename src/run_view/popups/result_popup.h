@@ -2,7 +2,7 @@
 #pragma once
 
 #include "run_view/popups/tally.h"
-#include "ui/buttons.h"
+#include "ui/buttons/buttons.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "run_view/tutorial/game_tuto_layer.h"
 
-#include "engine/director.h"
-#include "run_view/hud/fever_gauge.h"
+#include "engine/base/director.h"
+#include "run_view/hud/gauges/fever_gauge.h"
 #include "run_view/hud/parts.h"
 #include "run_view/tutorial/tuto_pages.h"
 

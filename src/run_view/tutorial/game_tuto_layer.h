@@ -1,7 +1,7 @@
 // The pages that explain the game inside a run. They only show; the run decides when, and turns them.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/tutorial/tuto_page.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // One page of the tutorial: a still picture whose phases change the message and show or hide its parts.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <span>

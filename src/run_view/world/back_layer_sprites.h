@@ -1,7 +1,7 @@
 // The six kinds of scenery picture. Layer 1 is the ground, 2 to 4 lie behind it, and 5 and 6 are the sky.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "run_view/world/coin_sprite.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/run_units.h"
 
 #include <fmt/core.h>

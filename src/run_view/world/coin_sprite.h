@@ -1,7 +1,7 @@
 // A coin or a score token. Once shown it flies off, bursts into stars, pays, and hides itself.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 // The priest who chases the hero: at full size on the hero's level, and small in the distant sky.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "run_view/world/floor_scenery.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/world/back_layer_sprites.h"
 
 #include <algorithm>

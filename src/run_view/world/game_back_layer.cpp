@@ -1,6 +1,6 @@
 #include "run_view/world/game_back_layer.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/run_units.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/magic_zone_sprite.h"

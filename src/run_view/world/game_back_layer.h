@@ -1,7 +1,7 @@
 // The bottom layer of a run: scenery, plates, check zones and the pursuer. The world moves; the camera never does.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/world/floor_scenery.h"
 #include "run_view/world/plate_kinds.h"
 #include "run_view/world/pursuer_step.h"

@@ -1,7 +1,7 @@
 // The icon of one item that the player took along on the run.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 #include "state/game_data.h"
 

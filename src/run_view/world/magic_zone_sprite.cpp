@@ -1,6 +1,6 @@
 #include "run_view/world/magic_zone_sprite.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run_view/run_units.h"
 
 #include <fmt/core.h>

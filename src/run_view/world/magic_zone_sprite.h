@@ -1,7 +1,7 @@
 // The check zone: a magic circle on the target plate, with a mark that shows how near the hero is to a Perfect.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "run_view/run_types.h"
 #include "state/engine_names.h"
 

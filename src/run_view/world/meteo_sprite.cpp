@@ -1,6 +1,6 @@
 #include "run_view/world/meteo_sprite.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "run_view/effects/effects.h"
 
 #include <fmt/core.h>

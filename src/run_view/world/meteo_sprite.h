@@ -1,7 +1,7 @@
 // A meteor of the red and blue super modes, with the marks that are trained on it. The modes move it.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // The missile that the red form fires at a meteor. The red mode moves it.
 #pragma once
 
-#include "engine/particle_system.h"
-#include "engine/sprite.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

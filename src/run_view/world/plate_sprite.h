@@ -1,7 +1,7 @@
 // One plate: the floor's block with the marks of its option and its limit. Its position is where the hero lands.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "run_view/world/plate_kinds.h"
 #include "state/engine_names.h"
 

@@ -1,9 +1,9 @@
 #include "soap/protocol/transport.h"
 
-#include "engine/http_client.h"
-#include "engine/log.h"
-#include "engine/notification_centre.h"
-#include "engine/settings.h"
+#include "engine/base/log.h"
+#include "engine/base/notification_centre.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/settings.h"
 #include "soap/protocol/envelope.h"
 #include "soap/protocol/packet.h"
 #include "state/brisk.h"

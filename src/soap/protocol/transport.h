@@ -1,7 +1,7 @@
 // Carries packets to the SOAP server over HTTP, and posts the replies as notifications.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 
 #include <string_view>
 

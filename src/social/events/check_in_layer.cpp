@@ -3,9 +3,9 @@
 #include "state/catalogues.h"
 #include "state/inventory.h"
 #include "state/util/text.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 // The lobby's three speech bubbles.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "state/engine_names.h"
 
 #include <array>

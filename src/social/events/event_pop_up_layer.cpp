@@ -1,6 +1,6 @@
 #include "social/events/event_pop_up_layer.h"
 
-#include "engine/edit_box.h"
+#include "engine/text/edit_box.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/notice_board.h"

@@ -1,10 +1,10 @@
 #include "social/events/play_count_event.h"
 
 #include "state/dao.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,12 +1,12 @@
 #include "social/events/play_reward_event.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/inventory.h"
 #include "state/util/text.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/sound_play.h"
+#include "ui/text/frame_names.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The 3-6-9 slot machine, which shows a prize that has already been drawn. It takes no input and grants nothing.
 #pragma once
 
-#include "engine/action.h"
-#include "engine/layer.h"
-#include "engine/sprite.h"
+#include "engine/actions/action.h"
+#include "engine/nodes/layer.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <functional>

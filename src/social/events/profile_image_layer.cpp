@@ -1,9 +1,9 @@
 #include "social/events/profile_image_layer.h"
 
 #include "store/item_changes.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

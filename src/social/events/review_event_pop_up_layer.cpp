@@ -1,7 +1,7 @@
 #include "social/events/review_event_pop_up_layer.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "net/legacy/legacy_facade.h"
 #include "state/dao.h"
 #include "ui/layout.h"

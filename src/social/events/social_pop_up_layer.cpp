@@ -1,6 +1,6 @@
 #include "social/events/social_pop_up_layer.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "state/dao.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"

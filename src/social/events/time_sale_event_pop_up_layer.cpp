@@ -1,11 +1,11 @@
 #include "social/events/time_sale_event_pop_up_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/top_bar.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -1,6 +1,6 @@
 #include "social/friends/invite_lists.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "social/list_box.h"
 #include "social/players.h"
 #include "state/dao.h"

@@ -1,14 +1,14 @@
 #include "social/friends/invite_pop_up_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "social/friends/friend_tabs.h"
 #include "social/friends/invite_lists.h"
 #include "social/list_box.h"
 #include "state/dao.h"
-#include "ui/digit_numbers.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/tabbed_panel.h"
+#include "ui/text/digit_numbers.h"
 
 namespace jolvak {
 namespace {

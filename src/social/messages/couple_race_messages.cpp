@@ -1,11 +1,11 @@
 #include "social/messages/couple_race_messages.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/legacy/legacy_facade.h"
 #include "social/players.h"
 #include "state/dao.h"
 #include "state/util/date_time.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 

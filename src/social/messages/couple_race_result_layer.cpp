@@ -4,8 +4,8 @@
 #include "social/messages/message_row.h"
 #include "social/players.h"
 #include "state/dao.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 // The message box's pop-up with a couple race's scores and the partner's gift.
 #pragma once
 
-#include "ui/digit_numbers.h"
+#include "ui/text/digit_numbers.h"
 #include "ui/touch_layer.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
 #include "social/messages/gift_message.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/server_loading_layer.h"
 #include "ui/layout.h"
 

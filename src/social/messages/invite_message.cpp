@@ -1,8 +1,8 @@
 #include "social/messages/invite_message.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/legacy/legacy_facade.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 
 namespace jolvak {

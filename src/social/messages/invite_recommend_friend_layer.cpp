@@ -3,10 +3,10 @@
 #include "social/messages/message_row.h"
 #include "social/players.h"
 #include "state/dao.h"
-#include "ui/captioned_button.h"
-#include "ui/frame_names.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 

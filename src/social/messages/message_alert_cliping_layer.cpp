@@ -1,6 +1,6 @@
 #include "social/messages/message_alert_cliping_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "social/messages/couple_race_messages.h"
 #include "social/messages/gift_message.h"
 #include "social/messages/invite_message.h"

@@ -3,7 +3,7 @@
 #include "social/list_box.h"
 #include "social/messages/couple_race_result_layer.h"
 #include "social/messages/invite_recommend_friend_layer.h"
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/tabbed_panel.h"

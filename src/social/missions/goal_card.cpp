@@ -2,8 +2,8 @@
 
 #include "state/item_codes.h"
 #include "state/util/text.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

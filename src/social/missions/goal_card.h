@@ -1,7 +1,7 @@
 // The face of a mission or an achievement: its title, how far it has come, and what it pays.
 #pragma once
 
-#include "engine/scale9_sprite.h"
+#include "engine/nodes/scale9_sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -2,9 +2,9 @@
 
 #include "social/players.h"
 #include "state/records/player.h"
-#include "ui/digit_numbers.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/digit_numbers.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

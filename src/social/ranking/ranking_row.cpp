@@ -3,8 +3,8 @@
 #include "social/players.h"
 #include "social/ranking/ranking_bars.h"
 #include "state/dao.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 #include <fmt/core.h>
 

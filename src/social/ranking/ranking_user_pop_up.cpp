@@ -3,8 +3,8 @@
 #include "social/players.h"
 #include "state/dao.h"
 #include "state/util/text.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 

@@ -3,10 +3,10 @@
 #include "social/players.h"
 #include "social/ranking/ranking_bars.h"
 #include "state/dao.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/tabbed_panel.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // The entries of the content catalogues.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <string>
 

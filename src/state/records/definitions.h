@@ -1,7 +1,7 @@
 // Heroes, pets, achievements and missions, read from object effects. A key that a body lacks gives 0.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "state/item_codes.h"
 
 #include <string>

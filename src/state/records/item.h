@@ -1,7 +1,7 @@
 // The one shape of everything a player owns, counts or chooses.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "state/records/key_value.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/util/text.h"
 
 #include <utility>

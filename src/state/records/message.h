@@ -1,7 +1,7 @@
 // What players send each other, and the couple-race records kept on the server.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Players as the server, the rankings and the messenger describe them.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "state/util/compression.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

@@ -1,7 +1,7 @@
 #include "state/util/date_time.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "state/util/text.h"
 
 #include <algorithm>

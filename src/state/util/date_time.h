@@ -1,7 +1,7 @@
 // The server's date-time texts, "2013-05-01 12:30:45.0", as local time.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <ctime>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The arrays and the point that `CUtilEtc` and the SOAP client are written against.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,11 @@
 #include "state/util/text.h"
 
-#include "engine/utf8.h"
+#include "engine/text/utf8.h"
 #include "state/util/text_ink.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +49,29 @@ bool isDirectionControl(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL);
 }
 
+std::u32string asDrawn(std::u32string_view characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
+    std::u32string drawn;
+    for (const char32_t character : characters) {
+        icu::UnicodeString parts;
+        if (U_SUCCESS(status) && inkOf(character) == Ink::None &&
+            decomposing->getDecomposition(static_cast<UChar32>(character), parts)) {
+            std::u32string partCharacters(static_cast<std::size_t>(parts.countChar32()), U'\0');
+            UErrorCode converted = U_ZERO_ERROR;
+            parts.toUTF32(reinterpret_cast<UChar32*>(partCharacters.data()),
+                          static_cast<int32_t>(partCharacters.size()), converted);
+            if (U_SUCCESS(converted) &&
+                std::ranges::none_of(partCharacters, [](char32_t part) { return inkOf(part) == Ink::None; })) {
+                drawn += partCharacters;
+                continue;
+            }
+        }
+        drawn += character;
+    }
+    return drawn;
+}
+
 NameCharacter nameCharacterOf(char32_t character) {
     const Ink ink = inkOf(character);
     const auto point = static_cast<UChar32>(character);
@@ -66,14 +91,15 @@ NameCharacter nameCharacterOf(char32_t character) {
 }
 
 NameFault faultOfName(std::string_view name) {
-    const std::optional<std::u32string> characters = engine::utf8::decodeStrictly(name);
-    if (!characters)
+    const std::optional<std::u32string> written = engine::utf8::decodeStrictly(name);
+    if (!written)
         return NameFault::Malformed;
-    std::vector<NameCharacter> kinds(characters->size());
-    std::ranges::transform(*characters, kinds.begin(), nameCharacterOf);
+    const std::u32string characters = asDrawn(*written);
+    std::vector<NameCharacter> kinds(characters.size());
+    std::ranges::transform(characters, kinds.begin(), nameCharacterOf);
     if (std::ranges::find(kinds, NameCharacter::Shown) == kinds.end())
         return NameFault::Blank;
-    if (std::ranges::any_of(*characters, isDirectionControl))
+    if (std::ranges::any_of(characters, isDirectionControl))
         return NameFault::TurnsDirection;
     // One mark on each character that shows: a second one would be drawn over the first.
     for (std::size_t i = 0; i < kinds.size(); ++i) {

@@ -21,6 +21,10 @@ bool isBlankCharacter(char32_t character);
 /// A character that changes the direction in which the text around it reads.
 bool isDirectionControl(char32_t character);
 
+/// The characters as a label draws them: a letter that the font lacks as its letter and marks, where the font has
+/// those.
+std::u32string asDrawn(std::u32string_view characters);
+
 /// What a character may be in a name, by what the game's font draws of it and what Unicode says of it.
 enum class NameCharacter {
     Shown,  ///< drawn with ink and a width of its own

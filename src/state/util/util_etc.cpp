@@ -1,6 +1,6 @@
 #include "state/util/util_etc.h"
 
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "state/util/text.h"
 
 #include <fmt/core.h>

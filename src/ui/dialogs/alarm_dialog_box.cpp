@@ -1,13 +1,13 @@
 #include "ui/dialogs/alarm_dialog_box.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "state/catalogues.h"
 #include "store/item_changes.h"
 #include "ui/dialogs/notice_table.h"
-#include "ui/frame_names.h"
 #include "ui/layout.h"
 #include "ui/lists/game_item_sprite.h"
 #include "ui/lobby.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/confirm_actions.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
 #include "net/legacy/legacy_facade.h"

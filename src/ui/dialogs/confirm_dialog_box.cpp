@@ -1,6 +1,6 @@
 #include "ui/dialogs/confirm_dialog_box.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/server_loading_layer.h"
 #include "ui/dialogs/confirm_actions.h"
 #include "ui/dialogs/subjects.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_frame.h"
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 
 namespace jolvak {

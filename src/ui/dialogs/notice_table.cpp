@@ -1,6 +1,6 @@
 #include "ui/dialogs/notice_table.h"
 
-#include "engine/director.h"
+#include "engine/base/director.h"
 #include "net/legacy/legacy_facade.h"
 #include "state/dao.h"
 #include "ui/lobby.h"

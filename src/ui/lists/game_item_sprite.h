@@ -1,7 +1,7 @@
 // The item icon of the shops and dialogs: a picture with a reward, a bonus, an owned count and a sale badge.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

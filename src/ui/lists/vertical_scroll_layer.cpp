@@ -1,6 +1,6 @@
 #include "ui/lists/vertical_scroll_layer.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 #include <cmath>

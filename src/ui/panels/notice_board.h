@@ -1,7 +1,7 @@
 // The panel that fills a narrow window, with a ribbon for its title and a shelf for its button.
 #pragma once
 
-#include "engine/scale9_sprite.h"
+#include "engine/nodes/scale9_sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 // A panel with tabs sticking out of its top edge.
 #pragma once
 
-#include "ui/captioned_button.h"
+#include "ui/buttons/captioned_button.h"
 #include "ui/touch_layer.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "ui/panels/top_bar.h"
 
 #include "state/inventory.h"
-#include "ui/digit_numbers.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
+#include "ui/text/digit_numbers.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/progression.h"
-#include "ui/button_group.h"
+#include "ui/buttons/button_group.h"
 
 #include <array>
 

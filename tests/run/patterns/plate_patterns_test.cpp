@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/base/clock.h"
 #include "run/patterns/pattern_slot.h"
 #include "tests/support/stage.h"
 

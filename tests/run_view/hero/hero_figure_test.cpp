@@ -1,7 +1,7 @@
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_green_score.h"
 #include "run_view/hero/pet_sprite.h"
-#include "run_view/hud/digit_sprite.h"
+#include "run_view/hud/numbers/digit_sprite.h"
 #include "tests/run_view/hero/hero_stage.h"
 
 #include <fmt/core.h>

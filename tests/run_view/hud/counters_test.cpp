@@ -1,5 +1,5 @@
-#include "run_view/hud/blue_hud.h"
-#include "run_view/hud/counters.h"
+#include "run_view/hud/gauges/blue_hud.h"
+#include "run_view/hud/numbers/counters.h"
 #include "tests/run_view/hud/hud_stage.h"
 
 namespace jolvak {

@@ -1,6 +1,6 @@
-#include "run_view/hud/fever_gauge.h"
-#include "run_view/hud/life_gauge.h"
-#include "run_view/hud/mode_timer.h"
+#include "run_view/hud/gauges/fever_gauge.h"
+#include "run_view/hud/gauges/life_gauge.h"
+#include "run_view/hud/gauges/mode_timer.h"
 #include "tests/run_view/hud/hud_stage.h"
 
 namespace jolvak {

@@ -1,4 +1,4 @@
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 #include "run_view/hud/height/friend_marker.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/height/height_label.h"

@@ -1,6 +1,6 @@
 #include "run_view/hero/hero_sprite.h"
-#include "run_view/hud/blue_hud.h"
 #include "run_view/hud/game_hud_layer.h"
+#include "run_view/hud/gauges/blue_hud.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/magic_zone_sprite.h"

@@ -1,7 +1,7 @@
 // A stage with the sheets of a run's displays, and ways to read those displays as a player does.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "run_view/popups/tally.h"
 #include "state/engine_names.h"
 #include "tests/support/loaded_state.h"

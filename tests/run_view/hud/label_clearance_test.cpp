@@ -1,4 +1,4 @@
-#include "run_view/hud/label_clearance.h"
+#include "run_view/hud/words/label_clearance.h"
 
 #include <gtest/gtest.h>
 

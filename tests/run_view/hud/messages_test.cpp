@@ -1,7 +1,7 @@
 #include "run_view/hud/item_box.h"
-#include "run_view/hud/jump_state.h"
-#include "run_view/hud/pop_text.h"
-#include "run_view/hud/resume_count.h"
+#include "run_view/hud/words/jump_state.h"
+#include "run_view/hud/words/pop_text.h"
+#include "run_view/hud/words/resume_count.h"
 #include "state/dao.h"
 #include "tests/run_view/hud/hud_stage.h"
 

@@ -4,7 +4,7 @@
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
-#include "run_view/hud/fever_gauge.h"
+#include "run_view/hud/gauges/fever_gauge.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/height/height_label.h"
 #include "run_view/hud/parts.h"

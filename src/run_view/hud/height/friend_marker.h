@@ -1,7 +1,7 @@
 // The picture, name and score of the next friend to overtake.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

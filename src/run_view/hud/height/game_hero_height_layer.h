@@ -1,9 +1,9 @@
 // The right edge of a run: how high the hero is, the best height so far, and the next friend to overtake.
 #pragma once
 
-#include "engine/layer.h"
+#include "engine/nodes/layer.h"
 #include "run_view/hud/height/proud_user.h"
-#include "run_view/hud/label_clearance.h"
+#include "run_view/hud/words/label_clearance.h"
 
 #include <deque>
 #include <functional>

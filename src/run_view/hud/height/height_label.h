@@ -1,7 +1,7 @@
 // The pointers at the right edge of a run that give a height in metres.
 #pragma once
 
-#include "run_view/hud/digit_sprite.h"
+#include "run_view/hud/numbers/digit_sprite.h"
 
 namespace jolvak {
 

@@ -1,9 +1,9 @@
 #include "run_view/hud/height/proud_user.h"
 
-#include "engine/http_client.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
+#include "engine/platform/http_client.h"
 #include "state/util/text.h"
-#include "ui/frame_names.h"
+#include "ui/text/frame_names.h"
 
 namespace jolvak {
 namespace {

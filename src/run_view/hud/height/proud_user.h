@@ -1,7 +1,7 @@
 // A friend, or the player, as a run shows them: rank, name, score and picture.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "state/engine_names.h"
 
 #include <string>

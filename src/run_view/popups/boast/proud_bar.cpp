@@ -2,7 +2,7 @@
 
 #include "run_view/hud/parts.h"
 #include "state/util/text.h"
-#include "ui/buttons.h"
+#include "ui/buttons/buttons.h"
 
 namespace jolvak {
 

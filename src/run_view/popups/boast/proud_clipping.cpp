@@ -1,6 +1,6 @@
 #include "run_view/popups/boast/proud_clipping.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "ui/layout.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "run_view/popups/boast/proud_popup.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "run_view/hud/parts.h"
 #include "run_view/popups/boast/proud_bar.h"
 #include "state/dao.h"

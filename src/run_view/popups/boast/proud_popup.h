@@ -1,7 +1,7 @@
 // The boast pop-up: a scrolling list of friends to show a score to.
 #pragma once
 
-#include "engine/sprite.h"
+#include "engine/nodes/sprite.h"
 #include "ui/lists/vertical_scroll_layer.h"
 
 namespace jolvak {
