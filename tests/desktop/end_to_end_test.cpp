@@ -51,6 +51,15 @@ protected:
         return serverGold();
     }
 
+    /// A player who has a name, to the lobby, past the notice of a store set aside and made afresh.
+    void comeBack(bool isStoreRenewed) {
+        play();
+        logIn();
+        if (isStoreRenewed)
+            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
+        reachStartPage();
+    }
+
     static void overwriteWithNoise(const std::filesystem::path& file) {
         std::string noise(4096, 0);
         std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
@@ -116,11 +125,7 @@ TEST_F(EndToEnd, GoldPaidWhileTheStoreCannotTakeItIsCreditedOnceAfterAKill) {
         } else {
             overwriteWithNoise(store);
         }
-        play();
-        logIn();
-        if (!isHeld)
-            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
-        reachStartPage();
+        comeBack(!isHeld);
         const auto goldBefore = desktop.pixels(kGoldBalance);
         killServer();
         buyGoldPack();
@@ -174,11 +179,7 @@ TEST_F(EndToEnd, GoldWaitingInAFileThatIsThenDamagedIsCreditedOnce) {
             overwriteWithNoise(store);
         }
 
-        play();
-        logIn();
-        if (!isJournal)
-            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
-        reachStartPage();
+        comeBack(!isJournal);
         EXPECT_GE(serverGold(), goldAtFirst + (isJournal ? 40 : 20));
         quit();
     }
