@@ -34,6 +34,8 @@ constexpr std::array<char, 4> kMagic = {'J', 'R', 'C', '1'};
 
 using Slot = std::array<char, kSlotSize>;
 
+constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+
 Slot encode(std::int64_t end) {
     Slot slot{};
     std::memcpy(slot.data(), kMagic.data(), kMagic.size());
@@ -54,8 +56,12 @@ std::optional<std::int64_t> decode(const char* bytes) {
     return end;
 }
 
-/// The greatest whole copy in the file.
-std::optional<std::int64_t> readStoredEnd() {
+/// How far past the clock a launch starts when the file is there but neither copy is whole. Each launch takes a block,
+/// so a player who launches often is ahead of the clock; this is ten thousand launches' worth.
+constexpr std::int64_t kPastDamage = 10'000 * kBlock;
+
+/// The greatest whole copy in the file; or, for a damaged file, a floor past what its launches can have reached.
+std::optional<std::int64_t> readStoredEnd(std::int64_t clockFloor) {
     if (engine::files::writableDirectory().empty())
         return std::nullopt;
     const std::optional<std::string> content = engine::files::read(file());
@@ -67,6 +73,11 @@ std::optional<std::int64_t> readStoredEnd() {
             continue;
         if (const std::optional<std::int64_t> copy = decode(content->data() + offset))
             end = std::max(end.value_or(*copy), *copy);
+    }
+    if (!end) {
+        engine::log::error("The request counter in {} is damaged; going on past any number it may have held",
+                           file().string());
+        return clockFloor + kPastDamage;
     }
     return end;
 }
@@ -116,9 +127,10 @@ Counter counter;
 
 std::int64_t& last() {
     if (!counter.last) {
-        // Earlier builds kept the last number in the settings.
-        const std::int64_t legacy = engine::settings().getInteger(setting::kServerCount, 0);
-        counter.last = std::max({readStoredEnd().value_or(0), legacy, fromClock()});
+        // The settings' copy; earlier builds kept the last number there alone.
+        const std::int64_t copied = engine::settings().getInteger(setting::kServerCount, 0);
+        const std::int64_t clock = fromClock();
+        counter.last = std::max({readStoredEnd(std::max(clock, copied)).value_or(0), copied, clock});
     }
     return *counter.last;
 }
@@ -140,13 +152,16 @@ bool isNextKept() {
         return false;
     }
     counter.storedEnd = end;
+    // A second copy, in another file, for a counter file that is later damaged.
+    engine::settings().setInteger(setting::kServerCount, static_cast<int>(std::min<std::int64_t>(end, kLargest)));
+    engine::settings().flush();
     return true;
 }
 
 int next() {
     isNextKept();
     std::int64_t& value = last();
-    value = value >= std::numeric_limits<int>::max() ? 1 : value + 1;
+    value = value >= kLargest ? 1 : value + 1;
     return static_cast<int>(value);
 }
 

@@ -31,7 +31,7 @@ constexpr std::string_view kPlayHeroID = "playHeroID";
 constexpr std::string_view kRelayHeroID = "relayHeroID";
 constexpr std::string_view kPlayPetID = "playPetID";
 constexpr std::string_view kStrongItemID = "StrongItemID";
-constexpr std::string_view kServerCount = "serverCount"; ///< where earlier builds kept the request counter
+constexpr std::string_view kServerCount = "serverCount"; ///< a copy of the request counter's stored block end
 
 // Timers, in seconds.
 constexpr std::string_view kAmulCount = "amulCount"; ///< when the next single charm is due

@@ -42,6 +42,34 @@ protected:
         reachTitle();
     }
 
+    /// A new player who reaches the lobby and quits; gives the gold that the server holds then.
+    int firstLogin() {
+        play();
+        chooseName();
+        reachStartPage();
+        quit();
+        return serverGold();
+    }
+
+    /// A player who has a name, to the lobby, past the notice of a store set aside and made afresh.
+    void comeBack(bool isStoreRenewed) {
+        play();
+        logIn();
+        if (isStoreRenewed)
+            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
+        reachStartPage();
+    }
+
+    static void overwriteWithNoise(const std::filesystem::path& file) {
+        std::string noise(4096, 0);
+        std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
+        ASSERT_TRUE(engine::files::writeAtomically(file, noise));
+    }
+
+    int serverGold() const {
+        return server::Database(data.path() / "accounts.sqlite").findByName(std::string(kName)).value().count(item::Gold);
+    }
+
     void quit() {
         DesktopPlayer::quit();
         EXPECT_EQ(game->exitCode(), 0);
@@ -87,17 +115,7 @@ TEST_F(EndToEnd, ANewPlayerPlaysARunAndFindsItSavedAtTheNextStart) {
 // killed 8 s later; then the file is free, the server back, and a start credits the gold once.
 TEST_F(EndToEnd, GoldPaidWhileTheStoreCannotTakeItIsCreditedOnceAfterAKill) {
     const std::filesystem::path store = data.path() / jolvak::JolvakSQL::kFileName;
-    const auto serverGold = [&] {
-        return server::Database(data.path() / "accounts.sqlite")
-            .findByName(std::string(kName))
-            .value()
-            .count(item::Gold);
-    };
-    play();
-    chooseName();
-    reachStartPage();
-    quit();
-    const int goldAtFirst = serverGold();
+    const int goldAtFirst = firstLogin();
 
     for (const bool isHeld : {true, false}) {
         SCOPED_TRACE(isHeld ? "held for the whole launch" : "overwritten by random bytes");
@@ -105,15 +123,9 @@ TEST_F(EndToEnd, GoldPaidWhileTheStoreCannotTakeItIsCreditedOnceAfterAKill) {
         if (isHeld) {
             holder.emplace(store);
         } else {
-            std::string noise(4096, 0);
-            std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
-            engine::files::writeAtomically(store, noise);
+            overwriteWithNoise(store);
         }
-        play();
-        logIn();
-        if (!isHeld)
-            dismissNotice(static_cast<int>(jolvak::Notice::StoreRenewed));
-        reachStartPage();
+        comeBack(!isHeld);
         const auto goldBefore = desktop.pixels(kGoldBalance);
         killServer();
         buyGoldPack();
@@ -133,6 +145,50 @@ TEST_F(EndToEnd, GoldPaidWhileTheStoreCannotTakeItIsCreditedOnceAfterAKill) {
     reachStartPage();
     quit();
     EXPECT_EQ(serverGold(), goldAtFirst + 40) << "once";
+}
+
+// Bought with the server gone, the game killed, and then the file that holds the purchase damaged: the local store
+// overwritten by random bytes, or the second of two entries of the journal (bought while the store was held).
+TEST_F(EndToEnd, GoldWaitingInAFileThatIsThenDamagedIsCreditedOnce) {
+    const std::filesystem::path store = data.path() / jolvak::JolvakSQL::kFileName;
+    const std::filesystem::path journal = data.path() / "purchases.journal";
+    const int goldAtFirst = firstLogin();
+
+    for (const bool isJournal : {false, true}) {
+        SCOPED_TRACE(isJournal ? "the journal's second entry damaged" : "the store overwritten");
+        std::optional<rig::StoreHolder> holder;
+        if (isJournal)
+            holder.emplace(store);
+        play();
+        logIn();
+        reachStartPage();
+        killServer();
+        buyGoldPack();
+        if (isJournal)
+            buyGoldPack();
+        std::this_thread::sleep_for(8s);
+        killGame();
+        holder.reset();
+        if (isJournal) {
+            std::string text = engine::files::read(journal).value();
+            const std::size_t second = text.find('\n') + 1;
+            ASSERT_LT(second, text.size()) << text;
+            text[second] = text[second] == '9' ? '8' : static_cast<char>(text[second] + 1);
+            ASSERT_TRUE(engine::files::writeAtomically(journal, text));
+        } else {
+            overwriteWithNoise(store);
+        }
+
+        comeBack(!isJournal);
+        EXPECT_GE(serverGold(), goldAtFirst + (isJournal ? 40 : 20));
+        quit();
+    }
+    play();
+    logIn();
+    reachStartPage();
+    quit();
+    const int gold = serverGold();
+    EXPECT_TRUE(gold == goldAtFirst + 40 || gold == goldAtFirst + 60) << gold << " from " << goldAtFirst << ", once";
 }
 
 // A game whose JVM ignores SIGTERM, as one stuck in its renderer's start does, and a step that waits in vain: nothing

@@ -45,7 +45,6 @@ TEST_F(RequestCounter, LaunchesOnAFullDiskGoPastEveryNumberSentBefore) {
     // More than a launch's usual few dozen, so that each stores more than one block while the disk is full.
     for (int again = 0; again < 3; ++again)
         launch(250);
-    EXPECT_THAT(engine::settings().getString(setting::kServerCount), testing::IsEmpty());
 }
 
 TEST_F(RequestCounter, ALaunchOnAReadOnlyDiskHandsOutNumbersItCannotVouchFor) {
@@ -84,6 +83,19 @@ TEST_F(RequestCounter, OneDamagedCopyOfTheFileOrAnEarlierBuildsSettingIsGoneOnFr
     engine::settings().flush();
     state.restart();
     EXPECT_EQ(Brisk::_Get_ServerCount(), 5001);
+}
+
+TEST_F(RequestCounter, ALaunchAfterBothCopiesAreDamagedGoesPastEveryNumberSentBefore) {
+    // The clock stands still, so these launches are ahead of it, as a player who launches often is.
+    for (int again = 0; again < 3; ++again)
+        launch(3);
+    for (const std::string& damage : {std::string(1024, '\x5a'), std::string()}) {
+        {
+            std::ofstream file(request_counter::file(), std::ios::binary | std::ios::trunc);
+            file << damage;
+        }
+        launch(3);
+    }
 }
 
 } // namespace

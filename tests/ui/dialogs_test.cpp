@@ -334,6 +334,8 @@ TEST_F(LobbyDialogsScreens, QuestionsAndNotices) {
         {"achievement", Notice::AchievementDone, 3002},
         {"invitations", Notice::InvitationReward, 20},
         {"match", Notice::SingleMatchReward, 103},
+        {"store-renewed", Notice::StoreRenewed, 1},
+        {"purchase-not-saved", Notice::PurchaseNotSaved, 1},
         {"not-writable", Notice::StorageNotWritable, 1},
         {"requests-not-kept", Notice::RequestsNotKept, 1},
     };
