@@ -67,7 +67,10 @@ protected:
     }
 
     int serverGold() const {
-        return server::Database(data.path() / "accounts.sqlite").findByName(std::string(kName)).value().count(item::Gold);
+        return server::Database(data.path() / "accounts.sqlite")
+            .findByName(std::string(kName))
+            .value()
+            .count(item::Gold);
     }
 
     void quit() {
