@@ -12,7 +12,7 @@
 namespace jolvak {
 namespace {
 
-std::string utf8Of(std::u32string_view characters) {
+std::string utf8Of(const std::u32string& characters) {
     std::string text;
     return engine::text::unicodeOf(characters).toUTF8String(text);
 }
@@ -74,7 +74,7 @@ TEST(TextInk, TheLookAlikesAreWhatTheShippedFontDrawsWithOneShape) {
 TEST(TextInk, ALabelDrawsWhatTheTableSaysThatItDraws) {
     rig::Stage stage;
     engine::Font& font = *engine::Font::named("fonts/Dorun_SemiBold.ttf");
-    const auto drawnByTheLabel = [&](std::u32string_view characters) {
+    const auto drawnByTheLabel = [&](const std::u32string& characters) {
         std::u32string drawn;
         for (const engine::TextLine& line : font.breakLines(utf8Of(characters), 24, 0))
             drawn += line.characters;
@@ -167,21 +167,25 @@ TEST(NameRules, ANameIsKeptComposed) {
         EXPECT_EQ(composedName(typed), kept) << typed;
 }
 
-TEST(NameRules, TheLettersOfEuropeanLanguagesThatTheFontLacksAreRefused) {
+TEST(NameRules, TheLettersThatTheFontLacksAreRefusedAndTheVietnameseTaken) {
     // Every letter of Latin-1 is drawn; of Latin Extended-A, these are not, neither composed nor as letter and mark.
     constexpr std::u32string_view kLacking =
         U"\u0104\u0105\u0108\u0109\u0114\u0115\u0118\u0119\u011c\u011d\u011e\u011f\u0122\u0123\u0124\u0125\u0126\u0127"
         U"\u012c\u012d\u012e\u012f\u0131\u0132\u0133\u0134\u0135\u0136\u0137\u0138\u013b\u013c\u013f\u0140\u0141\u0142"
         U"\u0145\u0146\u0149\u014a\u014b\u0150\u0151\u0156\u0157\u015c\u015d\u015e\u015f\u0162\u0163\u0166\u0167\u016e"
         U"\u016f\u0170\u0171\u0172\u0173\u0174\u0175\u0176\u0177\u0178\u017f";
+    const auto isTaken = [](char32_t letter) { return faultOfName(utf8Of({U'a', letter})) == NameFault::None; };
     std::u32string refused;
     for (char32_t letter = 0xc0; letter < 0x180; ++letter) {
-        if (letter == 0xd7 || letter == 0xf7)
-            continue;
-        if (faultOfName(utf8Of(std::u32string{U'a', letter})) != NameFault::None)
+        if (letter != 0xd7 && letter != 0xf7 && !isTaken(letter))
             refused += letter;
     }
     EXPECT_EQ(refused, kLacking);
+    // The Romanian letters with a comma below are lacking too; the Vietnamese ones are drawn.
+    EXPECT_TRUE(std::ranges::none_of(std::u32string_view(U"\u0218\u0219\u021a\u021b"), isTaken));
+    EXPECT_TRUE(std::ranges::all_of(std::u32string_view(U"\u0102\u00c2\u0110\u01a0\u01af\u01b0"), isTaken));
+    for (char32_t letter = 0x1ea0; letter <= 0x1ef9; ++letter)
+        EXPECT_TRUE(isTaken(letter)) << static_cast<std::uint32_t>(letter);
 }
 
 } // namespace
