@@ -737,8 +737,8 @@ TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemA
 
 TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
     EXPECT_EQ(server::skeletonData(), server::skeletonData());
-    // Rules that a build might change: the blanks at the ends, what the font does not draw, letters with marks, and
-    // the letters of other scripts.
+    // Rules that a build might change: the blanks at the ends, what the font does not draw, letters with marks, the
+    // letters of other scripts.
     const server::SkeletonRule changed[] = {
         [](std::string_view name) { return name.ends_with(' ') ? std::string(name) : server::skeletonOf(name); },
         [](std::string_view name) { return name.ends_with("\ufffc") ? std::string(name) : server::skeletonOf(name); },
@@ -747,6 +747,13 @@ TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
         },
         [](std::string_view name) {
             return name.find("\u0435") != name.npos ? std::string(name) : server::skeletonOf(name);
+        },
+        // And the characters that the font draws alike, and the marks typed apart.
+        [](std::string_view name) {
+            return name.find("\u2ec6") != name.npos ? std::string(name) : server::skeletonOf(name);
+        },
+        [](std::string_view name) {
+            return name.find("\u0303") != name.npos ? std::string(name) : server::skeletonOf(name);
         },
     };
     for (const server::SkeletonRule rule : changed)
