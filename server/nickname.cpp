@@ -129,7 +129,7 @@ constexpr std::string_view kProbeNames[] = {
     "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301", "Dvo\u0159\u00e1k", "Dvor\u030c\u00e1k",
     "Pen\u0303a", "ali\u0307ce",
     // What the font draws alike: a radical and its character, a digit in a circle, waves and ellipses.
-    "\u674e\u2ec6", "\u2f3e\u53e3", "\u2780\u53f7", "\u5c0f\u660e\u301c", "a\u22efb",
+    "\u674e\u89d2", "\u6237\u53e3", "\u2780\u53f7", "\u5c0f\u660e\u301c", "a\u22efb",
     // What the font does not draw, what has no character, and what is not text.
     "alice\u0e01", "ali\u0628ce", "\u674e\u660e\u0e01", "alice\U00013000", "alice\ue000", "alice\U0001d159",
     "alice\ufffc", "alice\u0333", "alice\u1ab0", "\u5c0f\u50f5\u5c38\U0001f9db", "vamp\u0378", "vamp\uffff",

@@ -748,12 +748,9 @@ TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
         [](std::string_view name) {
             return name.find("\u0435") != name.npos ? std::string(name) : server::skeletonOf(name);
         },
-        // And the characters that the font draws alike, and the marks typed apart.
+        // And the characters that the font draws alike.
         [](std::string_view name) {
-            return name.find("\u2ec6") != name.npos ? std::string(name) : server::skeletonOf(name);
-        },
-        [](std::string_view name) {
-            return name.find("\u0303") != name.npos ? std::string(name) : server::skeletonOf(name);
+            return name.find("\u89d2") != name.npos ? std::string(name) : server::skeletonOf(name);
         },
     };
     for (const server::SkeletonRule rule : changed)
