@@ -4,7 +4,7 @@
 #include "bench/sections.h"
 #include "server/database.h"
 #include "state/item_codes.h"
-#include "tests/support/desktop_player.h"
+#include "tests/support/desktop/desktop_player.h"
 
 #include <fmt/core.h>
 #include <unistd.h>

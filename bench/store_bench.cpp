@@ -6,10 +6,10 @@
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/small_disk.h"
-#include "tests/support/stage.h"
-#include "tests/support/store_holder.h"
+#include "tests/support/stages/stage.h"
 
 #include <fmt/core.h>
 

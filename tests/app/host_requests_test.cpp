@@ -9,8 +9,8 @@
 #include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

@@ -3,9 +3,9 @@
 #include "state/item_codes.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/game.h"
-#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
 

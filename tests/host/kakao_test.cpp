@@ -6,7 +6,7 @@
 #include "state/dao.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

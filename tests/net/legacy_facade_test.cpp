@@ -2,8 +2,8 @@
 #include "net/legacy/waiting_layer.h"
 #include "state/brisk.h"
 #include "state/dao.h"
-#include "tests/support/client_stage.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
+#include "tests/support/stages/client_stage.h"
 
 namespace jolvak {
 namespace {

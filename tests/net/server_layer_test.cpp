@@ -4,7 +4,7 @@
 #include "state/dao.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 
 #include <thread>
 

@@ -6,8 +6,8 @@
 #include "state/dao.h"
 #include "state/setting_keys.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/soap_peer.h"
-#include "tests/support/stage.h"
+#include "tests/support/server/soap_peer.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

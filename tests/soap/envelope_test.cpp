@@ -3,7 +3,7 @@
 #include "soap/requests.h"
 #include "state/brisk.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

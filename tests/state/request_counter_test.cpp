@@ -4,8 +4,8 @@
 #include "state/brisk.h"
 #include "state/request_counter.h"
 #include "state/setting_keys.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/small_disk.h"
 
 #include <gmock/gmock.h>
 

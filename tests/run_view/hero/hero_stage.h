@@ -3,7 +3,7 @@
 
 #include "run/run_sheets.h"
 #include "state/item_codes.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 

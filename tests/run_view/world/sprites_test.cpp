@@ -3,7 +3,7 @@
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/meteo_sprite.h"
 #include "run_view/world/plate_sprite.h"
-#include "tests/support/world_stage.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "run_view/world/meteo_sprite.h"
 #include "run_view/world/missile_sprite.h"
 #include "run_view/world/plate_sprite.h"
-#include "tests/support/world_stage.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gtest/gtest.h>
 

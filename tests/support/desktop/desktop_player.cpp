@@ -1,4 +1,4 @@
-#include "tests/support/desktop_player.h"
+#include "tests/support/desktop/desktop_player.h"
 
 #include "engine/platform/files.h"
 

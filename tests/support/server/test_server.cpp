@@ -1,4 +1,4 @@
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
 
 #include "engine/base/clock.h"
 #include "server/game_server.h"

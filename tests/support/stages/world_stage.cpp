@@ -1,4 +1,4 @@
-#include "tests/support/world_stage.h"
+#include "tests/support/stages/world_stage.h"
 
 #include "run_view/world/plate_sprite.h"
 #include "state/dao.h"

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "net/server_loading_layer.h"
-#include "tests/support/mock_lobby.h"
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
+#include "tests/support/stages/mock_lobby.h"
+#include "tests/support/stages/stage.h"
 
 namespace rig {
 

@@ -1,8 +1,8 @@
 // A player of the game as ./play starts it: in a real window, with the mouse and the keyboard.
 #pragma once
 
-#include "tests/support/data_folder.h"
-#include "tests/support/virtual_desktop.h"
+#include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/files/data_folder.h"
 
 #include <chrono>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tests/support/siege.h"
+#include "tests/support/server/siege.h"
 
 #include "engine/platform/http_client.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/small_disk.h"
+#include "tests/support/files/small_disk.h"
 
 #include "engine/platform/files.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 
 #include "app/host_requests.h"
 #include "engine/platform/settings.h"

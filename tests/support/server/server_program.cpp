@@ -1,4 +1,4 @@
-#include "tests/support/server_program.h"
+#include "tests/support/server/server_program.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/mock_lobby.h"
+#include "tests/support/stages/mock_lobby.h"
 
 namespace rig {
 

@@ -3,7 +3,7 @@
 
 #include "run_view/world/coin_sprite.h"
 #include "run_view/world/game_back_layer.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 namespace jolvak {
 class PlateSprite;

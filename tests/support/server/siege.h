@@ -1,7 +1,7 @@
 // Connections that hold a server's sockets and never finish a request, and what a player sees beside them.
 #pragma once
 
-#include "tests/support/server_program.h"
+#include "tests/support/server/server_program.h"
 
 #include <atomic>
 #include <chrono>

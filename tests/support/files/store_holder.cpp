@@ -1,4 +1,4 @@
-#include "tests/support/store_holder.h"
+#include "tests/support/files/store_holder.h"
 
 #include "store/database.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/base/director.h"
 #include "engine/text/label.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"

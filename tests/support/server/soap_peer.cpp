@@ -1,4 +1,4 @@
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 
 #include "soap/requests.h"
 #include "state/util/util_etc.h"

@@ -1,4 +1,4 @@
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"

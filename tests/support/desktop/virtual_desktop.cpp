@@ -1,4 +1,4 @@
-#include "tests/support/virtual_desktop.h"
+#include "tests/support/desktop/virtual_desktop.h"
 
 #include "engine/platform/files.h"
 
