@@ -1,4 +1,4 @@
-#include "art/baker/opaque_box.h"
+#include "art/baker/sheets/opaque_box.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "art/baker/sound_checks.h"
+#include "art/baker/sounds/sound_checks.h"
 
-#include "art/baker/voice.h"
+#include "art/baker/sounds/voice.h"
 
 #include <fmt/ranges.h>
 

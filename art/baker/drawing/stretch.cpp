@@ -1,4 +1,4 @@
-#include "art/baker/stretch.h"
+#include "art/baker/drawing/stretch.h"
 
 #include <cmath>
 #include <cstring>

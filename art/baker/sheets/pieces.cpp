@@ -1,4 +1,4 @@
-#include "art/baker/pieces.h"
+#include "art/baker/sheets/pieces.h"
 
 #include <algorithm>
 #include <array>

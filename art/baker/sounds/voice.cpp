@@ -1,4 +1,4 @@
-#include "art/baker/voice.h"
+#include "art/baker/sounds/voice.h"
 
 #include "art/baker/support.h"
 

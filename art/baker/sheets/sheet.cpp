@@ -1,7 +1,7 @@
-#include "art/baker/sheet.h"
+#include "art/baker/sheets/sheet.h"
 
-#include "art/baker/opaque_box.h"
-#include "art/baker/pieces.h"
+#include "art/baker/sheets/opaque_box.h"
+#include "art/baker/sheets/pieces.h"
 
 #include <pugixml.hpp>
 #include <stb_rect_pack.h>

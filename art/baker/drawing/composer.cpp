@@ -1,7 +1,7 @@
-#include "art/baker/composer.h"
+#include "art/baker/drawing/composer.h"
 
-#include "art/baker/stretch.h"
-#include "art/baker/svg_library.h"
+#include "art/baker/drawing/stretch.h"
+#include "art/baker/drawing/svg_library.h"
 
 #include <algorithm>
 #include <sstream>

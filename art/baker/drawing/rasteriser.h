@@ -1,8 +1,8 @@
 // Measures, places and draws the layers of a frame.
 #pragma once
 
-#include "art/baker/composer.h"
-#include "art/baker/image.h"
+#include "art/baker/drawing/composer.h"
+#include "art/baker/sheets/image.h"
 
 namespace baker {
 

@@ -1,7 +1,7 @@
 // Trims and packs pictures into one texture with its property list.
 #pragma once
 
-#include "art/baker/rasteriser.h"
+#include "art/baker/drawing/rasteriser.h"
 
 namespace baker {
 

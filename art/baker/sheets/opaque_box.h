@@ -1,7 +1,7 @@
 // Finds where a picture is wholly opaque, so that the game need not draw what it hides.
 #pragma once
 
-#include "art/baker/image.h"
+#include "art/baker/sheets/image.h"
 
 namespace baker {
 

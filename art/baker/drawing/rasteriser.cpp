@@ -1,4 +1,4 @@
-#include "art/baker/rasteriser.h"
+#include "art/baker/drawing/rasteriser.h"
 
 #include <librsvg/rsvg.h>
 

@@ -1,7 +1,7 @@
 // What a player hears as a fault in a sound, measured on its samples, so that the bake refuses such a sound.
 #pragma once
 
-#include "art/baker/studio.h"
+#include "art/baker/sounds/studio.h"
 
 #include <span>
 

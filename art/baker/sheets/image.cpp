@@ -1,4 +1,4 @@
-#include "art/baker/image.h"
+#include "art/baker/sheets/image.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Splits a trimmed picture into the few boxes that hold its ink, so that the clear parts between them are never drawn.
 #pragma once
 
-#include "art/baker/image.h"
+#include "art/baker/sheets/image.h"
 
 #include <vector>
 

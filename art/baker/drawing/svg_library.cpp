@@ -1,4 +1,4 @@
-#include "art/baker/svg_library.h"
+#include "art/baker/drawing/svg_library.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "art/baker/sounds.h"
+#include "art/baker/sounds/sounds.h"
 
 #include "art/baker/entries.h"
-#include "art/baker/sound_checks.h"
-#include "art/baker/studio.h"
-#include "art/baker/voice.h"
+#include "art/baker/sounds/sound_checks.h"
+#include "art/baker/sounds/studio.h"
+#include "art/baker/sounds/voice.h"
 
 #include <algorithm>
 #include <cmath>

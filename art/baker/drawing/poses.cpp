@@ -1,4 +1,4 @@
-#include "art/baker/poses.h"
+#include "art/baker/drawing/poses.h"
 
 #include "art/baker/support.h"
 

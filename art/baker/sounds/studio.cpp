@@ -1,6 +1,6 @@
-#include "art/baker/studio.h"
+#include "art/baker/sounds/studio.h"
 
-#include "art/baker/voice.h"
+#include "art/baker/sounds/voice.h"
 
 #include <glib.h>
 
