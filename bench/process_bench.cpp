@@ -3,7 +3,7 @@
 #include "bench/report.h"
 #include "bench/sections.h"
 #include "server/database.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "tests/support/desktop/desktop_player.h"
 
 #include <fmt/core.h>

@@ -1,8 +1,8 @@
 // The local store while another process holds its file, or its disk is full: what the frames lose to it, in wall time.
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "state/inventory.h"
-#include "state/item_codes.h"
+#include "state/items/inventory.h"
+#include "state/items/item_codes.h"
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"

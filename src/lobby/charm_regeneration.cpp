@@ -2,8 +2,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/platform/settings.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
 

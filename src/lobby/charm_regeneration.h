@@ -1,7 +1,7 @@
 // Charms grow back, one at a time, while the player holds fewer than five of a kind.
 #pragma once
 
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "ui/panels/top_bar.h"
 
 #include <ctime>

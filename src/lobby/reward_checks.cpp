@@ -1,7 +1,7 @@
 #include "lobby/reward_checks.h"
 
 #include "state/dao.h"
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "store/item_changes.h"
 #include "ui/lobby.h"
 

@@ -1,6 +1,6 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/platform/files.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
 #include "tests/support/files/data_folder.h"

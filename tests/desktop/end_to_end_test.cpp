@@ -2,7 +2,7 @@
 #include "engine/platform/files.h"
 #include "net/notice.h"
 #include "server/database.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "store/jolvak_sql.h"
 #include "tests/support/desktop/desktop_player.h"
 #include "tests/support/files/store_holder.h"

@@ -1,5 +1,5 @@
 // Every request that the game sends, against every way in which an exchange can go wrong.
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "tests/support/stages/client_stage.h"
 
 using namespace jolvak;

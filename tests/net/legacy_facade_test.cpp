@@ -1,7 +1,7 @@
 #include "net/legacy/legacy_facade.h"
 #include "net/legacy/waiting_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "tests/support/server/soap_peer.h"
 #include "tests/support/stages/client_stage.h"
 

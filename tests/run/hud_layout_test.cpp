@@ -15,7 +15,7 @@
 #include "run_view/world/magic_zone_sprite.h"
 #include "run_view/world/meteo_sprite.h"
 #include "run_view/world/plate_sprite.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "tests/support/run_game.h"
 
 #include <fmt/core.h>

@@ -3,7 +3,7 @@
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/meteo_sprite.h"
 #include "run_view/world/missile_sprite.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "tests/support/run_game.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
 #include "run_view/popups/game_popup_layer.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 
 namespace jolvak {

@@ -2,8 +2,8 @@
 
 #include "app/host_requests.h"
 #include "engine/platform/settings.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/jolvak_sql.h"
 #include "tests/support/loaded_state.h"

@@ -1,4 +1,4 @@
-#include "state/community.h"
+#include "state/people/community.h"
 
 namespace jolvak {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/containers.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "state/records/item.h"
 
 namespace jolvak {

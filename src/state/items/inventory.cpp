@@ -1,4 +1,4 @@
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 
 namespace jolvak {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/containers.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "state/records/message.h"
 #include "state/records/player.h"
 

@@ -1,4 +1,4 @@
-#include "state/request_counter.h"
+#include "state/network/request_counter.h"
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 
 #include "state/util/text.h"
 

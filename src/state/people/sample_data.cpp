@@ -1,4 +1,4 @@
-#include "state/sample_data.h"
+#include "state/people/sample_data.h"
 
 namespace jolvak {
 namespace {

@@ -1,8 +1,8 @@
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 
 #include "engine/base/clock.h"
 #include "engine/platform/settings.h"
-#include "state/request_counter.h"
+#include "state/network/request_counter.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 
