@@ -2,8 +2,8 @@
 
 #include "engine/nodes/progress_bar.h"
 #include "engine/platform/settings.h"
+#include "lobby/frame/info_frame.h"
 #include "lobby/heroes/hero_rules.h"
-#include "lobby/info_frame.h"
 #include "net/server_loading_layer.h"
 #include "state/items/catalogues.h"
 #include "state/items/inventory.h"

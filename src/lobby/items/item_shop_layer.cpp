@@ -1,8 +1,8 @@
 #include "lobby/items/item_shop_layer.h"
 
-#include "lobby/info_frame.h"
+#include "lobby/frame/info_frame.h"
+#include "lobby/frame/page_switcher.h"
 #include "lobby/items/item_view_layer.h"
-#include "lobby/page_switcher.h"
 #include "state/items/catalogues.h"
 #include "state/items/inventory.h"
 #include "ui/buttons/captioned_button.h"

@@ -1,7 +1,7 @@
 #include "lobby/pets/pet_right_layer.h"
 
 #include "engine/base/log.h"
-#include "lobby/info_frame.h"
+#include "lobby/frame/info_frame.h"
 #include "lobby/pets/pet_colours.h"
 #include "state/items/catalogues.h"
 #include "state/items/inventory.h"

@@ -1,5 +1,5 @@
 #include "run/patterns/pattern_chain.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/game_data.h"
 #include "tests/support/stages/world_stage.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/stages/world_stage.h"
 
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/dao.h"
 
 namespace rig {

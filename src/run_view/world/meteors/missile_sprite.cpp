@@ -1,4 +1,4 @@
-#include "run_view/world/missile_sprite.h"
+#include "run_view/world/meteors/missile_sprite.h"
 
 #include "run_view/effects/effects.h"
 

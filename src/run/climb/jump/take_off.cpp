@@ -1,14 +1,14 @@
-#include "run/climb/take_off.h"
+#include "run/climb/jump/take_off.h"
 
 #include "engine/base/log.h"
-#include "run/climb/life_drain.h"
-#include "run/climb/tap_judge.h"
+#include "run/climb/chase/life_drain.h"
+#include "run/climb/jump/tap_judge.h"
 #include "run/climb/trap_hold.h"
 #include "run/rules/landing_rules.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "ui/sound_play.h"
 
 namespace jolvak {

@@ -1,4 +1,4 @@
-#include "run/climb/landing_rewards.h"
+#include "run/climb/jump/landing_rewards.h"
 
 #include "run/stage/jump_coins.h"
 #include "run/stage/run_stage.h"

@@ -1,4 +1,4 @@
-#include "lobby/page_switcher.h"
+#include "lobby/frame/page_switcher.h"
 
 namespace jolvak {
 namespace {

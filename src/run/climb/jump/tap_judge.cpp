@@ -1,11 +1,11 @@
-#include "run/climb/tap_judge.h"
+#include "run/climb/jump/tap_judge.h"
 
 #include "run/rules/landing_rules.h"
 #include "run/stage/hero_body.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
 
 namespace jolvak {
 namespace {

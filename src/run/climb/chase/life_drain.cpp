@@ -1,6 +1,6 @@
-#include "run/climb/life_drain.h"
+#include "run/climb/chase/life_drain.h"
 
-#include "run/climb/pursuer_chase.h"
+#include "run/climb/chase/pursuer_chase.h"
 #include "run/stage/music.h"
 #include "run_view/hud/gauges/life_gauge.h"
 

@@ -1,4 +1,4 @@
-#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
 
 #include "engine/base/log.h"
 #include "run_view/run_units.h"

@@ -1,4 +1,4 @@
-#include "lobby/info_frame.h"
+#include "lobby/frame/info_frame.h"
 
 #include "ui/layout.h"
 

@@ -1,7 +1,7 @@
-#include "run_view/world/floor_scenery.h"
+#include "run_view/world/scenery/floor_scenery.h"
 
 #include "engine/base/director.h"
-#include "run_view/world/back_layer_sprites.h"
+#include "run_view/world/scenery/back_layer_sprites.h"
 
 #include <algorithm>
 

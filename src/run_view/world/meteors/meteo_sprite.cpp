@@ -1,4 +1,4 @@
-#include "run_view/world/meteo_sprite.h"
+#include "run_view/world/meteors/meteo_sprite.h"
 
 #include "engine/base/director.h"
 #include "run_view/effects/effects.h"

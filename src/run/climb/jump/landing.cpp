@@ -1,13 +1,13 @@
-#include "run/climb/landing.h"
+#include "run/climb/jump/landing.h"
 
-#include "run/climb/landing_rewards.h"
-#include "run/climb/tap_judge.h"
+#include "run/climb/jump/landing_rewards.h"
+#include "run/climb/jump/tap_judge.h"
 #include "run/climb/trap_hold.h"
 #include "run/rules/landing_rules.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/dao.h"
 #include "ui/sound_play.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/offers.h"
+#include "lobby/rewards/offers.h"
 
 #include "state/dao.h"
 #include "ui/weighted_roll.h"

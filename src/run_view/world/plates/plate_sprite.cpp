@@ -1,4 +1,4 @@
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 
 #include "state/dao.h"
 

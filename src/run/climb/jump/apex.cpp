@@ -1,6 +1,6 @@
-#include "run/climb/apex.h"
+#include "run/climb/jump/apex.h"
 
-#include "run/climb/tap_judge.h"
+#include "run/climb/jump/tap_judge.h"
 #include "run/climb/trap_hold.h"
 #include "run/rules/landing_rules.h"
 #include "run/stage/music.h"

@@ -1,4 +1,4 @@
-#include "lobby/charm_regeneration.h"
+#include "lobby/rewards/charm_regeneration.h"
 
 #include "engine/base/clock.h"
 #include "engine/platform/settings.h"

@@ -1,4 +1,4 @@
-#include "lobby/lobby_frame.h"
+#include "lobby/frame/lobby_frame.h"
 
 #include "engine/nodes/tile_map.h"
 #include "lobby/main_ui_layer.h"

@@ -1,7 +1,7 @@
 // The scenery of one floor: two skies, and four rows of tiles that scroll more slowly the farther away they are.
 #pragma once
 
-#include "run_view/world/back_layer_sprites.h"
+#include "run_view/world/scenery/back_layer_sprites.h"
 #include "state/engine_names.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/nodes/sprite.h"
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

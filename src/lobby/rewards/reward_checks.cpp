@@ -1,4 +1,4 @@
-#include "lobby/reward_checks.h"
+#include "lobby/rewards/reward_checks.h"
 
 #include "state/dao.h"
 #include "state/items/progression.h"

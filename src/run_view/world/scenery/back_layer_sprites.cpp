@@ -1,4 +1,4 @@
-#include "run_view/world/back_layer_sprites.h"
+#include "run_view/world/scenery/back_layer_sprites.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "run/climb/pursuer_chase.h"
+#include "run/climb/chase/pursuer_chase.h"
 
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
