@@ -2,7 +2,7 @@
 
 #include "art/baker/fonts.h"
 #include "art/baker/pictures.h"
-#include "art/baker/sounds.h"
+#include "art/baker/sounds/sounds.h"
 
 #include <CLI/CLI.hpp>
 

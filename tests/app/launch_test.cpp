@@ -2,7 +2,7 @@
 #include "app/title/login.h"
 #include "engine/platform/settings.h"
 #include "engine/text/edit_box.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
 

@@ -2,7 +2,7 @@
 #include "server/database.h"
 #include "server/nickname.h"
 #include "store/content/tables.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
 #include "ui/dialogs/confirm_actions.h"
 
 #include <fmt/core.h>
