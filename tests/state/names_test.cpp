@@ -2,7 +2,7 @@
 #include "engine/text/unicode.h"
 #include "state/util/names.h"
 #include "state/util/text_ink.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
