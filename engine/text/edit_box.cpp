@@ -60,10 +60,8 @@ bool EditBox::init(Size size, Scale9Sprite* background, std::string_view fontFil
 
 void EditBox::setText(std::string_view newText) {
     // Composed, so that a letter typed as its parts counts as the one letter that it shows.
-    std::string whole;
-    if (const std::optional<std::u32string> characters = utf8::decodeStrictly(newText))
-        newText = text::unicodeOf(text::composed(*characters)).toUTF8String(whole);
-    text = maxLength > 0 ? utf8::firstCharacters(newText, maxLength) : newText;
+    const std::string whole = text::composedText(newText);
+    text = maxLength > 0 ? utf8::firstCharacters(whole, maxLength) : whole;
     composition.clear();
     refresh();
 }

@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include "engine/text/utf8.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 
@@ -31,6 +33,12 @@ std::u32string composed(std::u32string_view characters) {
     const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
     std::u32string result = U_SUCCESS(status) ? normalized(*composing, characters, status) : std::u32string();
     return U_SUCCESS(status) ? result : std::u32string(characters);
+}
+
+std::string composedText(std::string_view text) {
+    const std::optional<std::u32string> characters = utf8::decodeStrictly(text);
+    std::string result;
+    return characters ? unicodeOf(composed(*characters)).toUTF8String(result) : std::string(text);
 }
 
 std::u32string drawable(std::u32string characters, const std::function<bool(char32_t)>& hasGlyph) {

@@ -15,6 +15,8 @@ std::u32string charactersOf(const icu::UnicodeString& text);
 
 /// Unicode's composed form (NFC) of `characters`.
 std::u32string composed(std::u32string_view characters);
+/// The same of a UTF-8 text; one that is not well-formed is returned as it is.
+std::string composedText(std::string_view text);
 
 /// A letter and its marks as the one character that Unicode has for them where the font has that, else apart where
 /// the font has those, else as they are written: with no shaping, that is the only way to draw them as the font means

@@ -42,11 +42,7 @@ NameCharacter nameCharacterOf(char32_t character) {
 }
 
 std::string composedName(std::string_view name) {
-    const std::optional<std::u32string> written = engine::utf8::decodeStrictly(name);
-    if (!written)
-        return std::string(name);
-    std::string result;
-    return engine::text::unicodeOf(engine::text::composed(*written)).toUTF8String(result);
+    return engine::text::composedText(name);
 }
 
 NameFault faultOfName(std::string_view name) {
