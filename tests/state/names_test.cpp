@@ -49,11 +49,14 @@ TEST(TextInk, TheTableIsWhatTheShippedFontDraws) {
 
 TEST(TextInk, TheLookAlikesAreWhatTheShippedFontDrawsWithOneShape) {
     const std::span<const LookAlike> alike = lookAlikes();
-    // Looked up by halving; each with the first of its shape.
+    const auto firstLike = [&](char32_t character) {
+        const auto found = std::ranges::find(alike, character, &LookAlike::character);
+        return found != alike.end() ? found->first : character;
+    };
+    // In order, each with the first of its shape.
     EXPECT_TRUE(std::ranges::is_sorted(alike, {}, &LookAlike::character));
-    EXPECT_TRUE(std::ranges::all_of(alike, [](const LookAlike& row) {
-        return row.first < row.character && firstLookAlike(row.first) == row.first;
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        alike, [&](const LookAlike& row) { return row.first < row.character && firstLike(row.first) == row.first; }));
     const std::pair<char32_t, char32_t> samples[] = {{U'\u89d2', U'\u2ec6'},
                                                      {U'\u9e1f', U'\u2ee6'},
                                                      {U'\u6237', U'\u2f3e'},
@@ -68,7 +71,7 @@ TEST(TextInk, TheLookAlikesAreWhatTheShippedFontDrawsWithOneShape) {
                                                      {U'\u3000', U'\u3000'},
                                                      {U'\u0e01', U'\u0e01'}};
     for (const auto& [character, first] : samples)
-        EXPECT_EQ(firstLookAlike(character), first) << static_cast<std::uint32_t>(character);
+        EXPECT_EQ(firstLike(character), first) << static_cast<std::uint32_t>(character);
 }
 
 TEST(TextInk, ALabelDrawsWhatTheTableSaysThatItDraws) {

@@ -20,10 +20,4 @@ std::u32string asDrawn(std::u32string_view characters) {
                                   [](char32_t character) { return inkOf(character) != Ink::None; });
 }
 
-char32_t firstLookAlike(char32_t character) {
-    const std::span<const LookAlike> alike = lookAlikes();
-    const auto found = std::ranges::lower_bound(alike, character, {}, &LookAlike::character);
-    return found != alike.end() && found->character == character ? found->first : character;
-}
-
 } // namespace jolvak

@@ -41,7 +41,4 @@ struct LookAlike {
 /// Every character that looks like one before it, in order.
 std::span<const LookAlike> lookAlikes();
 
-/// The first character that looks as `character` does: itself, unless it is one of `lookAlikes()`.
-char32_t firstLookAlike(char32_t character);
-
 } // namespace jolvak
