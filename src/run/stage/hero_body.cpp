@@ -61,6 +61,7 @@ void HeroBody::moveTo(float newY) {
     figure.setPositionY(screenY);
     if (screenY != steppedY)
         world.scrollVirtical(screenY - steppedY);
+    // Moves the tags and markers within their layer; the layer itself is the scroller's to place.
     layers.heights.setPosition(figure.getPosition(), heroY, score.counters().heightPx, world.scale());
 }
 
