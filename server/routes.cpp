@@ -66,9 +66,10 @@ void checkDevice(Call& call) {
 }
 
 void checkName(Call& call) {
-    // A device's own name stays its own, even one that the rules of names made since would refuse.
+    // A device's own name stays its own, even one that the rules of names made since would refuse, also typed in parts.
     const std::optional<Account> own = call.database.findByDevice(call.text("uuid"));
-    if (own && own->name == call.text("userName"))
+    const std::string typed = call.text("userName");
+    if (own && (own->name == typed || own->name == jolvak::composedName(typed)))
         return;
     require(!call.database.isNameTaken(usableName(call)));
 }

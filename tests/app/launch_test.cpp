@@ -5,8 +5,11 @@
 #include "state/items/item_codes.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
+#include "tests/support/server/names_drawn_alike.h"
 
 #include <gmock/gmock.h>
+
+#include <span>
 
 namespace jolvak {
 namespace {
@@ -140,17 +143,20 @@ TEST_F(Launch, ANameIsJudgedByWhatTheGamesFontDrawsBeforeItIsSent) {
 }
 
 TEST_F(Launch, ANameTypedInPartsIsSentComposedAndOneThatTheFontDrawsAsAnothersIsRefused) {
-    game.backend.seed("li-device", {}, "\u674e\u89d2");
     openNickNamePopUp();
-    // A radical drawn as the character beside it: only the server knows the other name.
-    submitName("\u674e\u2ec6");
-    EXPECT_TRUE(game.findText("重复的ID"));
-    game.pressText("确 认");
-    // A second dot over the i's: refused before it is sent.
-    submitName("ali\u0307ce");
-    EXPECT_TRUE(game.findText("重复的ID"));
-    game.pressText("确 认");
-    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 1U);
+    // Only the server knows the other names; a mark that no letter takes is refused before it is sent.
+    using Pairs = std::span<const rig::NamePair>;
+    for (const auto& [pairs, isAsked] :
+         {std::pair(Pairs(rig::kNamesDrawnAlike), true), std::pair(Pairs(rig::kNamesMarkedAgain), false)}) {
+        for (const auto& [stored, drawnAlike] : pairs) {
+            game.backend.seed("device of " + std::string(stored), {}, std::string(stored));
+            const std::size_t asked = game.backend.requests("Account/CheckName").size();
+            submitName(std::string(drawnAlike));
+            EXPECT_TRUE(game.findText("重复的ID")) << drawnAlike;
+            EXPECT_EQ(game.backend.requests("Account/CheckName").size(), asked + isAsked) << drawnAlike;
+            game.pressText("确 认");
+        }
+    }
 
     // Eight characters as typed, six as they show: the box takes them all.
     submitName("Nguye\u0302\u0303n");

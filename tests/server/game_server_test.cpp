@@ -1,7 +1,10 @@
 #include "engine/base/clock.h"
+#include "engine/text/unicode.h"
 #include "server/database.h"
 #include "server/nickname.h"
+#include "state/util/text_ink.h"
 #include "store/content/tables.h"
+#include "tests/support/server/names_drawn_alike.h"
 #include "tests/support/server/test_server.h"
 #include "ui/dialogs/confirm_actions.h"
 
@@ -367,23 +370,34 @@ TEST_F(ServerRules, ANameIsJudgedByWhatTheGamesFontDraws) {
 }
 
 TEST_F(ServerRules, ANameThatTheFontDrawsAsAnothersIsTaken) {
-    // Each stored name beside one that the font draws with the same glyphs: a radical for a character, a dingbat
-    // digit for a circled one, the wave dash for a full-width tilde, the midline ellipsis for the ellipsis; and a mark
-    // that no letter takes, which draws over the one that the letter shows or reads as the letter alone.
-    const std::pair<std::string_view, std::string_view> alike[] = {
-        {"\u674e\u89d2", "\u674e\u2ec6"},  {"\u9e1f\u4eba", "\u2ee6\u4eba"},
-        {"\u6237\u53e3", "\u2f3e\u53e3"},  {"\u9aa8\u5934", "\u2ee3\u5934"},
-        {"\u2460\u53f7", "\u2780\u53f7"},  {"\u5c0f\u660e\uff5e", "\u5c0f\u660e\u301c"},
-        {"a\u2026b", "a\u22efb"},          {"alice", "ali\u0307ce"},
-        {"K\u00e9yer", "K\u00e9\u0301yer"}};
     int number = 0;
-    for (const auto& [stored, taken] : alike) {
-        backend.seed(fmt::format("stored{}", ++number), {}, std::string(stored));
-        device = "newcomer";
-        expectRefused(std::array{taken});
+    using Pairs = std::span<const rig::NamePair>;
+    for (const Pairs pairs : {Pairs(rig::kNamesDrawnAlike), Pairs(rig::kNamesMarkedAgain)}) {
+        for (const auto& [stored, taken] : pairs) {
+            backend.seed(fmt::format("stored{}", ++number), {}, std::string(stored));
+            device = "newcomer";
+            expectRefused(std::array{taken});
+        }
     }
     // The full-width tilde counts as the narrow one, and so does what looks like it.
     expectRefused(std::array<std::string_view, 2>{"\u5c0f\u660e~", "a...b"});
+}
+
+TEST(ServerNames, EveryPairThatTheFontDrawsAlikeCountsAsOneOrCannotBeAName) {
+    // Beside a letter, so that a character that shows nothing alone is judged as a name holds it.
+    const auto asName = [](char32_t character) {
+        std::string name = "a";
+        return engine::text::unicodeOf({&character, 1}).toUTF8String(name);
+    };
+    std::vector<std::string> apart;
+    for (const jolvak::LookAlike& alike : jolvak::lookAlikes()) {
+        const std::string one = asName(alike.character), other = asName(alike.first);
+        if (server::isUsableName(one) && server::isUsableName(other) &&
+            server::skeletonOf(one) != server::skeletonOf(other))
+            apart.push_back(fmt::format("U+{:04X} U+{:04X}", static_cast<std::uint32_t>(alike.character),
+                                        static_cast<std::uint32_t>(alike.first)));
+    }
+    EXPECT_THAT(apart, testing::IsEmpty());
 }
 
 TEST_F(ServerRules, ANameTypedInPartsIsKeptComposedAndIsTheComposedName) {
@@ -397,8 +411,9 @@ TEST_F(ServerRules, ANameTypedInPartsIsKeptComposedAndIsTheComposedName) {
         EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", inParts)), "AAS2000") << inParts;
         EXPECT_EQ(backend.account(device).name, composed);
         EXPECT_EQ(send(kCheckDevice)["userName"].asString(), composed);
-        // Its owner asks again with the name that its device keeps, which is the composed one.
-        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", composed)), "AAS1000") << inParts;
+        // Its owner asks again with the name that its device keeps, which is the composed one, or as typed.
+        for (const std::string_view again : {composed, inParts})
+            EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", again)), "AAS1000") << again;
         device = "second";
         expectRefused(std::array{inParts, composed});
     }

@@ -36,6 +36,26 @@ protected:
     std::set<int> numbers;
 };
 
+TEST_F(RequestCounter, ACounterSetBackVouchesForNoNumberOfAnEarlierLaunchAndKeepsItsEnd) {
+    // The clock stands still, so each launch begins where the one before stored its end.
+    for (int again = 0; again < 3; ++again)
+        launch(3);
+    const int first = *numbers.begin();
+    for (const bool isBlockStored : {false, true}) {
+        SCOPED_TRACE(isBlockStored);
+        state.restart();
+        if (isBlockStored) {
+            EXPECT_TRUE(numbers.insert(Brisk::_Get_ServerCount()).second);
+        }
+        // Back to the first launch's numbers: a purchase with one would be answered with that launch's outcome.
+        Brisk::_Set_ServerCount(first - 1);
+        EXPECT_FALSE(request_counter::isNextKept());
+        EXPECT_EQ(Brisk::_Get_ServerCount(), first + 1);
+        // The next launch still goes on past every number sent.
+        launch(3);
+    }
+}
+
 TEST_F(RequestCounter, LaunchesOnAFullDiskGoPastEveryNumberSentBefore) {
     rig::SmallDisk disk(state.folder.path());
     if (!disk.isMounted())

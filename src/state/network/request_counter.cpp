@@ -119,6 +119,7 @@ std::int64_t fromClock() {
 
 struct Counter {
     std::optional<std::int64_t> last; ///< none until the launch's first look at the disk
+    std::int64_t floor = 0;           ///< where the launch began: an earlier launch may have sent any number up to it
     std::int64_t storedEnd = 0;       ///< the end of the block that this launch has stored, 0 for none
     bool isFailureLogged = false;
 };
@@ -131,6 +132,7 @@ std::int64_t& last() {
         const std::int64_t copied = engine::settings().getInteger(setting::kServerCount, 0);
         const std::int64_t clock = fromClock();
         counter.last = std::max({readStoredEnd(std::max(clock, copied)).value_or(0), copied, clock});
+        counter.floor = *counter.last;
     }
     return *counter.last;
 }
@@ -143,6 +145,10 @@ std::filesystem::path file() {
 
 bool isNextKept() {
     const std::int64_t wanted = last() + 1;
+    // A counter set back below where the launch began is on numbers that an earlier launch may have sent; a block
+    // stored from there would also lower the end that the next launch goes on from.
+    if (wanted <= counter.floor)
+        return false;
     if (wanted <= counter.storedEnd)
         return true;
     const std::int64_t end = wanted - 1 + kBlock;

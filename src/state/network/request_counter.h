@@ -12,7 +12,8 @@ std::filesystem::path file();
 /// Counts one up and gives the number. A launch goes on past every number that any launch before it may have sent:
 /// numbers are handed out from a block whose end is stored before the first of it is used.
 int next();
-/// As though `value` had been handed out: the next is one more.
+/// As though `value` had been handed out: the next is one more. Numbers at or below where the launch began are not
+/// kept (`isNextKept`), and the stored end never moves back.
 void set(int value);
 
 /// Whether the next number lies in a stored block; tries to store one when it does not. When false, the number might
