@@ -20,6 +20,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace jolvak {
@@ -511,32 +512,38 @@ protected:
     std::string faults;
 };
 
-TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
-    GameTutoLayer& layer = game.layers().tutorial;
-    std::set<TutorialPage> met;
-    for (const PlateOption option : {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}) {
+/// Plays a new player's run into each of the modes and out of it, and hands each frame's shown page to `seen`.
+void playThroughTheModes(rig::RunGame& game, std::initializer_list<PlateOption> modes,
+                         const std::function<void(TutorialPage, const char*, const TutoPage&)>& seen) {
+    const GameTutoLayer& layer = game.layers().tutorial;
+    for (const PlateOption option : modes) {
         bool isModeSeen = false;
         game.bot.playUntil("a super mode, and its end", [&] {
             if (game.move() == MoveState::Ready && !game.parts().stage.track.next().isAutoJump)
                 game.setNextPlate(option);
-            for (const auto& [which, name, phases] : kSteps) {
-                const TutoPage& shown = layer.page(which);
-                if (!layer.isVisible() || !shown.isVisible())
-                    continue;
-                met.insert(which);
-                for (const std::string& found :
-                     {halfHidingCards(game, shown), cutParts(game.layers(), shown), tagsOnTheAimedPlate(game)})
-                    if (!found.empty() && faults.empty())
-                        faults = fmt::format("{}:{}", name, found);
-                if (which == Hud || showsIllustration(shown))
-                    continue;
-                if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
-                    faults = fmt::format("{}:{}", name, found);
-            }
+            for (const auto& [which, name, phases] : kSteps)
+                if (layer.isVisible() && layer.page(which).isVisible())
+                    seen(which, name, layer.page(which));
             isModeSeen = isModeSeen || game.mode() != GameMode::Climb;
             return isModeSeen && game.mode() == GameMode::Climb;
         });
     }
+}
+
+TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
+    std::set<TutorialPage> met;
+    const auto check = [&](TutorialPage which, const char* name, const TutoPage& shown) {
+        met.insert(which);
+        for (const std::string& found :
+             {halfHidingCards(game, shown), cutParts(game.layers(), shown), tagsOnTheAimedPlate(game)})
+            if (!found.empty() && faults.empty())
+                faults = fmt::format("{}:{}", name, found);
+        if (which == Hud || showsIllustration(shown))
+            return;
+        if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
+            faults = fmt::format("{}:{}", name, found);
+    };
+    playThroughTheModes(game, {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}, check);
     EXPECT_EQ(faults, "");
     EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
 }
@@ -573,6 +580,30 @@ TEST_F(TutorialScreens, EveryPhase) {
             turn();
         }
     }
+}
+
+/// Each phase of the pages that a new player's run meets, with the run's hero, tags and pursuer beneath.
+class TutorialInPlayScreens : public testing::Test {
+protected:
+    TutorialInPlayScreens() { game.start({}, rig::Game::Player::New); }
+
+    rig::RunGame game;
+};
+
+TEST_F(TutorialInPlayScreens, EveryPhaseOfThePagesThatTheRunMeets) {
+    // The first phase waits for the page to settle, shorter than the second in which taps are dropped; the bot turns
+    // each later one at once.
+    constexpr int kSettleFrames = 20;
+    std::pair<const char*, int> shown{};
+    int frames = 0;
+    const auto capture = [&](TutorialPage, const char* name, const TutoPage& page) {
+        const std::pair<const char*, int> now{name, page.phase()};
+        frames = now == shown ? frames + 1 : 0;
+        shown = now;
+        if (frames == (page.phase() == 1 ? kSettleFrames : 0))
+            game.capture(fmt::format("tutorial-in-play-{}-{}", name, page.phase() - 1));
+    };
+    playThroughTheModes(game, {PlateOption::GreenMode, PlateOption::BlueMode, PlateOption::RedMode}, capture);
 }
 
 } // namespace
