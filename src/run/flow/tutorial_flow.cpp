@@ -9,6 +9,7 @@
 #include "run_view/hud/parts.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
 #include "state/dao.h"
 
 #include <algorithm>
@@ -116,8 +117,12 @@ std::vector<CoveredPart> TutorialFlow::coveredParts(const TutoPage& page) const 
     if (page.hasMessage())
         hidden.push_back({layers.hud.popTextActionSprite});
 
-    // What an edge of the page would cut goes behind it whole. The pursuer's visibility is his chase's, which goes on.
-    std::vector<CoveredPart> parts{{layers.back.pursuer, Veil::Opacity}, {layers.back.farPursuer, Veil::Opacity}};
+    // What an edge of the page would cut goes behind it whole: the pursuers, the check zones with the hero's shadow in
+    // them, and the heads-up display. The world's own visibility of the pursuers and zones belongs to the run beneath.
+    std::vector<CoveredPart> parts{{layers.back.pursuer, Veil::Opacity},
+                                   {layers.back.farPursuer, Veil::Opacity},
+                                   {layers.back.checkZone, Veil::Opacity},
+                                   {layers.back.judgedCheckZone, Veil::Opacity}};
     if (tutorialPage != TutorialPage::Hud) {
         addPartsOf(layers.hud, parts);
         addPartsOf(layers.heights, parts);

@@ -10,7 +10,7 @@
 namespace jolvak {
 
 /// How a part is hidden: by its visibility, or, where its visibility is a state of the run that goes on beneath the
-/// page (the pursuer's), by its opacity.
+/// page (the pursuer's, a check zone's), by its opacity.
 enum class Veil { Visibility, Opacity };
 
 struct CoveredPart {

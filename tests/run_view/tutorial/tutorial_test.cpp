@@ -356,7 +356,9 @@ bool isDrawn(const Node& node) {
 std::vector<std::pair<std::string, std::vector<Rect>>> drawnRunParts(const RunLayers& layers) {
     std::vector<std::pair<std::string, const Node*>> parts{{"the hero", &layers.figure()},
                                                            {"the pursuer", layers.back.pursuer},
-                                                           {"the far pursuer", layers.back.farPursuer}};
+                                                           {"the far pursuer", layers.back.farPursuer},
+                                                           {"the check zone", layers.back.checkZone},
+                                                           {"the judged check zone", layers.back.judgedCheckZone}};
     for (const Node* layer : {static_cast<const Node*>(&layers.hud), static_cast<const Node*>(&layers.heights)})
         for (const Ref<Node>& part : layer->getChildren())
             parts.emplace_back(typeid(*part).name(), part.get());
