@@ -79,6 +79,7 @@ public:
     void setOpacity(std::uint8_t newOpacity) { opacity = newOpacity; }
     void setCascadeColorEnabled(bool enabled) { cascadesColor = enabled; }
     void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadesOpacity; }
 
     /// Scissors this node and its children to a box given in the window's design points.
     void setClipRect(std::optional<Rect> windowBox);

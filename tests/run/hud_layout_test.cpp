@@ -57,12 +57,20 @@ protected:
     RunHudLayout() : game({.window = {GetParam(), 640}}) {}
 
     /// The height tags that can be seen.
-    std::vector<Rect> shownTags() const {
-        std::vector<Rect> tags;
+    std::vector<const Node*> shownTagNodes() const {
+        std::vector<const Node*> tags;
         for (const Node* tag : {static_cast<const Node*>(game.find<Hheight_jumpHeightSprite>()),
                                 static_cast<const Node*>(game.find<Hheight_jumpHeightMaxSprite>())})
             if (tag && tag->isVisible() && tag->getOpacity() > 0)
-                tags.push_back(inkedBox(*tag));
+                tags.push_back(tag);
+        return tags;
+    }
+
+    /// Their pointers.
+    std::vector<Rect> shownTags() const {
+        std::vector<Rect> tags;
+        for (const Node* tag : shownTagNodes())
+            tags.push_back(inkedBox(*tag));
         return tags;
     }
 
@@ -75,15 +83,18 @@ protected:
         game.bot.playUntil("the mode", [&] { return game.mode() == mode; });
     }
 
-    /// Counts the frames in which a tag covers the next plate or the timing ring, and names the first.
+    /// Counts the frames in which a tag covers the plate that the hero jumps to or the timing ring, and names the
+    /// first.
     void watchTags() {
         std::vector<Rect> aimed;
-        if (const PlateSprite* plate = game.layers().back.nextPlate())
+        if (const PlateSprite* plate = game.parts().stage.track.aimedPlate())
             addInkedBoxes(*plate, aimed);
         const MagicZoneSprite& zone = *game.layers().back.checkZone;
         const Rect ring = inkedBox(*zone.markImage);
         const Circle circle{ring.centre(), std::min(ring.size.width, ring.size.height) / 2};
-        for (const Rect& tag : shownTags()) {
+        for (const Node* shown : shownTagNodes()) {
+            // With the digits above the pointer.
+            const Rect tag = inkedBounds(*shown);
             const HeightSpan ringSpan = spanOf(circle, tag.minX(), tag.maxX());
             bool covers = zone.isVisible() && ringSpan.low <= ringSpan.high && ringSpan.low < tag.maxY() &&
                           ringSpan.high > tag.minY();

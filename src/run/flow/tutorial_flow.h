@@ -2,6 +2,7 @@
 #pragma once
 
 #include "run/run_layers.h"
+#include "run_view/tutorial/covered_parts.h"
 #include "run_view/tutorial/game_tuto_layer.h"
 #include "run_view/world/plates/plate_kinds.h"
 #include "state/game_data.h"
@@ -24,6 +25,11 @@ public:
     void tap();
 
 private:
+    /// Ends the step, which is then done.
+    void close(int step);
+    /// What of the run the page hides while it shows.
+    std::vector<CoveredPart> coveredParts(const TutoPage& page) const;
+
     const RunLayers& layers;
     GameTutoLayer& layer;
     WorldScroller& world;
@@ -32,8 +38,7 @@ private:
     TutorialPage tutorialPage = TutorialPage::Hud;
     float pauseTime = 0;
     bool isTutorialTouched = false;
-    /// The run's height tags, which the page of the heads-up display stands for while it shows.
-    bool hasHiddenTags = false;
+    CoveredParts covered;
 };
 
 } // namespace jolvak

@@ -36,6 +36,10 @@ PlateSprite& PlateTrack::plate() const {
     return *layers.back.currentPlate();
 }
 
+const PlateSprite* PlateTrack::aimedPlate() const {
+    return isPlateLeft ? layers.back.currentPlate() : layers.back.nextPlate();
+}
+
 ClimbState PlateTrack::climbState() const {
     return {.floor = world.floor(),
             .gravity = pull.value(),

@@ -32,6 +32,8 @@ public:
     const Patterns& next() const { return *chain.nextPattern; }
     /// Under the hero until `leavePlate`, then the one ahead.
     PlateSprite& plate() const;
+    /// The one that the hero jumps to next: ahead of the one he stands on, or, once he has left it, the one ahead.
+    const PlateSprite* aimedPlate() const;
     const PatternChain& patterns() const { return chain; }
     float gravity() const { return pull.value(); }
     float distancePx() const;

@@ -5,6 +5,7 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/parts.h"
+#include "run_view/tutorial/game_tuto_layer.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/plates/magic_zone_sprite.h"
 #include "run_view/world/plates/plate_sprite.h"
@@ -13,10 +14,12 @@
 namespace jolvak {
 namespace {
 
-/// The next plate with what stands on it, and the check zone with its timing ring.
-TagObstacles aimedAt(const GameBackLayer& back) {
-    TagObstacles aimed;
-    if (const PlateSprite* plate = back.nextPlate())
+/// The plate that the hero jumps to with what stands on it, the check zone with its timing ring, and the message box
+/// of a tutorial page that speaks of them.
+TagObstacles aimedAt(const PlateTrack& track, const RunLayers& layers) {
+    TagObstacles aimed = {.boxes = layers.tutorial.shownMessageBoxes()};
+    const GameBackLayer& back = layers.back;
+    if (const PlateSprite* plate = track.aimedPlate())
         addInkedBoxes(*plate, aimed.boxes);
     const MagicZoneSprite& zone = *back.checkZone;
     if (zone.isVisible() && back.isVisible()) {
@@ -28,9 +31,9 @@ TagObstacles aimedAt(const GameBackLayer& back) {
 }
 
 /// The hero with all he carries, the plate he jumps to, and the heads-up display's top row.
-std::vector<Rect> aroundTheJump(const RunLayers& layers) {
+std::vector<Rect> aroundTheJump(const RunLayers& layers, const PlateTrack& track) {
     std::vector<Rect> boxes;
-    if (const PlateSprite* plate = layers.back.nextPlate())
+    if (const PlateSprite* plate = track.aimedPlate())
         addInkedBoxes(*plate, boxes);
     addInkedBoxes(layers.figure(), boxes);
     for (const Node* part : layers.hud.topParts())
@@ -52,8 +55,8 @@ RunStage::RunStage(const RunLayers& runLayers, const Lineup& lineup)
 
 void RunStage::initHUD() const {
     showHeroOnHud();
-    layers.heights.keepTagsClearOf([&back = layers.back] { return aimedAt(back); });
-    layers.hud.jumpStateSprite->keepClearOf([layers = layers] { return aroundTheJump(layers); });
+    layers.heights.keepTagsClearOf([layers = layers, &track = track] { return aimedAt(track, layers); });
+    layers.hud.jumpStateSprite->keepClearOf([layers = layers, &track = track] { return aroundTheJump(layers, track); });
     layers.hud.feverNomalSprite->setTime(party.modeTime(GameMode::CoinFever));
     layers.hud.itemBoxSprite->setItemBox(DAO::getInstance()->getGameItem());
 }

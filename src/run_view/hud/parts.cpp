@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace jolvak {
 
 Sprite* addHiddenPicture(Node* parent, std::string_view frameName, Vec2 position, int z) {
@@ -39,6 +41,24 @@ void addInkedBoxes(const Node& node, std::vector<Rect>& boxes) {
         boxes.push_back(box);
     for (const auto& child : node.getChildren())
         addInkedBoxes(*child, boxes);
+}
+
+Rect boundsOf(std::span<const Rect> boxes) {
+    if (boxes.empty())
+        return {};
+    Vec2 low = boxes.front().origin;
+    Vec2 high = low;
+    for (const Rect& box : boxes) {
+        low = {std::min(low.x, box.minX()), std::min(low.y, box.minY())};
+        high = {std::max(high.x, box.maxX()), std::max(high.y, box.maxY())};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+Rect inkedBounds(const Node& node) {
+    std::vector<Rect> boxes;
+    addInkedBoxes(node, boxes);
+    return boundsOf(boxes);
 }
 
 void popIn(Node& node, float stepTime) {

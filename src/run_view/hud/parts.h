@@ -5,6 +5,7 @@
 #include "run_view/run_types.h"
 #include "ui/layout.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ StrokeString* addCaption(Node* parent, std::string_view text, float fontSize, Si
 Rect inkedBox(const Node& node);
 /// The same of the node and every shown part of it.
 void addInkedBoxes(const Node& node, std::vector<Rect>& boxes);
+/// The least box around all of them; empty for none.
+Rect boundsOf(std::span<const Rect> boxes);
+/// Around the ink of the node and of every shown part of it.
+Rect inkedBounds(const Node& node);
 
 /// Shows the node large and faint, and lets it settle to its own size in two steps of `stepTime`.
 void popIn(Node& node, float stepTime);

@@ -31,10 +31,24 @@ void GameTutoLayer::placeFeverGauge(Vec2 position) {
 
 float GameTutoLayer::liftToShow(TutorialPage shown, const Node& hero) const {
     constexpr float kMargin = 8;
+    const TutoPage& over = page(shown);
+    // A figure of the page stands in for him.
+    if (over.showsHeroFigure())
+        return 0;
     std::vector<Rect> parts;
     addInkedBoxes(hero, parts);
-    const TutoPage& over = page(shown);
-    return std::max(liftAbove(parts, over.messageBoxes(), kMargin), liftBehind(parts, over.cardBoxes(), kMargin));
+    return liftWholeOrClear(parts, over.messageBoxes(), over.cardBoxes(), kMargin, getHeight());
+}
+
+std::vector<Rect> GameTutoLayer::shownMessageBoxes() const {
+    std::vector<Rect> boxes;
+    if (!isVisible())
+        return boxes;
+    for (const auto& [which, shown] : pages)
+        if (shown->isVisible())
+            for (const Rect& box : shown->messageBoxes())
+                boxes.push_back(box);
+    return boxes;
 }
 
 void GameTutoLayer::hide() {

@@ -33,8 +33,10 @@ public:
     void placeFeverGauge(Vec2 position);
     /// Hides the pages and the layer.
     void hide();
+    /// On the screen, the message box of the page that shows, if any.
+    std::vector<engine::Rect> shownMessageBoxes() const;
     /// How far the run's world must rise so that the message box of `shown` leaves the hero whole in sight, and so
-    /// that a card of it hides him whole or not at all.
+    /// that a card of it hides him whole or not at all; 0 while the page shows a figure in his place.
     float liftToShow(TutorialPage shown, const Node& hero) const;
 
 private:

@@ -23,24 +23,52 @@ float liftAbove(std::span<const Rect> actors, std::span<const Rect> cover, float
     return lift;
 }
 
-float liftBehind(std::span<const Rect> actors, std::span<const Rect> cards, float margin) {
+namespace {
+
+bool isInside(const Rect& box, const Rect& frame, float margin) {
+    return box.minX() >= frame.minX() + margin && box.maxX() <= frame.maxX() - margin &&
+           box.minY() >= frame.minY() + margin && box.maxY() <= frame.maxY() - margin;
+}
+
+bool isApart(std::span<const Rect> boxes, const Rect& card) {
+    return std::ranges::all_of(boxes, [&](const Rect& box) { return box.intersection(card).isEmpty(); });
+}
+
+std::vector<Rect> raised(std::span<const Rect> boxes, float lift) {
+    std::vector<Rect> moved(boxes.begin(), boxes.end());
+    for (Rect& box : moved)
+        box.origin.y += lift;
+    return moved;
+}
+
+} // namespace
+
+float liftWholeOrClear(std::span<const Rect> actors, std::span<const Rect> messages, std::span<const Rect> cards,
+                       float margin, float height) {
+    const float clearOfMessages = liftAbove(actors, messages, margin);
     if (actors.empty())
-        return 0;
-    Rect whole = actors.front();
-    for (const Rect& actor : actors) {
-        const Vec2 low{std::min(whole.minX(), actor.minX()), std::min(whole.minY(), actor.minY())};
-        const Vec2 high{std::max(whole.maxX(), actor.maxX()), std::max(whole.maxY(), actor.maxY())};
-        whole = Rect(low, Size(high.x - low.x, high.y - low.y));
+        return clearOfMessages;
+    // A card hides them whole with their feet just inside it, and is clear of them with their feet just above it.
+    const Rect whole = boundsOf(actors);
+    std::vector<float> lifts{clearOfMessages};
+    for (const Rect& card : cards)
+        for (const float edge : {card.minY() + margin, card.maxY() + margin})
+            if (edge - whole.minY() > clearOfMessages)
+                lifts.push_back(edge - whole.minY());
+    std::ranges::sort(lifts);
+    for (const float lift : lifts) {
+        const std::vector<Rect> moved = raised(actors, lift);
+        const Rect movedWhole = boundsOf(moved);
+        const bool isSettled = std::ranges::all_of(
+            cards, [&](const Rect& card) { return isInside(movedWhole, card, margin) || isApart(moved, card); });
+        if (isSettled && movedWhole.maxY() <= height && liftAbove(moved, messages, margin) == 0)
+            return lift;
     }
-    float lift = 0;
-    for (const Rect& card : cards) {
-        const bool isAcross = card.minX() <= whole.minX() && card.maxX() >= whole.maxX();
-        const bool isPartlyBehind = whole.maxY() > card.minY() && whole.minY() < card.minY() + margin;
-        const bool fits = whole.size.height + 2 * margin <= card.size.height;
-        if (isAcross && isPartlyBehind && fits)
-            lift = std::max(lift, card.minY() + margin - whole.minY());
-    }
-    return lift;
+    return clearOfMessages;
+}
+
+bool isCut(std::span<const Rect> part, const Rect& cover) {
+    return !part.empty() && !isApart(part, cover) && !isInside(boundsOf(part), cover, 0);
 }
 
 void TutoPage::showNextPhase() {
@@ -71,6 +99,17 @@ std::vector<Rect> TutoPage::messageBoxes() const {
         if (part->isVisible() && part->getParent()->isVisible())
             boxes.push_back(inkedBox(*part));
     return boxes;
+}
+
+std::vector<Rect> TutoPage::shownBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& part : getChildren())
+        addInkedBoxes(*part, boxes);
+    return boxes;
+}
+
+bool TutoPage::showsHeroFigure() const {
+    return std::ranges::any_of(heroFigures, &Node::isVisible);
 }
 
 std::vector<Rect> TutoPage::cardBoxes() const {

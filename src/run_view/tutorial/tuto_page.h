@@ -12,9 +12,13 @@ namespace jolvak {
 /// How far `actors` must rise together so that each keeps `margin` above the parts of `cover` that share its
 /// columns; 0 when they are clear already.
 float liftAbove(std::span<const engine::Rect> actors, std::span<const engine::Rect> cover, float margin);
-/// How far `actors` must rise together so that a card that they reach into hides them whole, `margin` inside its
-/// edges; 0 when each card hides them whole or not at all, or is too small to hide them.
-float liftBehind(std::span<const engine::Rect> actors, std::span<const engine::Rect> cards, float margin);
+/// The least rise of `actors` together, within the window's `height`, after which each card hides them whole,
+/// `margin` inside its edges, or none of them, and `messages` hide none of them (as `liftAbove`); where no rise does
+/// both, the one that `liftAbove` gives.
+float liftWholeOrClear(std::span<const engine::Rect> actors, std::span<const engine::Rect> messages,
+                       std::span<const engine::Rect> cards, float margin, float height);
+/// True when some box of `part` lies partly under `cover`: not all of the part lies inside it, nor all outside.
+bool isCut(std::span<const engine::Rect> part, const engine::Rect& cover);
 
 class StrokeString;
 
@@ -29,6 +33,11 @@ public:
     std::vector<engine::Rect> messageBoxes() const;
     /// On the screen, the shown pictures that fill the middle of the page and hide the run behind them.
     std::vector<engine::Rect> cardBoxes() const;
+    /// On the screen, everything of the page that is shown, part by part.
+    std::vector<engine::Rect> shownBoxes() const;
+    /// A picture of the hero in the form that the page explains is shown, which stands for the run's hero.
+    bool showsHeroFigure() const;
+    bool hasMessage() const { return !messageParts.empty(); }
 
 protected:
     enum class Demo { Unchanged, Restart, Stop };
@@ -53,6 +62,8 @@ protected:
     Sprite* addProp(std::string_view frameName, Vec2 offset, int z = kPropZ);
     /// A picture at the window's centre, under the page's other parts.
     Sprite* addCard(std::string_view frameName, bool isShown);
+    /// Marks a picture of the hero in the form that the page explains.
+    void showsInPlaceOfHero(Node* figure) { heroFigures.push_back(figure); }
 
     /// Raises `actors` until the message box hides none of them, also `drop` below where they stand now, and moves
     /// them left where they would reach the run's height tags at the right edge; the demonstration's places move with
@@ -74,6 +85,7 @@ private:
     StrokeString* message = nullptr;
     std::vector<Node*> messageParts;
     std::vector<Node*> cards;
+    std::vector<Node*> heroFigures;
     Vec2 stageShift;
     float handTimer = 0;
     std::size_t handStep = 0;

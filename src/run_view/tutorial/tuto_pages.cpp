@@ -87,7 +87,8 @@ bool Tuto_Page1::init() {
     addNote(3, {0, 1}, fever->getPosition() + Vec2{150 - fever->getWidth() / 2, 7});
     addNote(2, {0, 1}, coins->getPosition() + Vec2{-15, -10});
     addNote(6, {0.5f, -0.5f}, height->getPosition() + Vec2{-height->getWidth() - 5, -8});
-    addNote(5, kAnchorRight, {winSize().width, 320});
+    // The panel shows the hero landing on a plate: it stands for the run's, whom its notes would cut.
+    showsInPlaceOfHero(addNote(5, kAnchorRight, {winSize().width, 320}));
     return true;
 }
 
@@ -131,8 +132,10 @@ Node* Tuto_Page1::addHeightLabel() {
     return label;
 }
 
-void Tuto_Page1::addNote(int number, Vec2 corner, Vec2 position) {
-    addPicture(this, fmt::format("tutorial_page_01_{:02}.png", number), position)->setAnchorPoint(corner);
+Node* Tuto_Page1::addNote(int number, Vec2 corner, Vec2 position) {
+    Sprite* note = addPicture(this, fmt::format("tutorial_page_01_{:02}.png", number), position);
+    note->setAnchorPoint(corner);
+    return note;
 }
 
 bool Tuto_Page2::init() {
@@ -193,6 +196,7 @@ bool Tuto_Page3_2::init() {
     addChild(halfSpent(HUD_FeverGuardSprite::create()), kPropZ);
     Node* booster = addProp("pimrokman_03.png", kFigurePlace);
     booster->addChildAt(Hero_Blue_Guage::create(), {booster->getWidth() / 2, -30})->bar->setPercentage(70);
+    showsInPlaceOfHero(booster);
     standClear({booster});
     phases = {
         {.text = " 请在booster条最高时点击。会更快加速。", .shows = {booster}},
@@ -207,6 +211,7 @@ bool Tuto_Page3_3::init() {
     Node* plate = addProp(plainPlate(), kFigurePlace + Vec2{0, -100});
     Node* giant = addProp("hulk_feverOut_03.png", kFigurePlace);
     giant->addChildAt(Hero_Green_Guage::create(), {giant->getWidth() + 10, 98})->bar->setPercentage(50);
+    showsInPlaceOfHero(giant);
     standClear({plate, giant});
     phases = {{.text = " 以快速点击填满booster条。条填的越多会获得高分。", .shows = {plate, giant}}};
     return true;
@@ -217,6 +222,7 @@ bool Tuto_Page4::init() {
     feverGauge = addChildAt(sampleFeverGauge(), {568, 609.5f}, kPropZ);
     figure = addProp("cha_01_feverOut_03.png", kFigurePlace);
     hand = addProp(kHandPressed, kDashHandPlace);
+    showsInPlaceOfHero(figure);
     // The figure dips below its place in the demonstration.
     standClear({figure}, -kDashSteps[1].height);
     phases = {

@@ -23,7 +23,7 @@ private:
     void addItemRow();
     Node* addHeightLabel();
     /// `corner` is the point of the picture, as a fraction of its size, that lies at `position`.
-    void addNote(int number, Vec2 corner, Vec2 position);
+    Node* addNote(int number, Vec2 corner, Vec2 position);
 };
 
 /// When to tap: the hero comes down on a plate in three steps.

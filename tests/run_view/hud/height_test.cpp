@@ -49,26 +49,31 @@ TEST_F(HudHeight, TagsStepOffThePlateAndTheRingAndComeBackWhenTheyMoveOn) {
     auto* layer = stage.add(GameHeroHeightLayer::create());
     TagObstacles aimed;
     layer->keepTagsClearOf([&] { return aimed; });
-    layer->setPosition({200, 320}, 710, 870, 1);
+    layer->setPosition({200, 320}, 710, 950, 1);
     const Node* current = stage.find<Hheight_jumpHeightSprite>();
     const Node* best = stage.find<Hheight_jumpHeightMaxSprite>();
-    const Rect free = inkedBox(*current);
+    const Rect free = inkedBounds(*current);
 
-    // A plate under the hero's tag, and a ring through the best one.
+    // A plate under the hero's tag, and a ring through the best one. A tag is its pointer and the digits above it.
     aimed.boxes = {Rect(free.minX() - 50, free.minY() - 30, 200, 60)};
-    aimed.rings = {{{inkedBox(*best).minX() - 40, inkedBox(*best).centre().y}, 90}};
+    aimed.rings = {{{inkedBounds(*best).minX() - 40, inkedBounds(*best).centre().y}, 90}};
     layer->keepTagsClear();
     for (const Node* tag : {current, best}) {
-        const Rect box = inkedBox(*tag);
+        const Rect box = inkedBounds(*tag);
         EXPECT_TRUE(box.intersection(aimed.boxes[0]).isEmpty());
         EXPECT_TRUE(spanOf(aimed.rings[0], box.minX(), box.maxX()).high < box.minY() ||
                     spanOf(aimed.rings[0], box.minX(), box.maxX()).low > box.maxY());
     }
-    EXPECT_GT(inkedBox(*current).minY(), free.minY()) << "the plate is nearer its top";
+    EXPECT_GT(inkedBounds(*current).minY(), free.minY()) << "the plate is nearer its top";
+
+    // A plate that reaches down to the digits, and not to the pointer under them.
+    aimed = {.boxes = {Rect(free.minX(), inkedBox(*current).maxY() + 5, free.size.width, 20)}};
+    layer->keepTagsClear();
+    EXPECT_TRUE(inkedBounds(*current).intersection(aimed.boxes[0]).isEmpty());
 
     aimed = {};
     layer->keepTagsClear();
-    EXPECT_EQ(inkedBox(*current), free);
+    EXPECT_EQ(inkedBounds(*current), free);
 }
 
 TEST_F(HudHeight, EveryFailedPictureRequestEndsTheWaitWithABuiltInPicture) {

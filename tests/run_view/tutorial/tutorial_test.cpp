@@ -1,13 +1,17 @@
 #include "run/game_command_layer.h"
 #include "run/rules/units.h"
 #include "run/run_parts.h"
+#include "run/stage/plate_track.h"
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hero/hero_sprite.h"
+#include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/gauges/fever_gauge.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/height/height_label.h"
 #include "run_view/hud/parts.h"
+#include "run_view/hud/words/pop_text.h"
+#include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
 #include "run_view/world/plates/magic_zone_sprite.h"
 #include "run_view/world/plates/plate_sprite.h"
@@ -16,12 +20,16 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace jolvak {
 namespace {
 
 using enum TutorialPage;
+
+/// The figures of the modes that the pages show.
+constexpr std::string_view kFigures[] = {"pimrokman_03.png", "hulk_feverOut_03.png", "cha_01_feverOut_03.png"};
 
 /// The pages over a run that has not started, turned by hand.
 class TutorialPages : public testing::Test {
@@ -130,8 +138,6 @@ protected:
         return boxes;
     }
 
-    static constexpr std::string_view kFigures[] = {"pimrokman_03.png", "hulk_feverOut_03.png",
-                                                    "cha_01_feverOut_03.png"};
     rig::RunGame game;
 };
 
@@ -338,6 +344,111 @@ TEST_P(TutorialSteps, APageOpenedWhileTheNewFloorShakesLeavesTheWorldAtRestWhenI
     EXPECT_EQ(displacedLayers(game.layers()), "");
 }
 
+/// Shown, and not faded out by itself or by a part that it belongs to.
+bool isDrawn(const Node& node) {
+    for (const Node* part = &node; part; part = part->getParent())
+        if (!part->isVisible() || (part->getOpacity() == 0 && (part == &node || part->isCascadeOpacityEnabled())))
+            return false;
+    return true;
+}
+
+/// The run's parts that a page may lie over, each drawn one with its boxes on the screen.
+std::vector<std::pair<std::string, std::vector<Rect>>> drawnRunParts(const RunLayers& layers) {
+    std::vector<std::pair<std::string, const Node*>> parts{{"the hero", &layers.figure()},
+                                                           {"the pursuer", layers.back.pursuer},
+                                                           {"the far pursuer", layers.back.farPursuer},
+                                                           {"the check zone", layers.back.checkZone},
+                                                           {"the judged check zone", layers.back.judgedCheckZone}};
+    for (const Node* layer : {static_cast<const Node*>(&layers.hud), static_cast<const Node*>(&layers.heights)})
+        for (const Ref<Node>& part : layer->getChildren())
+            parts.emplace_back(typeid(*part).name(), part.get());
+    std::vector<std::pair<std::string, std::vector<Rect>>> drawn;
+    for (const auto& [name, part] : parts) {
+        std::vector<Rect> boxes;
+        if (isDrawn(*part))
+            addInkedBoxes(*part, boxes);
+        if (!boxes.empty())
+            drawn.emplace_back(name, boxes);
+    }
+    return drawn;
+}
+
+/// Names the run's parts that a shown part of the page lies over in part: neither wholly behind it nor clear of it.
+std::string cutParts(const RunLayers& layers, const TutoPage& shown) {
+    std::string found;
+    for (const Rect& cover : shown.shownBoxes())
+        for (const auto& [name, boxes] : drawnRunParts(layers))
+            if (isCut(boxes, cover))
+                found += fmt::format(" {} at ({}, {}) under the edge of a box from ({}, {}) to ({}, {});", name,
+                                     boxes.front().minX(), boxes.front().minY(), cover.minX(), cover.minY(),
+                                     cover.maxX(), cover.maxY());
+    return found;
+}
+
+/// On the widths the game is laid out for, and on the design of a 1137 x 640 window.
+class TutorialCover : public testing::WithParamInterface<float>, public TutorialRun {
+protected:
+    TutorialCover() : TutorialRun(GetParam()) {
+        // The priest stands at the left edge, as he does once he has caught up.
+        DosaSprite& pursuer = *game.layers().back.pursuer;
+        pursuer.setVisible(true);
+        pursuer.setPosition(kPursuerX, kGroundY);
+        pursuer.showHold();
+    }
+
+    static constexpr float kPursuerX = 70;
+};
+
+TEST_P(TutorialCover, WhatAPageCoversIsWhollyBehindItOrClearOfItAndComesBackAsItWas) {
+    const RunLayers layers = game.layers();
+    const auto drawnNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, boxes] : drawnRunParts(layers))
+            names.push_back(name);
+        return names;
+    };
+    const std::vector<std::string> before = drawnNames();
+    ASSERT_TRUE(std::ranges::count(before, "the pursuer") == 1 && std::ranges::count(before, "the hero") == 1);
+    for (const auto& [which, name, phases] : kSteps) {
+        open(which);
+        for (int phase = 0; phase <= phases; ++phase) {
+            game.run(1.5f);
+            // A frame of the step, after the demonstration has moved on.
+            flow().update(0);
+            EXPECT_EQ(cutParts(layers, page(which)), "") << name << " phase " << phase;
+            turn();
+        }
+        EXPECT_EQ(drawnNames(), before) << "after " << name;
+    }
+}
+
+TEST_P(TutorialCover, APageShowsOneOfWhatItExplains) {
+    const RunLayers layers = game.layers();
+    HUD_PopTextActionSprite& banner = *layers.hud.popTextActionSprite;
+    for (const auto& [which, name, phases] : kSteps) {
+        banner.showSuperChangeText(GameMode::Green);
+        open(which);
+        game.run(0.2f);
+        EXPECT_EQ(isDrawn(banner), which != Hud && !page(which).hasMessage()) << name << ": the banner, or the page's";
+        EXPECT_EQ(isDrawn(layers.hud) && isDrawn(layers.heights), which != Hud) << name;
+        for (int phase = 0; phase <= phases; ++phase) {
+            // The panel of the heads-up display's page, and the figures of the modes, stand for the run's hero.
+            const bool showsHero = std::ranges::any_of(page(which).getChildren(), [](const Ref<Node>& part) {
+                const auto* picture = dynamic_cast<const Sprite*>(part.get());
+                return part->isVisible() && picture && picture->getDisplayFrame() &&
+                       (std::ranges::count(kFigures, picture->getFrameName()) > 0 ||
+                        picture->getFrameName() == "tutorial_page_01_05.png");
+            });
+            EXPECT_NE(isDrawn(layers.figure()), showsHero) << name << " phase " << phase;
+            turn();
+            game.run(0.2f);
+        }
+        EXPECT_TRUE(isDrawn(layers.figure()) && isDrawn(banner) && isDrawn(layers.hud)) << "after " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialCover, testing::Values(960.f, 1063.f, 1137.f));
+
 /// The ground's shading changes a colour by a few steps over the rows of the test.
 bool isNear(Color3 one, Color3 other) {
     constexpr int kShading = 6;
@@ -371,6 +482,29 @@ TEST_P(TutorialGround, AWorldLiftedOverAMessageShowsItsGroundDownToTheWindowsEdg
     }
 }
 
+/// Names the run's height tags, digits and all, that lie on the plate that the hero jumps to.
+std::string tagsOnTheAimedPlate(const rig::RunGame& game) {
+    std::vector<Rect> plate;
+    if (const PlateSprite* aimed = game.parts().stage.track.aimedPlate())
+        addInkedBoxes(*aimed, plate);
+    std::vector<const Node*> tags;
+    for (const Ref<Node>& part : game.layers().heights.getChildren()) {
+        tags.push_back(part.get());
+        for (const Ref<Node>& inner : part->getChildren())
+            tags.push_back(inner.get());
+    }
+    std::string found;
+    for (const Node* tag : tags) {
+        if (!dynamic_cast<const HeightLabel*>(tag) || !isDrawn(*tag))
+            continue;
+        const Rect whole = inkedBounds(*tag);
+        if (std::ranges::any_of(plate, [&](const Rect& box) { return !box.intersection(whole).isEmpty(); }))
+            found +=
+                fmt::format(" a tag at ({}, {}) to ({}, {});", whole.minX(), whole.minY(), whole.maxX(), whole.maxY());
+    }
+    return found;
+}
+
 /// A run played by a new player, who meets the pages as they come.
 class TutorialInPlay : public testing::TestWithParam<float> {
 protected:
@@ -380,30 +514,38 @@ protected:
     std::string faults;
 };
 
-TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
-    GameTutoLayer& layer = game.layers().tutorial;
-    std::set<TutorialPage> met;
-    for (const PlateOption option : {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}) {
+/// Plays a new player's run into each of the modes and out of it, and hands each frame's shown page to `seen`.
+void playThroughTheModes(rig::RunGame& game, std::initializer_list<PlateOption> modes,
+                         const std::function<void(TutorialPage, const char*, const TutoPage&)>& seen) {
+    const GameTutoLayer& layer = game.layers().tutorial;
+    for (const PlateOption option : modes) {
         bool isModeSeen = false;
         game.bot.playUntil("a super mode, and its end", [&] {
             if (game.move() == MoveState::Ready && !game.parts().stage.track.next().isAutoJump)
                 game.setNextPlate(option);
-            for (const auto& [which, name, phases] : kSteps) {
-                const TutoPage& shown = layer.page(which);
-                if (!layer.isVisible() || !shown.isVisible())
-                    continue;
-                met.insert(which);
-                if (const std::string found = halfHidingCards(game, shown); !found.empty() && faults.empty())
-                    faults = fmt::format("{}:{}", name, found);
-                if (which == Hud || showsIllustration(shown))
-                    continue;
-                if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
-                    faults = fmt::format("{}:{}", name, found);
-            }
+            for (const auto& [which, name, phases] : kSteps)
+                if (layer.isVisible() && layer.page(which).isVisible())
+                    seen(which, name, layer.page(which));
             isModeSeen = isModeSeen || game.mode() != GameMode::Climb;
             return isModeSeen && game.mode() == GameMode::Climb;
         });
     }
+}
+
+TEST_P(TutorialInPlay, NoStepHidesTheHeroOrHisTags) {
+    std::set<TutorialPage> met;
+    const auto check = [&](TutorialPage which, const char* name, const TutoPage& shown) {
+        met.insert(which);
+        for (const std::string& found :
+             {halfHidingCards(game, shown), cutParts(game.layers(), shown), tagsOnTheAimedPlate(game)})
+            if (!found.empty() && faults.empty())
+                faults = fmt::format("{}:{}", name, found);
+        if (which == Hud || showsIllustration(shown))
+            return;
+        if (const std::string found = coveringParts(game, shown); !found.empty() && faults.empty())
+            faults = fmt::format("{}:{}", name, found);
+    };
+    playThroughTheModes(game, {PlateOption::BlueMode, PlateOption::GreenMode, PlateOption::RedMode}, check);
     EXPECT_EQ(faults, "");
     EXPECT_EQ(met, (std::set{Hud, Timing, SuperPlates, RedMode, BlueMode, GreenMode}));
 }
@@ -440,6 +582,30 @@ TEST_F(TutorialScreens, EveryPhase) {
             turn();
         }
     }
+}
+
+/// Each phase of the pages that a new player's run meets, with the run's hero, tags and pursuer beneath.
+class TutorialInPlayScreens : public testing::Test {
+protected:
+    TutorialInPlayScreens() { game.start({}, rig::Game::Player::New); }
+
+    rig::RunGame game;
+};
+
+TEST_F(TutorialInPlayScreens, EveryPhaseOfThePagesThatTheRunMeets) {
+    // The first phase waits for the page to settle, shorter than the second in which taps are dropped; the bot turns
+    // each later one at once.
+    constexpr int kSettleFrames = 20;
+    std::pair<const char*, int> shown{};
+    int frames = 0;
+    const auto capture = [&](TutorialPage, const char* name, const TutoPage& page) {
+        const std::pair<const char*, int> now{name, page.phase()};
+        frames = now == shown ? frames + 1 : 0;
+        shown = now;
+        if (frames == (page.phase() == 1 ? kSettleFrames : 0))
+            game.capture(fmt::format("tutorial-in-play-{}-{}", name, page.phase() - 1));
+    };
+    playThroughTheModes(game, {PlateOption::GreenMode, PlateOption::BlueMode, PlateOption::RedMode}, capture);
 }
 
 } // namespace

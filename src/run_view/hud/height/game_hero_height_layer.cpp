@@ -61,7 +61,8 @@ void GameHeroHeightLayer::keepTagsClear() {
 void GameHeroHeightLayer::keepClear(HeightLabel& tag, float wantedY, const TagObstacles& around) const {
     constexpr float kMargin = 10;
     tag.setPositionY(wantedY);
-    const Rect box = inkedBox(tag);
+    // With its digits, which stand above its pointer.
+    const Rect box = inkedBounds(tag);
     std::vector<HeightSpan> spans;
     for (const Rect& obstacle : around.boxes)
         spans.push_back(spanOf(obstacle, box.minX(), box.maxX()));
