@@ -21,6 +21,8 @@ std::string lastTlsError() {
     return text.data();
 }
 
+constexpr const char* kKeyExchanges = "X25519:P-256";
+
 int clampedSize(std::size_t size) {
     return static_cast<int>(std::min<std::size_t>(size, INT_MAX));
 }
@@ -43,6 +45,11 @@ TlsContext::TlsContext(const TlsFiles& files) : context(SSL_CTX_new(TLS_server_m
     SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
     // Each record that is no data ends a read, so that what a client asks besides its request is counted as it comes.
     SSL_CTX_clear_mode(native, SSL_MODE_AUTO_RETRY);
+    // Key exchanges of the cheap kinds that every client of TLS 1.2 or later has: one on a costlier curve, which a
+    // client may offer first, costs the server many times the processor. A client that offers only those is asked
+    // for one of these, and its second hello waits for a turn like the first.
+    if (SSL_CTX_set1_groups_list(native, kKeyExchanges) != 1)
+        fail("cannot set up TLS");
     // One request needs one handshake.
     SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_client_hello_cb(native, &TlsSession::onHello, nullptr);
