@@ -94,8 +94,7 @@ std::vector<Attack> attacks() {
         {"hellos from 500 addresses, and one that keeps a hello waiting from the player's",
          [](int port) -> std::unique_ptr<rig::Flood> {
              struct Both : rig::Flood {
-                 Both(int port)
-                     : others(port, floodAddresses(500, 10), 4, 125), neighbour(port, {kPlayer}, 1, 1) {}
+                 Both(int port) : others(port, floodAddresses(500, 10), 4, 125), neighbour(port, {kPlayer}, 1, 1) {}
                  int answered() const override { return others.answered() + neighbour.answered(); }
                  rig::HelloFlood others, neighbour;
              };

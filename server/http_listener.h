@@ -28,13 +28,14 @@ struct TlsFiles {
 struct ListenerLimits {
     /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time; 0 makes
     /// as many as `handshakeThreads` says. Eight handshakes for each run at once, taken in rotation from the addresses
-    /// whose hellos wait for one. Another thread only accepts.
+    /// whose hellos wait for one. Another thread only accepts, so that the listener has this many, the handlers and
+    /// one more: the test rig's, with one, has six.
     std::size_t ioThreads = 0;
     /// That many handlers run at once; the database takes one transaction at a time anyway.
     std::size_t handlerThreads = 4;
     /// Counted for an IPv4 address, or an IPv6 /64. A new connection past it takes the place of its address's oldest
     /// that has said nothing, else of its oldest that is not being answered; so a player behind an address that
-    /// reopens as many connections as this without end is not promised a way in.
+    /// opens more connections than this over and over is not promised a way in.
     int connectionsPerAddress = 32;
     /// Past this many, a new connection closes one of the addresses that hold the most: of those that hold as many,
     /// the oldest that has said nothing, else the oldest that is not being answered. One being answered, its reply

@@ -97,18 +97,15 @@ Io TlsSession::handshake() {
 }
 
 Moved TlsSession::read(std::span<char> into) {
-    for (;;) {
-        ERR_clear_error();
-        const int got = SSL_read(native, into.data(), clampedSize(into.size()));
-        if (handshakesAfterward > kMostHandshakesAfterward)
-            return {Io::Failed};
-        if (got > 0)
-            return {Io::Done, static_cast<std::size_t>(got)};
-        const Io io = outcome(got);
-        // A record that was no data ends the read; one that has come whole already is not waited for.
-        if (io != Io::WantRead || !SSL_has_pending(native))
-            return {io};
-    }
+    ERR_clear_error();
+    // A record that is no data ends the read. OpenSSL takes one record at a time from the socket, so what follows it
+    // is still there for the owner's wait to see.
+    const int got = SSL_read(native, into.data(), clampedSize(into.size()));
+    if (handshakesAfterward > kMostHandshakesAfterward)
+        return {Io::Failed};
+    if (got > 0)
+        return {Io::Done, static_cast<std::size_t>(got)};
+    return {outcome(got)};
 }
 
 Moved TlsSession::write(std::span<const char> from) {

@@ -565,8 +565,12 @@ constexpr std::string_view kWholeRequest = "POST /Account/CheckUUID HTTP/1.1\r\n
                                            "data=x";
 
 TEST_F(Https, AConnectionThatAsksForMoreThanAFewKeyUpdatesIsClosed) {
-    const server::HttpListener listener("127.0.0.1", 0, [](auto, auto) { return server::Response{200, "answered"}; },
-                                        issue("server"));
+    const server::HttpListener listener(
+        "127.0.0.1", 0,
+        [](auto, auto) {
+            return server::Response{200, "answered"};
+        },
+        issue("server"));
     const IgnoredBrokenPipes ignored;
     for (const int updates : {1, server::kMostHandshakesAfterward, server::kMostHandshakesAfterward + 1, 200}) {
         const TlsClient client("127.0.0.2", listener.port());
@@ -576,13 +580,18 @@ TEST_F(Https, AConnectionThatAsksForMoreThanAFewKeyUpdatesIsClosed) {
             ++sent;
         client.say(kWholeRequest);
         const bool answered = client.readToEnd().starts_with("HTTP/1.1 200");
-        EXPECT_EQ(answered, updates <= server::kMostHandshakesAfterward) << updates << " key updates, " << sent << " sent";
+        EXPECT_EQ(answered, updates <= server::kMostHandshakesAfterward)
+            << updates << " key updates, " << sent << " sent";
     }
 }
 
 TEST_F(Https, AClientWhoseKeyShareTheServerDoesNotTakeIsAskedForAnotherAndAnswered) {
-    const server::HttpListener listener("127.0.0.1", 0, [](auto, auto) { return server::Response{200, "answered"}; },
-                                        issue("server"));
+    const server::HttpListener listener(
+        "127.0.0.1", 0,
+        [](auto, auto) {
+            return server::Response{200, "answered"};
+        },
+        issue("server"));
     const struct {
         const char* offered;
         int taken;
@@ -597,7 +606,10 @@ TEST_F(Https, AClientWhoseKeyShareTheServerDoesNotTakeIsAskedForAnotherAndAnswer
 }
 
 TEST_F(Https, PastItsBoundTheOldestSilentOfTheEquallyHeavyGivesWayAndNotAPlayerWhoHasSpoken) {
-    const server::HttpListener listener("127.0.0.1", 0, [](auto, auto) { return server::Response{200, "answered"}; },
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
                                         issue("server"), {.openConnections = 4, .exchangeTime = 60s});
     // The player, oldest and behind the highest address, has finished his handshake and sent half his request.
     const TlsClient player("127.200.0.1", listener.port());

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -273,7 +273,9 @@ std::string paddedHello(std::size_t bytes) {
     constexpr char kPaddingExtension = 21;
     const std::string hello = recordedHello();
     std::string message = hello.substr(kRecordHeader);
-    const auto byteAt = [&](std::size_t at) { return static_cast<std::size_t>(static_cast<unsigned char>(message[at])); };
+    const auto byteAt = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(message[at]));
+    };
     const auto put = [&](std::size_t at, std::size_t value, int width) {
         for (int i = 0; i < width; ++i)
             message[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (width - 1 - i)) & 0xff);
@@ -401,11 +403,10 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
-WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int connections,
-                         std::size_t largeBytes) {
+WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t largeBytes) {
     const std::string small = recordedHello(), large = paddedHello(largeBytes);
-    sockets = openSaying(port, sources, connections,
-                         [&](int i) { return std::string_view(i % 2 == 0 ? small : large); });
+    sockets =
+        openSaying(port, sources, connections, [&](int i) { return std::string_view(i % 2 == 0 ? small : large); });
 }
 
 WholeHellos::~WholeHellos() {
@@ -477,8 +478,8 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
         drop(updater);
 }
 
-bool signInWithAPause(const ServerProgram& server, int player, const std::string& from,
-                      std::chrono::milliseconds pause, int attempts) {
+bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,
+                      int attempts) {
     // A server that closes before the rest is sent must not end the caller.
     const auto previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);

@@ -149,8 +149,8 @@ private:
 /// A first sign-in of a new player over HTTPS from `from`, which sends half of its request, waits `pause`, then sends
 /// the rest; whether it got its account. A connection that the server closes before the handshake is done is made
 /// again, up to `attempts` in all.
-bool signInWithAPause(const ServerProgram& server, int player, const std::string& from,
-                      std::chrono::milliseconds pause, int attempts = 1);
+bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,
+                      int attempts = 1);
 
 struct SiegeFigures {
     int connections = 0;
