@@ -166,19 +166,28 @@ private:
     void closeIdlest();
     void setStage(const Connection& connection, ConnectionTable::Stage stage);
     void leave(Connection& connection);
-    void awaitTurn(const std::shared_ptr<Connection>& connection);
+    /// Of one whose whole hello has come, which has now said something if it had not before.
+    void awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken);
     void endTurn(const Connection& connection);
     void awaitDeadline();
     void closeLate();
     /// Each on its own strand, after the registry has let it go.
     static void closeAll(const std::vector<std::shared_ptr<Connection>>& closing);
 
+    /// What the registry lets go of, dealt with once its lock is let go: the hold on one that waited for its turn,
+    /// and the one whose turn has come.
+    struct Released {
+        std::shared_ptr<Connection> kept;
+        std::shared_ptr<Connection> granted;
+    };
+    static void handOn(const Released& released);
+
     // Under the registry's lock.
-    /// Takes it out of the registry; what is returned held it, and is let go only after the lock.
-    std::shared_ptr<Connection> forget(ConnectionId id);
+    Released forget(ConnectionId id);
     /// One that is in the registry, unless its last owner has let it go and it is on its way out.
     std::shared_ptr<Connection> alive(ConnectionId id) const;
-    void grantTurn(ConnectionId id);
+    /// The one whose turn comes once `leaving` has given its turn back, if any, taken from those that wait.
+    std::shared_ptr<Connection> nextTurn(ConnectionId leaving);
 
     const Handler handler;
     const std::optional<TlsContext> tlsContext;
@@ -225,7 +234,10 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     /// Gives its place in the registry back; from any thread.
-    void leave() { server.leave(*this); }
+    void leave() {
+        if (registered.exchange(false))
+            server.leave(*this);
+    }
 
     /// From any thread: on its strand, at once, whatever it was doing; a handler that runs goes on, and its answer
     /// is dropped.
@@ -263,11 +275,16 @@ private:
     void awaitWord() { await(Io::WantRead, &Connection::hear); }
 
     void hear() {
-        server.setStage(*this, ConnectionTable::Stage::Spoken);
         if (server.tlsContext)
-            readHello();
-        else
-            readRequest();
+            return readHello();
+        setStage(ConnectionTable::Stage::Spoken);
+        readRequest();
+    }
+
+    /// Only what changes goes to the registry.
+    void setStage(ConnectionTable::Stage now) {
+        if (std::exchange(stage, now) != now)
+            server.setStage(*this, now);
     }
 
     /// Into its own buffer, so that a client that stops inside its hello is waited for by the socket alone. No
@@ -286,9 +303,12 @@ private:
             if (moved.io != Io::Done)
                 return close();
             switch (helloIn(hello)) {
-            case HelloState::Partial: continue;
+            case HelloState::Partial: setStage(ConnectionTable::Stage::Spoken); continue;
             case HelloState::Refused: return close();
-            case HelloState::Whole: return server.awaitTurn(shared_from_this());
+            case HelloState::Whole:
+                // Most hellos come in one go: the registry hears of both at once.
+                return server.awaitTurn(shared_from_this(), std::exchange(stage, ConnectionTable::Stage::Spoken) !=
+                                                                ConnectionTable::Stage::Spoken);
             }
         }
     }
@@ -320,7 +340,7 @@ private:
         case Io::WantTurn:
             // The hello that came again after the server asked for another key share is as costly as the first.
             endTurn();
-            return server.awaitTurn(shared_from_this());
+            return server.awaitTurn(shared_from_this(), false);
         case Io::Ended:
         case Io::Failed: endTurn(); return close();
         }
@@ -412,7 +432,7 @@ private:
         const std::optional<std::string> path = gamePath(request.target());
         if (request.method() != http::verb::post || !path)
             return reply({NotFound});
-        server.setStage(*this, ConnectionTable::Stage::Answering);
+        setStage(ConnectionTable::Stage::Answering);
         // The sockets' threads wait for the answer, so that no handler is queued once they have stopped.
         asio::post(server.handlers, [self = shared_from_this(), path = *path, body = std::move(request.body()),
                                      waiting = asio::make_work_guard(server.io)]() mutable {
@@ -434,7 +454,7 @@ private:
 
     /// Being answered until the last byte of the reply is written, so that no newcomer cuts it off halfway.
     void reply(Response response) {
-        server.setStage(*this, ConnectionTable::Stage::Answering);
+        setStage(ConnectionTable::Stage::Answering);
         replied = replyText(std::move(response));
         sent = 0;
         writeReply();
@@ -450,7 +470,7 @@ private:
             sent += moved.bytes;
         }
         std::string().swap(replied);
-        server.setStage(*this, ConnectionTable::Stage::Spoken);
+        setStage(ConnectionTable::Stage::Spoken);
         if (!tls)
             return close();
         shutDown();
@@ -477,7 +497,9 @@ private:
     Server& server;
     tcp::socket socket;
     std::atomic<bool> closed = false;
+    std::atomic<bool> registered = true;
     // On its strand.
+    ConnectionTable::Stage stage = ConnectionTable::Stage::Silent;
     std::vector<unsigned char> hello;
     std::optional<TlsSession> tls;
     bool hasTurn = false;
@@ -574,7 +596,8 @@ void HttpListener::Server::admit(tcp::socket socket) {
     socket.set_option(tcp::no_delay(true), error);
     const auto connection =
         std::make_shared<Connection>(*this, std::move(socket), ++lastId, holderOf(remote.address()).to_string());
-    std::shared_ptr<Connection> displaced, kept;
+    std::shared_ptr<Connection> displaced;
+    Released released;
     {
         const std::scoped_lock lock(registry);
         const ConnectionTable::Admission admission = table.admit(connection->id, connection->holder);
@@ -583,10 +606,11 @@ void HttpListener::Server::admit(tcp::socket socket) {
             return;
         if (admission.displaced) {
             displaced = alive(*admission.displaced);
-            kept = forget(*admission.displaced);
+            released = forget(*admission.displaced);
         }
         open.emplace(connection->id, connection.get());
     }
+    handOn(released);
     if (displaced)
         closeAll({displaced});
     if (!awaitsDeadline)
@@ -595,14 +619,16 @@ void HttpListener::Server::admit(tcp::socket socket) {
 }
 
 void HttpListener::Server::closeIdlest() {
-    std::shared_ptr<Connection> idlest, kept;
+    std::shared_ptr<Connection> idlest;
+    Released released;
     {
         const std::scoped_lock lock(registry);
         if (const std::optional<ConnectionId> id = table.firstToGo()) {
             idlest = alive(*id);
-            kept = forget(*id);
+            released = forget(*id);
         }
     }
+    handOn(released);
     if (idlest)
         closeAll({idlest});
 }
@@ -613,24 +639,30 @@ void HttpListener::Server::setStage(const Connection& connection, ConnectionTabl
 }
 
 void HttpListener::Server::leave(Connection& connection) {
-    std::shared_ptr<Connection> kept;
-    const std::scoped_lock lock(registry);
-    kept = forget(connection.id);
-    // The lock goes before `kept`.
+    Released released;
+    {
+        const std::scoped_lock lock(registry);
+        released = forget(connection.id);
+    }
+    handOn(released);
 }
 
-std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::forget(ConnectionId id) {
+void HttpListener::Server::handOn(const Released& released) {
+    if (released.granted)
+        released.granted->handshakeOnItsStrand();
+}
+
+HttpListener::Server::Released HttpListener::Server::forget(ConnectionId id) {
     if (open.erase(id) == 0)
-        return nullptr;
+        return {};
     table.remove(id);
-    std::shared_ptr<Connection> kept;
+    Released released;
     if (const auto waiting = awaitingTurn.find(id); waiting != awaitingTurn.end()) {
-        kept = std::move(waiting->second);
+        released.kept = std::move(waiting->second);
         awaitingTurn.erase(waiting);
     }
-    if (const std::optional<ConnectionId> next = turnOrder.leave(id))
-        grantTurn(*next);
-    return kept;
+    released.granted = nextTurn(id);
+    return released;
 }
 
 std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::alive(ConnectionId id) const {
@@ -638,27 +670,39 @@ std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::alive(Co
     return found == open.end() ? nullptr : found->second->weak_from_this().lock();
 }
 
-void HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection) {
-    const std::scoped_lock lock(registry);
-    if (!open.contains(connection->id))
-        return;
-    if (turnOrder.ask(connection->id, connection->holder))
+void HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken) {
+    bool granted = false;
+    {
+        const std::scoped_lock lock(registry);
+        if (!open.contains(connection->id))
+            return;
+        if (hasJustSpoken)
+            table.setStage(connection->id, ConnectionTable::Stage::Spoken);
+        granted = turnOrder.ask(connection->id, connection->holder);
+        if (!granted)
+            awaitingTurn.emplace(connection->id, connection);
+    }
+    if (granted)
         connection->handshakeOnItsStrand();
-    else
-        awaitingTurn.emplace(connection->id, connection);
 }
 
 void HttpListener::Server::endTurn(const Connection& connection) {
-    const std::scoped_lock lock(registry);
-    if (const std::optional<ConnectionId> next = turnOrder.leave(connection.id))
-        grantTurn(*next);
+    std::shared_ptr<Connection> granted;
+    {
+        const std::scoped_lock lock(registry);
+        granted = nextTurn(connection.id);
+    }
+    handOn({nullptr, granted});
 }
 
-void HttpListener::Server::grantTurn(ConnectionId id) {
-    const auto waiting = awaitingTurn.find(id);
-    // What the strand is given holds it from now on, so that letting go of it here is never the last hold.
-    waiting->second->handshakeOnItsStrand();
+std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::nextTurn(ConnectionId leaving) {
+    const std::optional<ConnectionId> next = turnOrder.leave(leaving);
+    if (!next)
+        return nullptr;
+    const auto waiting = awaitingTurn.find(*next);
+    std::shared_ptr<Connection> granted = std::move(waiting->second);
     awaitingTurn.erase(waiting);
+    return granted;
 }
 
 void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection>>& closing) {
