@@ -6,8 +6,8 @@
 #include "host/jni_kakao.h"
 #include "host/picture_sprites.h"
 #include "soap/requests.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/util/text.h"
 
 namespace jolvak {

@@ -1,10 +1,10 @@
 #include "app/host_requests.h"
 #include "engine/platform/settings.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 
 #include <thread>
 

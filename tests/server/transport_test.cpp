@@ -3,7 +3,7 @@
 #include "server/http_listener.h"
 #include "server/tls_session.h"
 #include "tests/support/game.h"
-#include "tests/support/siege.h"
+#include "tests/support/server/siege.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>

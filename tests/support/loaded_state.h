@@ -1,7 +1,7 @@
 // The game's state as a first start leaves it, with no scene.
 #pragma once
 
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 
 namespace rig {
 
