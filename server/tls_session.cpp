@@ -97,15 +97,21 @@ Io TlsSession::handshake() {
 }
 
 Moved TlsSession::read(std::span<char> into) {
-    ERR_clear_error();
-    // A record that is no data ends the read. OpenSSL takes one record at a time from the socket, so what follows it
-    // is still there for the owner's wait to see.
-    const int got = SSL_read(native, into.data(), clampedSize(into.size()));
-    if (handshakesAfterward > kMostHandshakesAfterward)
-        return {Io::Failed};
-    if (got > 0)
-        return {Io::Done, static_cast<std::size_t>(got)};
-    return {outcome(got)};
+    // A record that is no data ends OpenSSL's read. It takes one record at a time from the socket, so the reading goes
+    // on until the socket has nothing more: what follows such a record may already be there, and the owner's wait
+    // only wakes for what comes after.
+    for (;;) {
+        ERR_clear_error();
+        socketDrained = false;
+        const int got = SSL_read(native, into.data(), clampedSize(into.size()));
+        if (handshakesAfterward > kMostHandshakesAfterward)
+            return {Io::Failed};
+        if (got > 0)
+            return {Io::Done, static_cast<std::size_t>(got)};
+        const Io io = outcome(got);
+        if (io != Io::WantRead || socketDrained)
+            return {io};
+    }
 }
 
 Moved TlsSession::write(std::span<const char> from) {
@@ -164,8 +170,10 @@ int TlsSession::readBio(bio_st* bio, char* into, int size) {
         return static_cast<int>(taken);
     }
     const ssize_t got = ::recv(session.socket, into, static_cast<std::size_t>(size), 0);
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        session.socketDrained = errno != EINTR;
         BIO_set_retry_read(bio);
+    }
     return static_cast<int>(got);
 }
 

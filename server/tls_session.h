@@ -93,6 +93,8 @@ private:
     bool helloHasTurn = false;
     bool handshaken = false;
     int handshakesAfterward = 0;
+    /// Whether the last read of the socket found nothing there.
+    bool socketDrained = false;
 };
 
 } // namespace server

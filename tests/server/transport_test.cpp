@@ -328,20 +328,31 @@ TEST(Transport, SignInsOverHttpsAreAnsweredBesideAFloodOfHellos) {
                              figures.peakMegabytes);
 }
 
-TEST(Transport, ClientsThatStopInsideTheirHelloCostTheServerNoProcessorWhileTheyWait) {
+TEST(Transport, ClientsThatStopHalfwayCostTheServerNoProcessorWhileTheyWait) {
     constexpr int kClients = 200, kSignIns = 3;
-    // The first 29 bytes of a hello; the server's time is measured over the wait that follows.
-    const rig::FloodFigures figures = rig::signInsBeside(
-        [&](int port) {
-            return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients, 29);
-        },
-        "127.0.0.1", kSignIns, 2s);
-    EXPECT_EQ(figures.answered, kSignIns);
-    // An idle server takes next to none at any speed of the machine; one that looks for the rest in a loop takes
-    // whole cores.
-    EXPECT_LT(figures.floodCores, 0.05);
-    std::cout << fmt::format("beside {} clients stopped inside their hello, the server took {:.3f} cores\n", kClients,
-                             figures.floodCores);
+    const struct {
+        const char* what;
+        rig::FloodStart start;
+    } cases[] = {
+        {"inside their hello",
+         [&](int port) {
+             return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients, 29);
+         }},
+        {"inside a record after their handshake",
+         [&](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, rig::floodAddresses(kClients, 30), kClients);
+         }},
+    };
+    for (const auto& [what, start] : cases) {
+        // The server's time is measured over the wait that follows.
+        const rig::FloodFigures figures = rig::signInsBeside(start, "127.0.0.1", kSignIns, 2s);
+        EXPECT_EQ(figures.answered, kSignIns) << what;
+        // An idle server takes next to none at any speed of the machine; one that looks for the rest in a loop takes
+        // whole cores.
+        EXPECT_LT(figures.floodCores, 0.05) << what;
+        std::cout << fmt::format("beside {} clients stopped {}, the server took {:.3f} cores\n", kClients, what,
+                                 figures.floodCores);
+    }
 }
 
 TEST(ServerProgram, ListeningOnEveryAddressItNamesTheMachinesAndHangUpsCannotEndIt) {

@@ -403,6 +403,30 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+    allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
+    // A record of application data that says it holds 100 bytes, and holds 10 of them.
+    const std::string start = std::string{'\x17', '\x03', '\x03', '\x00', '\x64'} + std::string(10, '\0');
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    for (int i = 0; i < count; ++i) {
+        const int fd = connectFrom(sources[static_cast<std::size_t>(i) % sources.size()], port);
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        SSL* const tls = SSL_new(context.get());
+        SSL_set_fd(tls, fd);
+        connections.emplace_back(fd, tls);
+        if (SSL_connect(tls) == 1)
+            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+    }
+}
+
+StoppedInsideARecord::~StoppedInsideARecord() {
+    for (const auto& [fd, tls] : connections) {
+        SSL_free(tls);
+        ::close(fd);
+    }
+}
+
 WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t largeBytes) {
     const std::string small = recordedHello(), large = paddedHello(largeBytes);
     sockets =

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct ssl_ctx_st;
+struct ssl_st;
 
 namespace rig {
 
@@ -113,6 +114,18 @@ public:
 
 private:
     std::vector<int> sockets;
+};
+
+/// Connections that each finish a TLS handshake, then send the first bytes of a record and wait, held open until this
+/// is gone.
+class StoppedInsideARecord : public Flood {
+public:
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections);
+    ~StoppedInsideARecord() override;
+
+private:
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::vector<std::pair<int, ssl_st*>> connections;
 };
 
 /// Connections that each send a whole TLS hello and then nothing, held open until this is gone; every other one's
