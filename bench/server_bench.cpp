@@ -85,6 +85,7 @@ void measureHellos() {
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
     return {
+        {"no flood, for comparison", [](int /*port*/) { return std::make_unique<rig::Flood>(); }},
         {"200 that send the first 29 bytes of a hello and stop",
          [](int port) { return std::make_unique<rig::PartialHellos>(port, floodAddresses(200, 10), 200, 29); }, kPlayer,
          kWaitingCoresTarget},
