@@ -166,8 +166,9 @@ private:
     void closeIdlest();
     void setStage(const Connection& connection, ConnectionTable::Stage stage);
     void leave(Connection& connection);
-    /// Of one whose whole hello has come, which has now said something if it had not before.
-    void awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken);
+    /// Of one whose whole hello has come, which has now said something if it had not before: whether it has a turn
+    /// at once, else it is handed one on its strand once its turn comes.
+    bool awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken);
     void endTurn(const Connection& connection);
     void awaitDeadline();
     void closeLate();
@@ -245,10 +246,9 @@ public:
         asio::post(socket.get_executor(), [self = shared_from_this()] { self->close(); });
     }
 
-    /// From any thread: it has nothing under way until its strand takes this.
-    void startOnItsStrand() {
-        asio::post(socket.get_executor(), [self = shared_from_this()] { self->awaitWord(); });
-    }
+    /// From the accepting thread, before anything else can touch it: what follows runs on its strand. A newcomer
+    /// goes straight to the wait rather than through the queue of all the strands first.
+    void start() { awaitWord(); }
 
     /// From any thread, once its turn has come.
     void handshakeOnItsStrand() {
@@ -307,10 +307,16 @@ private:
             case HelloState::Refused: return close();
             case HelloState::Whole:
                 // Most hellos come in one go: the registry hears of both at once.
-                return server.awaitTurn(shared_from_this(), std::exchange(stage, ConnectionTable::Stage::Spoken) !=
-                                                                ConnectionTable::Stage::Spoken);
+                return askForTurn(std::exchange(stage, ConnectionTable::Stage::Spoken) !=
+                                  ConnectionTable::Stage::Spoken);
             }
         }
+    }
+
+    /// On its strand: a turn that is free is taken at once, without going round the queue of all the strands.
+    void askForTurn(bool hasJustSpoken) {
+        if (server.awaitTurn(shared_from_this(), hasJustSpoken))
+            takeTurn();
     }
 
     void takeTurn() {
@@ -340,7 +346,7 @@ private:
         case Io::WantTurn:
             // The hello that came again after the server asked for another key share is as costly as the first.
             endTurn();
-            return server.awaitTurn(shared_from_this(), false);
+            return askForTurn(false);
         case Io::Ended:
         case Io::Failed: endTurn(); return close();
         }
@@ -615,7 +621,7 @@ void HttpListener::Server::admit(tcp::socket socket) {
         closeAll({displaced});
     if (!awaitsDeadline)
         awaitDeadline();
-    connection->startOnItsStrand();
+    connection->start();
 }
 
 void HttpListener::Server::closeIdlest() {
@@ -670,20 +676,17 @@ std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::alive(Co
     return found == open.end() ? nullptr : found->second->weak_from_this().lock();
 }
 
-void HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken) {
-    bool granted = false;
-    {
-        const std::scoped_lock lock(registry);
-        if (!open.contains(connection->id))
-            return;
-        if (hasJustSpoken)
-            table.setStage(connection->id, ConnectionTable::Stage::Spoken);
-        granted = turnOrder.ask(connection->id, connection->holder);
-        if (!granted)
-            awaitingTurn.emplace(connection->id, connection);
-    }
-    if (granted)
-        connection->handshakeOnItsStrand();
+bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken) {
+    const std::scoped_lock lock(registry);
+    // One that has been let go is closed on its strand meanwhile.
+    if (!open.contains(connection->id))
+        return false;
+    if (hasJustSpoken)
+        table.setStage(connection->id, ConnectionTable::Stage::Spoken);
+    const bool granted = turnOrder.ask(connection->id, connection->holder);
+    if (!granted)
+        awaitingTurn.emplace(connection->id, connection);
+    return granted;
 }
 
 void HttpListener::Server::endTurn(const Connection& connection) {
