@@ -50,6 +50,8 @@ constexpr std::size_t kReadBytes = 4096;
 constexpr rlim_t kFilesKeptFree = 64;
 /// After running out of files, the accept waits this long for the eviction to free one.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// Taken from the queue of accepts in one go, at most.
+constexpr std::size_t kAcceptedAtOnce = 256;
 /// Handshakes under way at once for each thread that does them, so that none waits while a turn passes on.
 constexpr std::size_t kHandshakesPerThread = 8;
 /// Of an IPv6 address, what one client is given: its /64.
@@ -162,7 +164,8 @@ public:
 
 private:
     void accept();
-    void admit(tcp::socket socket);
+    /// Those accepted together, which the registry hears of at once.
+    void admit(std::vector<tcp::socket> sockets);
     void closeIdlest();
     void setStage(const Connection& connection, ConnectionTable::Stage stage);
     void leave(Connection& connection);
@@ -532,6 +535,9 @@ void HttpListener::Server::listen(const std::string& address, int port) {
     // The system's most; the accept never waits for anything else, so the queue only takes up bursts.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // So that the accepts that follow one take only what has queued.
+    if (!error)
+        acceptor.non_blocking(true, error);
     if (error)
         fail();
     boundPort = acceptor.local_endpoint().port();
@@ -577,9 +583,21 @@ void HttpListener::Server::accept() {
     acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
         if (stopping)
             return;
-        if (!error)
-            admit(std::move(socket));
-        if (isOutOfFiles(error)) {
+        error_code last = error;
+        std::vector<tcp::socket> accepted;
+        if (!error) {
+            accepted.push_back(std::move(socket));
+            // Those that have queued meanwhile are taken at once, so that a busy machine's slices of this thread go to
+            // accepting rather than to coming round again.
+            while (accepted.size() < kAcceptedAtOnce) {
+                tcp::socket next(asio::make_strand(io));
+                if (acceptor.accept(next, last); last)
+                    break;
+                accepted.push_back(std::move(next));
+            }
+        }
+        admit(std::move(accepted));
+        if (isOutOfFiles(last)) {
             closeIdlest();
             pause.expires_after(kAcceptPause);
             pause.async_wait([this](const error_code& cancelled) {
@@ -592,36 +610,43 @@ void HttpListener::Server::accept() {
     });
 }
 
-void HttpListener::Server::admit(tcp::socket socket) {
-    error_code error;
-    const tcp::endpoint remote = socket.remote_endpoint(error);
-    if (!error)
-        socket.non_blocking(true, error);
-    if (error)
-        return;
-    socket.set_option(tcp::no_delay(true), error);
-    const auto connection =
-        std::make_shared<Connection>(*this, std::move(socket), ++lastId, holderOf(remote.address()).to_string());
-    std::shared_ptr<Connection> displaced;
-    Released released;
+void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
+    std::vector<std::shared_ptr<Connection>> arrived, admitted, displaced;
+    for (tcp::socket& socket : sockets) {
+        error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (!error)
+            socket.non_blocking(true, error);
+        if (error)
+            continue;
+        socket.set_option(tcp::no_delay(true), error);
+        arrived.push_back(
+            std::make_shared<Connection>(*this, std::move(socket), ++lastId, holderOf(remote.address()).to_string()));
+    }
+    std::vector<Released> released;
     {
         const std::scoped_lock lock(registry);
-        const ConnectionTable::Admission admission = table.admit(connection->id, connection->holder);
-        // A refused one is dropped once the lock is let go.
-        if (!admission.admitted)
-            return;
-        if (admission.displaced) {
-            displaced = alive(*admission.displaced);
-            released = forget(*admission.displaced);
+        for (const std::shared_ptr<Connection>& connection : arrived) {
+            const ConnectionTable::Admission admission = table.admit(connection->id, connection->holder);
+            // A refused one is dropped once the lock is let go.
+            if (!admission.admitted)
+                continue;
+            if (admission.displaced) {
+                if (std::shared_ptr<Connection> gone = alive(*admission.displaced))
+                    displaced.push_back(std::move(gone));
+                released.push_back(forget(*admission.displaced));
+            }
+            open.emplace(connection->id, connection.get());
+            admitted.push_back(connection);
         }
-        open.emplace(connection->id, connection.get());
     }
-    handOn(released);
-    if (displaced)
-        closeAll({displaced});
-    if (!awaitsDeadline)
+    for (const Released& each : released)
+        handOn(each);
+    closeAll(displaced);
+    if (!admitted.empty() && !awaitsDeadline)
         awaitDeadline();
-    connection->start();
+    for (const std::shared_ptr<Connection>& connection : admitted)
+        connection->start();
 }
 
 void HttpListener::Server::closeIdlest() {
