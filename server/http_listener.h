@@ -28,8 +28,8 @@ struct TlsFiles {
 struct ListenerLimits {
     /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time; 0 makes
     /// as many as `handshakeThreads` says. Eight handshakes for each run at once, taken in rotation from the addresses
-    /// whose hellos wait for one. Another thread only accepts, so that the listener has this many, the handlers and
-    /// one more: the test rig's, with one, has six.
+    /// whose hellos wait for one. Another thread only accepts, taking all that has queued at once, so that the
+    /// listener has this many, the handlers and one more: the test rig's, with one, has six.
     std::size_t ioThreads = 0;
     /// That many handlers run at once; the database takes one transaction at a time anyway.
     std::size_t handlerThreads = 4;
