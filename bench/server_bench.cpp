@@ -1,5 +1,5 @@
-// The server program over HTTPS, beside connections from many addresses that say nothing, never finish or only say
-// hello.
+// The server program over HTTPS, beside connections from many addresses that say nothing, never finish, only say
+// hello or ask for more than their request needs.
 #include "bench/report.h"
 #include "bench/sections.h"
 #include "tests/support/server/siege.h"
@@ -22,6 +22,21 @@ constexpr double kFloodMemoryTarget = 250;
 constexpr rig::SilenceSiege kSilence{.addresses = 200, .each = 32, .signIns = 10, .pause = 1s};
 constexpr int kBesideThePlayer = 31;
 constexpr int kHelloAddresses = 600, kHelloThreads = 6, kHelloSignIns = 20;
+constexpr double kWaitingCoresTarget = 0.1, kAskingCoresTarget = 1;
+/// The player of the attacks below signs in this many times, each on a fresh TLS connection.
+constexpr int kAttackSignIns = 20;
+/// Time for a flood to reach the state that it keeps, before the sign-ins.
+constexpr auto kSettle = 2s;
+const std::string kPlayer = "127.0.0.1";
+
+/// An attack from other loopback addresses, and what is asked of the server beside it.
+struct Attack {
+    std::string what;
+    rig::FloodStart start;
+    std::string player = kPlayer;
+    /// For the server's processor time beside the flood alone.
+    double coresTarget = 0;
+};
 
 double seconds(std::chrono::milliseconds taken) {
     return static_cast<double>(taken.count()) / 1000;
@@ -60,10 +75,54 @@ void measureHellos() {
              figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
              fmt::format("{} answered, the slowest {:.2f} s; {} hellos answered meanwhile, {:.2f} ms of the server's "
                          "processor each",
-                         figures.answered, seconds(figures.slowest), figures.hellosAnswered,
-                         figures.cpuMillisecondsPerHello));
+                         figures.answered, seconds(figures.slowest), figures.floodAnswered,
+                         figures.cpuMilliseconds / std::max(1, figures.floodAnswered + figures.signIns)));
     printRow("the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
              fmt::format("before them {:.0f}", figures.idleMegabytes));
+}
+
+/// What costs the server its processor or its memory while it waits, or holds up a player's turn.
+std::vector<Attack> attacks() {
+    using rig::floodAddresses;
+    return {
+        {"no flood, for comparison", [](int /*port*/) { return std::make_unique<rig::Flood>(); }},
+        {"200 that send the first 29 bytes of a hello and stop",
+         [](int port) { return std::make_unique<rig::PartialHellos>(port, floodAddresses(200, 10), 200, 29); }, kPlayer,
+         kWaitingCoresTarget},
+        {"1,000 from 500 addresses that ask for key updates without end",
+         [](int port) { return std::make_unique<rig::KeyUpdateFlood>(port, floodAddresses(500, 10), 1000, 8); },
+         kPlayer, kAskingCoresTarget},
+        {"hellos from 500 addresses, and one that keeps a hello waiting from the player's",
+         [](int port) -> std::unique_ptr<rig::Flood> {
+             struct Both : rig::Flood {
+                 Both(int port) : others(port, floodAddresses(500, 10), 4, 125), neighbour(port, {kPlayer}, 1, 1) {}
+                 int answered() const override { return others.answered() + neighbour.answered(); }
+                 rig::HelloFlood others, neighbour;
+             };
+             return std::make_unique<Both>(port);
+         }},
+        {"5,000 addresses that hold one silent each, reopened when closed; the player at 127.200.0.1",
+         [](int port) { return std::make_unique<rig::SilentFlood>(port, floodAddresses(5000, 20)); }, "127.200.0.1"},
+        {"4,000 from 1,000 addresses that send a whole hello and then nothing, half of them 60 KB",
+         [](int port) { return std::make_unique<rig::WholeHellos>(port, floodAddresses(1000, 10), 4000, 60000); }},
+        {"4,000 from 1,000 addresses that send a whole hello and then nothing",
+         [](int port) { return std::make_unique<rig::WholeHellos>(port, floodAddresses(1000, 10), 4000, 0); }},
+        {"hellos from 2,000 addresses, each sent again once answered",
+         [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
+    };
+}
+
+void measureAttack(const Attack& attack) {
+    const rig::FloodFigures figures = rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle);
+    printRow(fmt::format("sign-ins beside {}, not answered within 2 s", attack.what),
+             figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
+             fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores",
+                         figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores));
+    printRow("  the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
+             fmt::format("before them {:.0f}", figures.idleMegabytes));
+    if (attack.coresTarget > 0)
+        printRow("  the server's processor beside them before the sign-ins", figures.floodCores, attack.coresTarget,
+                 "cores", fmt::format("{:.2f} over the sign-ins", figures.cores));
 }
 
 } // namespace
@@ -72,6 +131,8 @@ void measureServer() {
     measureStalled();
     measureSilence();
     measureHellos();
+    for (const Attack& attack : attacks())
+        measureAttack(attack);
 }
 
 } // namespace bench

@@ -1,36 +1,33 @@
 #include "server/http_listener.h"
 
+#include "server/connection_table.h"
+#include "server/tls_hello.h"
+#include "server/tls_session.h"
+#include "server/turn_order.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/context.hpp>
-#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
-#include <openssl/err.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
-#include <deque>
 #include <future>
-#include <list>
 #include <map>
 #include <mutex>
-#include <set>
+#include <sstream>
 #include <thread>
-#include <tuple>
+#include <unordered_map>
 
 namespace server {
 namespace {
@@ -47,46 +44,18 @@ enum HttpStatus { BadRequest = 400, NotFound = 404, PayloadTooLarge = 413, Heade
 constexpr std::size_t kMaxBodyBytes = 8192;
 constexpr std::uint32_t kMaxHeaderBytes = 8192;
 constexpr std::size_t kMaxPathBytes = 64;
+/// Taken from the socket at a time.
+constexpr std::size_t kReadBytes = 4096;
 /// What the process opens besides its connections: the database and its journal, the listening socket, the logs.
 constexpr rlim_t kFilesKeptFree = 64;
 /// After running out of files, the accept waits this long for the eviction to free one.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
-/// Handshakes under way at once for each thread that does them.
-constexpr std::size_t kTurnsPerThread = 8;
+/// Taken from the queue of accepts in one go, at most.
+constexpr std::size_t kAcceptedAtOnce = 256;
+/// Handshakes under way at once for each thread that does them, so that none waits while a turn passes on.
+constexpr std::size_t kHandshakesPerThread = 8;
 /// Of an IPv6 address, what one client is given: its /64.
 constexpr std::size_t kPrefixBytes = 8;
-/// A TLS record's type, version and length come before it.
-constexpr std::size_t kRecordHeaderBytes = 5;
-constexpr unsigned char kHandshakeRecord = 22;
-/// A handshake message's type and length come before it.
-constexpr std::size_t kMessageHeaderBytes = 4;
-constexpr unsigned char kClientHello = 1;
-/// The most of a hello's records that is waited for: far more than any client sends, as much as one record may say.
-constexpr std::size_t kMaxHelloBytes = kRecordHeaderBytes + 0xffff;
-
-std::string lastTlsError() {
-    std::array<char, 256> text{};
-    ERR_error_string_n(ERR_get_error(), text.data(), text.size());
-    return text.data();
-}
-
-asio::ssl::context makeTlsContext(const TlsFiles& files) {
-    asio::ssl::context context(asio::ssl::context::tls_server);
-    SSL_CTX* native = context.native_handle();
-    const auto fail = [](const std::string& what) {
-        throw std::runtime_error(fmt::format("{}: {}", what, lastTlsError()));
-    };
-    if (SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION) != 1)
-        fail("cannot set up TLS");
-    if (SSL_CTX_use_certificate_chain_file(native, files.certificate.c_str()) != 1)
-        fail(fmt::format("cannot read the certificate {}", files.certificate.string()));
-    if (SSL_CTX_use_PrivateKey_file(native, files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(native) != 1)
-        fail(fmt::format("cannot read the certificate's key {}", files.key.string()));
-    // A connection that waits gives its record buffers back.
-    SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
-    return context;
-}
 
 /// As many connections as the limit of open files leaves room for, and no more than asked.
 std::size_t connectionRoom(std::size_t wanted) {
@@ -139,50 +108,33 @@ asio::ip::address holderOf(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes);
 }
 
-enum class Hello { Partial, Whole, Gone };
+std::string replyText(Response response) {
+    http::response<http::string_body> message(static_cast<http::status>(response.status), 11);
+    message.set(http::field::content_type, "text/plain");
+    message.keep_alive(false);
+    message.body() = std::move(response.body);
+    message.prepare_payload();
+    std::ostringstream text;
+    text << message;
+    return std::move(text).str();
+}
 
-/// Whether the client's hello has come whole: every record that carries it, up to the last byte of its message, looked
-/// at without taking it. A hello taken in part would hold a turn while the client waits; what is no TLS hello goes on
-/// to the handshake, which refuses it.
-Hello helloOn(int socket) {
-    std::array<unsigned char, kMaxHelloBytes> bytes{};
-    const ssize_t got = ::recv(socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
-        return Hello::Gone;
-    if (got < 0)
-        return Hello::Partial;
-    const auto have = static_cast<std::size_t>(got);
-    if (bytes[0] != kHandshakeRecord)
-        return Hello::Whole;
-    std::array<unsigned char, kMessageHeaderBytes> message{};
-    std::size_t carried = 0;
-    for (std::size_t at = 0; at + kRecordHeaderBytes <= have;) {
-        if (bytes[at] != kHandshakeRecord)
-            return Hello::Whole;
-        const auto length = static_cast<std::size_t>(bytes[at + 3] << 8 | bytes[at + 4]);
-        const std::size_t end = at + kRecordHeaderBytes + length;
-        if (end > bytes.size())
-            return Hello::Gone;
-        if (end > have)
-            return Hello::Partial;
-        for (std::size_t i = 0; i < length && carried + i < message.size(); ++i)
-            message[carried + i] = bytes[at + kRecordHeaderBytes + i];
-        carried += length;
-        at = end;
-        if (carried >= message.size()) {
-            if (message[0] != kClientHello)
-                return Hello::Whole;
-            const std::size_t whole =
-                kMessageHeaderBytes + static_cast<std::size_t>(message[1] << 16 | message[2] << 8 | message[3]);
-            if (carried >= whole)
-                return Hello::Whole;
-        }
-    }
-    // A hello in records too many or too small for the room that it is given is none that a client sends.
-    return have == bytes.size() ? Hello::Gone : Hello::Partial;
+/// What a step on a plain socket came to, in the words of a TLS one: when it would block, it waits for `wait`.
+Moved movedBy(std::size_t bytes, const error_code& error, Io wait) {
+    if (!error)
+        return {Io::Done, bytes};
+    if (error == asio::error::would_block || error == asio::error::try_again)
+        return {wait};
+    return {error == asio::error::eof ? Io::Ended : Io::Failed};
 }
 
 } // namespace
+
+std::size_t handshakeThreads(std::size_t handlerThreads) {
+    const std::size_t cores = std::thread::hardware_concurrency();
+    // The accepting thread and the handlers keep a core each.
+    return cores > handlerThreads + 2 ? cores - handlerThreads - 1 : 1;
+}
 
 std::string connectionHolder(const std::string& address) {
     error_code error;
@@ -197,8 +149,11 @@ public:
     class Connection;
 
     Server(Handler answer, const std::optional<TlsFiles>& tls, const ListenerLimits& limits)
-        : handler(std::move(answer)), tlsContext(tls ? std::optional(makeTlsContext(*tls)) : std::nullopt),
-          bounds(limits), bound(connectionRoom(limits.openConnections)), handlers(limits.handlerThreads) {}
+        : handler(std::move(answer)), tlsContext(tls ? std::optional<TlsContext>(std::in_place, *tls) : std::nullopt),
+          bounds(limits), bound(connectionRoom(limits.openConnections)),
+          threads(limits.ioThreads > 0 ? limits.ioThreads : handshakeThreads(limits.handlerThreads)),
+          table({.perHolder = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 1)), .bound = bound}),
+          turnOrder(threads * kHandshakesPerThread), handlers(limits.handlerThreads) {}
 
     void listen(const std::string& address, int port);
     void start();
@@ -208,49 +163,41 @@ public:
     std::size_t connectionBound() const { return bound; }
 
 private:
-    using Holder = asio::ip::address;
-    /// A connection takes itself out under the registry's lock before it is gone, so that under the lock its entry
-    /// can be read; a strong hold on it taken there is let go only after the lock.
-    using Entries = std::list<Connection*>;
-
-    /// The connections of one holder, oldest first, and those of its hellos that wait for a handshake.
-    struct Holding {
-        Entries open;
-        std::deque<std::shared_ptr<Connection>> waiting;
-        /// Where it stands among those that wait, among those that wait as many: when it last came or was served.
-        std::uint64_t turnSince = 0;
-    };
-
     void accept();
-    void admit(tcp::socket socket);
+    /// Those accepted together, which the registry hears of at once.
+    void admit(std::vector<tcp::socket> sockets);
+    void closeIdlest();
+    void setStage(const Connection& connection, ConnectionTable::Stage stage);
     void leave(Connection& connection);
-    void awaitTurn(const std::shared_ptr<Connection>& connection);
-    void endTurn(Connection& connection);
+    /// Of one whose whole hello has come, which has now said something if it had not before: whether it has a turn
+    /// at once, else it is handed one on its strand once its turn comes.
+    bool awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken);
+    void endTurn(const Connection& connection);
     void awaitDeadline();
     void closeLate();
     /// Each on its own strand, after the registry has let it go.
     static void closeAll(const std::vector<std::shared_ptr<Connection>>& closing);
 
+    /// What the registry lets go of, dealt with once its lock is let go: the hold on one that waited for its turn,
+    /// and the one whose turn has come.
+    struct Released {
+        std::shared_ptr<Connection> kept;
+        std::shared_ptr<Connection> granted;
+    };
+    static void handOn(const Released& released);
+
     // Under the registry's lock.
-    bool makeRoom(const Holder& holder, std::shared_ptr<Connection>& displaced);
-    std::shared_ptr<Connection> firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds);
-    /// Its oldest that has said nothing, else its oldest that is not being answered.
-    static std::shared_ptr<Connection> firstToGo(const Holding& holding);
-    void enter(const std::shared_ptr<Connection>& connection);
-    void forget(Connection& connection);
-    void resize(const Holder& holder, std::size_t from, std::size_t to);
-    void grantTurn(const std::shared_ptr<Connection>& connection);
-    void passTurns();
-    /// After the number of its hellos that wait has changed from `waited`.
-    void reorder(const Holder& holder, const Holding& holding, std::size_t waited);
+    Released forget(ConnectionId id);
+    /// One that is in the registry, unless its last owner has let it go and it is on its way out.
+    std::shared_ptr<Connection> alive(ConnectionId id) const;
+    /// The one whose turn comes once `leaving` has given its turn back, if any, taken from those that wait.
+    std::shared_ptr<Connection> nextTurn(ConnectionId leaving);
 
     const Handler handler;
-    std::optional<asio::ssl::context> tlsContext;
+    const std::optional<TlsContext> tlsContext;
     const ListenerLimits bounds;
     const std::size_t bound;
-    const std::size_t threads = std::max<std::size_t>(bounds.ioThreads, 1);
-    /// Handshakes under way at once: a few more than threads, so that none waits while a turn passes to the next.
-    const std::size_t turns = threads * kTurnsPerThread;
+    const std::size_t threads;
 
     asio::io_context io{static_cast<int>(threads)};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
@@ -262,167 +209,230 @@ private:
     asio::steady_timer deadlines{control};
     bool awaitsDeadline = false;
     bool stopping = false;
+    ConnectionId lastId = 0;
+
+    std::mutex registry;
+    ConnectionTable table;
+    TurnOrder turnOrder;
+    /// By age: as every connection has the same time from its accept, the oldest is also the first whose time is up.
+    /// A connection takes itself out under the lock before it is gone, so that under the lock its entry can be read.
+    std::map<ConnectionId, Connection*> open;
+    /// Those whose hello waits for a turn, which nothing else holds meanwhile.
+    std::unordered_map<ConnectionId, std::shared_ptr<Connection>> awaitingTurn;
+
     asio::thread_pool handlers;
     std::vector<std::thread> ioThreads;
     std::thread controlThread;
     int boundPort = 0;
-
-    // As every connection has the same time from its accept, the oldest is also the first whose time is up.
-    std::mutex registry;
-    Entries open;
-    std::map<Holder, Holding> holdings;
-    /// The holders by how many they hold, the most first.
-    std::set<std::pair<std::size_t, Holder>, std::greater<>> bySize;
-    /// Whose hello is next for a handshake: of the holders that wait, the one with the fewest waiting, so that those
-    /// who send the most hellos wait first; among as many, the one that has waited longest.
-    std::set<std::tuple<std::size_t, std::uint64_t, Holder>> turnOrder;
-    std::uint64_t turnClock = 0;
-    std::size_t turnsTaken = 0;
 };
 
-/// One request and its reply. It waits on no thread: only for the socket, or for its turn on the pool. Its socket is
-/// touched only on its strand.
+/// One request and its reply. It waits on no thread: only for the socket, for its turn of handshake, or for its turn
+/// on the pool. Its socket is touched only on its strand.
 class HttpListener::Server::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Server& owner, tcp::socket accepted, asio::ip::address from)
-        : holder(holderOf(from)), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner),
+    Connection(Server& owner, tcp::socket accepted, ConnectionId id, Holder holder)
+        : id(id), holder(std::move(holder)), deadline(Clock::now() + owner.bounds.exchangeTime), server(owner),
           socket(std::move(accepted)) {}
     ~Connection() { leave(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Nothing is read, nor any TLS state made, before the client says something; no handshake begins before the
-    /// client's whole hello is there.
-    void start() {
-        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
-            if (error || self->closed)
-                return;
-            self->heard = true;
-            if (!self->server.tlsContext)
-                return self->read(self->socket);
-            self->lookAtHello();
-        });
-    }
-
-    /// On its strand, at once, whatever it was doing; a handler that runs goes on, and its answer is dropped.
-    void close() {
-        if (!closed.exchange(true)) {
-            error_code ignored;
-            socket.shutdown(tcp::socket::shutdown_both, ignored);
-            socket.close(ignored);
-        }
-        leave();
-    }
-
     /// Gives its place in the registry back; from any thread.
-    void leave() { server.leave(*this); }
-
-    void startOnItsStrand() {
-        asio::post(socket.get_executor(), [self = shared_from_this()] { self->start(); });
+    void leave() {
+        if (registered.exchange(false))
+            server.leave(*this);
     }
 
-    /// From any thread.
+    /// From any thread: on its strand, at once, whatever it was doing; a handler that runs goes on, and its answer
+    /// is dropped.
     void closeOnItsStrand() {
         asio::post(socket.get_executor(), [self = shared_from_this()] { self->close(); });
     }
 
+    /// From the accepting thread, before anything else can touch it: what follows runs on its strand. A newcomer
+    /// goes straight to the wait rather than through the queue of all the strands first.
+    void start() { awaitWord(); }
+
     /// From any thread, once its turn has come.
     void handshakeOnItsStrand() {
-        asio::post(socket.get_executor(), [self = shared_from_this()] { self->handshake(); });
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->takeTurn(); });
     }
 
-    bool isIdle() const { return !answering; }
-    /// Whether it has said anything yet; from any thread.
-    bool hasSpoken() const { return heard; }
-
+    const ConnectionId id;
     const Holder holder;
     const Clock::time_point deadline;
-    // Set and cleared under the registry's lock.
-    std::optional<Entries::iterator> place;
-    std::optional<Entries::iterator> placeOfItsHolder;
-    bool waitsForTurn = false;
-    bool hasTurn = false;
 
 private:
-    void lookAtHello() {
-        Hello hello = helloOn(socket.native_handle());
-        if (hello == Hello::Partial) {
-            awaitRestOfHello();
-            // What came before the wait began woke nothing, so it is looked for once more.
-            hello = helloOn(socket.native_handle());
-            if (hello == Hello::Partial)
-                return;
-            error_code ignored;
-            socket.cancel(ignored);
-        }
-        if (hello == Hello::Gone)
-            return close();
-        hasAskedForTurn = true;
-        server.awaitTurn(shared_from_this());
+    using Step = void (Connection::*)();
+
+    /// Once the socket can be read, or written, the step is taken again on its strand.
+    void await(Io wait, Step step) {
+        socket.async_wait(wait == Io::WantWrite ? tcp::socket::wait_write : tcp::socket::wait_read,
+                          [self = shared_from_this(), step](const error_code& error) {
+                              if (!error && !self->closed)
+                                  ((*self).*step)();
+                          });
     }
 
-    void awaitRestOfHello() {
-        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
-            if (!error && !self->closed && !self->hasAskedForTurn)
-                self->lookAtHello();
-        });
+    /// Nothing is read, nor any TLS state made, before the client says something.
+    void awaitWord() { await(Io::WantRead, &Connection::hear); }
+
+    void hear() {
+        if (server.tlsContext)
+            return readHello();
+        setStage(ConnectionTable::Stage::Spoken);
+        readRequest();
+    }
+
+    /// Only what changes goes to the registry.
+    void setStage(ConnectionTable::Stage now) {
+        if (std::exchange(stage, now) != now)
+            server.setStage(*this, now);
+    }
+
+    /// Into its own buffer, so that a client that stops inside its hello is waited for by the socket alone. No
+    /// handshake begins before the whole hello is there, so that no client holds a turn by stopping inside it.
+    void readHello() {
+        for (;;) {
+            const std::size_t had = hello.size();
+            error_code error;
+            const std::size_t ready = std::max<std::size_t>(socket.available(error), 1);
+            hello.resize(std::min(kMaxHelloBytes, had + ready));
+            const Moved moved = movedBy(socket.read_some(asio::buffer(hello.data() + had, hello.size() - had), error),
+                                        error, Io::WantRead);
+            hello.resize(had + moved.bytes);
+            if (moved.io == Io::WantRead)
+                return await(Io::WantRead, &Connection::readHello);
+            if (moved.io != Io::Done)
+                return close();
+            switch (helloIn(hello)) {
+            case HelloState::Partial: setStage(ConnectionTable::Stage::Spoken); continue;
+            case HelloState::Refused: return close();
+            case HelloState::Whole:
+                // Most hellos come in one go: the registry hears of both at once.
+                return askForTurn(std::exchange(stage, ConnectionTable::Stage::Spoken) !=
+                                  ConnectionTable::Stage::Spoken);
+            }
+        }
+    }
+
+    /// On its strand: a turn that is free is taken at once, without going round the queue of all the strands.
+    void askForTurn(bool hasJustSpoken) {
+        if (server.awaitTurn(shared_from_this(), hasJustSpoken))
+            takeTurn();
+    }
+
+    void takeTurn() {
+        if (closed)
+            return;
+        if (!tls) {
+            try {
+                tls.emplace(*server.tlsContext, socket.native_handle(), std::move(hello));
+            } catch (const std::runtime_error&) {
+                endTurn();
+                return close();
+            }
+        }
+        hasTurn = true;
+        tls->grantTurn();
+        handshake();
     }
 
     void handshake() {
-        if (closed)
-            return;
-        secure.emplace(socket, *server.tlsContext);
-        SSL* const native = secure->native_handle();
-        SSL_set_ex_data(native, connectionIndex(), this);
-        SSL_set_info_callback(native, &Connection::onTlsStep);
-        secure->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](const error_code& failed) {
-            self->endTurn();
-            if (failed)
-                return self->close();
-            self->read(*self->secure);
-        });
-    }
-
-    /// The turn is over once the server's first flight is written: the costly part of a handshake is behind it,
-    /// and the rest waits for the client.
-    static void onTlsStep(const SSL* native, int where, int /*result*/) {
-        if ((where & SSL_CB_EXIT) != 0 && BIO_number_written(SSL_get_wbio(native)) > 0)
-            static_cast<Connection*>(SSL_get_ex_data(native, connectionIndex()))->endTurn();
-    }
-
-    /// Where a TLS connection keeps its own: the stream keeps its verification in the first place.
-    static int connectionIndex() {
-        static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-        return index;
+        const Io io = tls->handshake();
+        if (tls->hasWrittenSinceTurn())
+            endTurn();
+        switch (io) {
+        case Io::Done: endTurn(); return readRequest();
+        case Io::WantRead:
+        case Io::WantWrite: return await(io, &Connection::handshake);
+        case Io::WantTurn:
+            // The hello that came again after the server asked for another key share is as costly as the first.
+            endTurn();
+            return askForTurn(false);
+        case Io::Ended:
+        case Io::Failed: endTurn(); return close();
+        }
     }
 
     void endTurn() {
-        if (!turnIsOver) {
-            turnIsOver = true;
+        if (hasTurn) {
+            hasTurn = false;
             server.endTurn(*this);
         }
     }
 
-    template <class Stream>
-    void read(Stream& stream) {
-        parser.emplace();
-        parser->header_limit(kMaxHeaderBytes);
-        parser->body_limit(kMaxBodyBytes);
-        http::async_read(stream, buffer, *parser,
-                         [self = shared_from_this(), &stream](const error_code& error, std::size_t) {
-                             if (!self->closed)
-                                 self->take(stream, error);
-                         });
+    Moved receive(std::span<char> into) {
+        if (tls)
+            return tls->read(into);
+        error_code error;
+        const std::size_t got = socket.read_some(asio::buffer(into.data(), into.size()), error);
+        return movedBy(got, error, Io::WantRead);
     }
 
-    template <class Stream>
-    void take(Stream& stream, const error_code& error) {
+    Moved send(std::span<const char> from) {
+        if (tls)
+            return tls->write(from);
+        error_code error;
+        const std::size_t put = socket.write_some(asio::buffer(from.data(), from.size()), error);
+        return movedBy(put, error, Io::WantWrite);
+    }
+
+    void readRequest() {
+        if (!parser) {
+            parser.emplace();
+            parser->header_limit(kMaxHeaderBytes);
+            parser->body_limit(kMaxBodyBytes);
+            parser->eager(true);
+        }
+        for (;;) {
+            const auto space = buffer.prepare(kReadBytes);
+            const Moved moved = receive({static_cast<char*>(space.data()), space.size()});
+            switch (moved.io) {
+            case Io::Done:
+                buffer.commit(moved.bytes);
+                if (parse())
+                    return;
+                break;
+            case Io::WantRead:
+            case Io::WantWrite: return await(moved.io, &Connection::readRequest);
+            case Io::Ended: {
+                if (!parser->got_some())
+                    return close();
+                error_code error;
+                parser->put_eof(error);
+                return take(error ? error : http::error::partial_message);
+            }
+            case Io::WantTurn:
+            case Io::Failed: return close();
+            }
+        }
+    }
+
+    /// Whether the request is whole, or cannot be, and has been taken.
+    bool parse() {
+        for (;;) {
+            error_code error;
+            const std::size_t used = parser->put(buffer.data(), error);
+            buffer.consume(used);
+            if (error == http::error::need_more)
+                return false;
+            if (error || parser->is_done()) {
+                take(error);
+                return true;
+            }
+            if (used == 0)
+                return false;
+        }
+    }
+
+    void take(const error_code& error) {
         if (error == http::error::body_limit)
-            return reply(stream, {PayloadTooLarge});
+            return reply({PayloadTooLarge});
         if (error == http::error::header_limit)
-            return reply(stream, {HeaderTooLarge});
+            return reply({HeaderTooLarge});
         if (isMalformed(error))
-            return reply(stream, {BadRequest});
+            return reply({BadRequest});
         if (error)
             return close();
         http::request<http::string_body> request = parser->release();
@@ -430,10 +440,10 @@ private:
         buffer = {};
         const std::optional<std::string> path = gamePath(request.target());
         if (request.method() != http::verb::post || !path)
-            return reply(stream, {NotFound});
-        answering = true;
+            return reply({NotFound});
+        setStage(ConnectionTable::Stage::Answering);
         // The sockets' threads wait for the answer, so that no handler is queued once they have stopped.
-        asio::post(server.handlers, [self = shared_from_this(), &stream, path = *path, body = std::move(request.body()),
+        asio::post(server.handlers, [self = shared_from_this(), path = *path, body = std::move(request.body()),
                                      waiting = asio::make_work_guard(server.io)]() mutable {
             Response response{InternalError};
             try {
@@ -444,41 +454,68 @@ private:
                 fmt::print(stderr, "{} failed: {}\n", path, error.what());
             }
             const auto strand = self->socket.get_executor();
-            asio::post(strand, [self = std::move(self), &stream, response = std::move(response)]() mutable {
-                self->answering = false;
+            asio::post(strand, [self = std::move(self), response = std::move(response)]() mutable {
                 if (!self->closed)
-                    self->reply(stream, std::move(response));
+                    self->reply(std::move(response));
             });
         });
     }
 
-    template <class Stream>
-    void reply(Stream& stream, Response response) {
-        http::response<http::string_body>& message = replied.emplace(static_cast<http::status>(response.status), 11);
-        message.set(http::field::content_type, "text/plain");
-        message.keep_alive(false);
-        message.body() = std::move(response.body);
-        message.prepare_payload();
-        http::async_write(stream, message, [self = shared_from_this()](const error_code& error, std::size_t) {
-            if (error || !self->secure)
-                return self->close();
-            // The client's close_notify is awaited within the deadline.
-            self->secure->async_shutdown([self](const error_code&) { self->close(); });
-        });
+    /// Being answered until the last byte of the reply is written, so that no newcomer cuts it off halfway.
+    void reply(Response response) {
+        setStage(ConnectionTable::Stage::Answering);
+        replied = replyText(std::move(response));
+        sent = 0;
+        writeReply();
+    }
+
+    void writeReply() {
+        while (sent < replied.size()) {
+            const Moved moved = send(std::span<const char>(replied).subspan(sent));
+            if (moved.io == Io::WantRead || moved.io == Io::WantWrite)
+                return await(moved.io, &Connection::writeReply);
+            if (moved.io != Io::Done)
+                return close();
+            sent += moved.bytes;
+        }
+        std::string().swap(replied);
+        setStage(ConnectionTable::Stage::Spoken);
+        if (!tls)
+            return close();
+        shutDown();
+    }
+
+    /// The client's close_notify is awaited within the deadline.
+    void shutDown() {
+        const Io io = tls->shutdown();
+        if (io == Io::WantRead || io == Io::WantWrite)
+            return await(io, &Connection::shutDown);
+        close();
+    }
+
+    void close() {
+        if (!closed.exchange(true)) {
+            error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+        endTurn();
+        leave();
     }
 
     Server& server;
     tcp::socket socket;
-    std::optional<asio::ssl::stream<tcp::socket&>> secure;
-    beast::flat_buffer buffer{kMaxHeaderBytes + kMaxBodyBytes};
-    std::optional<http::request_parser<http::string_body>> parser;
-    std::optional<http::response<http::string_body>> replied;
     std::atomic<bool> closed = false;
-    std::atomic<bool> answering = false;
-    std::atomic<bool> heard = false;
+    std::atomic<bool> registered = true;
     // On its strand.
-    bool hasAskedForTurn = false;
-    bool turnIsOver = false;
+    ConnectionTable::Stage stage = ConnectionTable::Stage::Silent;
+    std::vector<unsigned char> hello;
+    std::optional<TlsSession> tls;
+    bool hasTurn = false;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    std::string replied;
+    std::size_t sent = 0;
 };
 
 void HttpListener::Server::listen(const std::string& address, int port) {
@@ -498,6 +535,9 @@ void HttpListener::Server::listen(const std::string& address, int port) {
     // The system's most; the accept never waits for anything else, so the queue only takes up bursts.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // So that the accepts that follow one take only what has queued.
+    if (!error)
+        acceptor.non_blocking(true, error);
     if (error)
         fail();
     boundPort = acceptor.local_endpoint().port();
@@ -521,7 +561,7 @@ void HttpListener::Server::stop() {
         std::vector<std::shared_ptr<Connection>> closing;
         {
             const std::scoped_lock lock(registry);
-            for (Connection* connection : open)
+            for (const auto& [id, connection] : open)
                 if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())
                     closing.push_back(std::move(alive));
         }
@@ -543,17 +583,22 @@ void HttpListener::Server::accept() {
     acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
         if (stopping)
             return;
-        if (!error)
-            admit(std::move(socket));
-        if (isOutOfFiles(error)) {
-            std::shared_ptr<Connection> idlest;
-            {
-                const std::scoped_lock lock(registry);
-                if ((idlest = firstToGoOfTheHeaviest(nullptr, 0)))
-                    forget(*idlest);
+        error_code last = error;
+        std::vector<tcp::socket> accepted;
+        if (!error) {
+            accepted.push_back(std::move(socket));
+            // Those that have queued meanwhile are taken at once, so that a busy machine's slices of this thread go to
+            // accepting rather than to coming round again.
+            while (accepted.size() < kAcceptedAtOnce) {
+                tcp::socket next(asio::make_strand(io));
+                if (acceptor.accept(next, last); last)
+                    break;
+                accepted.push_back(std::move(next));
             }
-            if (idlest)
-                closeAll({idlest});
+        }
+        admit(std::move(accepted));
+        if (isOutOfFiles(last)) {
+            closeIdlest();
             pause.expires_after(kAcceptPause);
             pause.async_wait([this](const error_code& cancelled) {
                 if (!cancelled && !stopping)
@@ -565,168 +610,127 @@ void HttpListener::Server::accept() {
     });
 }
 
-void HttpListener::Server::admit(tcp::socket socket) {
-    error_code error;
-    const tcp::endpoint remote = socket.remote_endpoint(error);
-    if (error)
-        return;
-    socket.set_option(tcp::no_delay(true), error);
-    const auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address());
-    std::shared_ptr<Connection> displaced;
+void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
+    std::vector<std::shared_ptr<Connection>> arrived, admitted, displaced;
+    for (tcp::socket& socket : sockets) {
+        error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (!error)
+            socket.non_blocking(true, error);
+        if (error)
+            continue;
+        socket.set_option(tcp::no_delay(true), error);
+        arrived.push_back(
+            std::make_shared<Connection>(*this, std::move(socket), ++lastId, holderOf(remote.address()).to_string()));
+    }
+    std::vector<Released> released;
     {
         const std::scoped_lock lock(registry);
-        // A refused one is dropped once the lock is let go.
-        if (!makeRoom(connection->holder, displaced))
-            return;
-        enter(connection);
-    }
-    if (displaced)
-        closeAll({displaced});
-    if (!awaitsDeadline)
-        awaitDeadline();
-    // Its strand is its socket's, and nothing else can reach it yet.
-    connection->startOnItsStrand();
-}
-
-bool HttpListener::Server::makeRoom(const Holder& holder, std::shared_ptr<Connection>& displaced) {
-    const auto own = holdings.find(holder);
-    const std::size_t holds = own == holdings.end() ? 0 : own->second.open.size();
-    if (holds >= static_cast<std::size_t>(std::max(bounds.connectionsPerAddress, 1)))
-        displaced = firstToGo(own->second);
-    else if (open.size() >= bound)
-        displaced = firstToGoOfTheHeaviest(&holder, holds + 1);
-    else
-        return true;
-    if (displaced)
-        forget(*displaced);
-    return displaced != nullptr;
-}
-
-std::shared_ptr<HttpListener::Server::Connection>
-HttpListener::Server::firstToGoOfTheHeaviest(const Holder* newcomer, std::size_t newcomerHolds) {
-    // Only a holder that holds as many as the newcomer's would gives way, and the newcomer's own last, so that no
-    // address is cut off for another that would then hold more; when none can, the newcomer is refused.
-    for (const auto& [size, holder] : bySize) {
-        if (size < newcomerHolds)
-            break;
-        if (std::shared_ptr<Connection> idle = firstToGo(holdings.at(holder)))
-            return idle;
-    }
-    if (const auto own = newcomer ? holdings.find(*newcomer) : holdings.end(); own != holdings.end())
-        return firstToGo(own->second);
-    return nullptr;
-}
-
-std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::firstToGo(const Holding& holding) {
-    // One that has said nothing loses the least, and a client that keeps reopening silent ones cannot push out the
-    // player behind the same address who is halfway through his request.
-    for (const bool silentOnly : {true, false}) {
-        for (Connection* connection : holding.open) {
-            if (!connection->isIdle() || (silentOnly && connection->hasSpoken()))
+        for (const std::shared_ptr<Connection>& connection : arrived) {
+            const ConnectionTable::Admission admission = table.admit(connection->id, connection->holder);
+            // A refused one is dropped once the lock is let go.
+            if (!admission.admitted)
                 continue;
-            // One whose last owner has let it go is on its way out already.
-            if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())
-                return alive;
+            if (admission.displaced) {
+                if (std::shared_ptr<Connection> gone = alive(*admission.displaced))
+                    displaced.push_back(std::move(gone));
+                released.push_back(forget(*admission.displaced));
+            }
+            open.emplace(connection->id, connection.get());
+            admitted.push_back(connection);
         }
     }
-    return nullptr;
+    for (const Released& each : released)
+        handOn(each);
+    closeAll(displaced);
+    if (!admitted.empty() && !awaitsDeadline)
+        awaitDeadline();
+    for (const std::shared_ptr<Connection>& connection : admitted)
+        connection->start();
 }
 
-void HttpListener::Server::enter(const std::shared_ptr<Connection>& connection) {
-    Holding& holding = holdings[connection->holder];
-    resize(connection->holder, holding.open.size(), holding.open.size() + 1);
-    connection->place = open.insert(open.end(), connection.get());
-    connection->placeOfItsHolder = holding.open.insert(holding.open.end(), connection.get());
-}
-
-void HttpListener::Server::forget(Connection& connection) {
-    if (!connection.place)
-        return;
-    open.erase(*connection.place);
-    connection.place.reset();
-    const auto found = holdings.find(connection.holder);
-    Holding& holding = found->second;
-    resize(connection.holder, holding.open.size(), holding.open.size() - 1);
-    holding.open.erase(*connection.placeOfItsHolder);
-    connection.placeOfItsHolder.reset();
-    if (connection.waitsForTurn) {
-        const std::size_t waited = holding.waiting.size();
-        // Whoever forgets it holds it too, so this is never its last owner.
-        std::erase_if(holding.waiting, [&](const auto& waiting) { return waiting.get() == &connection; });
-        connection.waitsForTurn = false;
-        reorder(connection.holder, holding, waited);
+void HttpListener::Server::closeIdlest() {
+    std::shared_ptr<Connection> idlest;
+    Released released;
+    {
+        const std::scoped_lock lock(registry);
+        if (const std::optional<ConnectionId> id = table.firstToGo()) {
+            idlest = alive(*id);
+            released = forget(*id);
+        }
     }
-    if (holding.open.empty())
-        holdings.erase(found);
-    if (connection.hasTurn) {
-        connection.hasTurn = false;
-        --turnsTaken;
-        passTurns();
-    }
+    handOn(released);
+    if (idlest)
+        closeAll({idlest});
 }
 
-void HttpListener::Server::resize(const Holder& holder, std::size_t from, std::size_t to) {
-    if (from > 0)
-        bySize.erase({from, holder});
-    if (to > 0)
-        bySize.emplace(to, holder);
+void HttpListener::Server::setStage(const Connection& connection, ConnectionTable::Stage stage) {
+    const std::scoped_lock lock(registry);
+    table.setStage(connection.id, stage);
 }
 
 void HttpListener::Server::leave(Connection& connection) {
-    const std::scoped_lock lock(registry);
-    forget(connection);
-}
-
-void HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection) {
-    const std::scoped_lock lock(registry);
-    if (!connection->place)
-        return;
-    if (turnsTaken < turns)
-        return grantTurn(connection);
-    Holding& holding = holdings.at(connection->holder);
-    if (holding.waiting.empty())
-        holding.turnSince = ++turnClock;
-    holding.waiting.push_back(connection);
-    connection->waitsForTurn = true;
-    reorder(connection->holder, holding, holding.waiting.size() - 1);
-}
-
-void HttpListener::Server::endTurn(Connection& connection) {
-    const std::scoped_lock lock(registry);
-    if (!connection.hasTurn)
-        return;
-    connection.hasTurn = false;
-    --turnsTaken;
-    passTurns();
-}
-
-void HttpListener::Server::grantTurn(const std::shared_ptr<Connection>& connection) {
-    ++turnsTaken;
-    connection->hasTurn = true;
-    connection->handshakeOnItsStrand();
-}
-
-void HttpListener::Server::passTurns() {
-    while (turnsTaken < turns && !turnOrder.empty()) {
-        const Holder next = std::get<Holder>(*turnOrder.begin());
-        Holding& holding = holdings.at(next);
-        const std::shared_ptr<Connection> connection = std::move(holding.waiting.front());
-        holding.waiting.pop_front();
-        connection->waitsForTurn = false;
-        turnOrder.erase(turnOrder.begin());
-        // One with more to come goes behind those that wait as many.
-        holding.turnSince = ++turnClock;
-        if (!holding.waiting.empty())
-            turnOrder.emplace(holding.waiting.size(), holding.turnSince, next);
-        grantTurn(connection);
+    Released released;
+    {
+        const std::scoped_lock lock(registry);
+        released = forget(connection.id);
     }
+    handOn(released);
 }
 
-void HttpListener::Server::reorder(const Holder& holder, const Holding& holding, std::size_t waited) {
-    if (waited > 0)
-        turnOrder.erase({waited, holding.turnSince, holder});
-    if (!holding.waiting.empty())
-        turnOrder.emplace(holding.waiting.size(), holding.turnSince, holder);
+void HttpListener::Server::handOn(const Released& released) {
+    if (released.granted)
+        released.granted->handshakeOnItsStrand();
+}
+
+HttpListener::Server::Released HttpListener::Server::forget(ConnectionId id) {
+    if (open.erase(id) == 0)
+        return {};
+    table.remove(id);
+    Released released;
+    if (const auto waiting = awaitingTurn.find(id); waiting != awaitingTurn.end()) {
+        released.kept = std::move(waiting->second);
+        awaitingTurn.erase(waiting);
+    }
+    released.granted = nextTurn(id);
+    return released;
+}
+
+std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::alive(ConnectionId id) const {
+    const auto found = open.find(id);
+    return found == open.end() ? nullptr : found->second->weak_from_this().lock();
+}
+
+bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken) {
+    const std::scoped_lock lock(registry);
+    // One that has been let go is closed on its strand meanwhile.
+    if (!open.contains(connection->id))
+        return false;
+    if (hasJustSpoken)
+        table.setStage(connection->id, ConnectionTable::Stage::Spoken);
+    const bool granted = turnOrder.ask(connection->id, connection->holder);
+    if (!granted)
+        awaitingTurn.emplace(connection->id, connection);
+    return granted;
+}
+
+void HttpListener::Server::endTurn(const Connection& connection) {
+    std::shared_ptr<Connection> granted;
+    {
+        const std::scoped_lock lock(registry);
+        granted = nextTurn(connection.id);
+    }
+    handOn({nullptr, granted});
+}
+
+std::shared_ptr<HttpListener::Server::Connection> HttpListener::Server::nextTurn(ConnectionId leaving) {
+    const std::optional<ConnectionId> next = turnOrder.leave(leaving);
+    if (!next)
+        return nullptr;
+    const auto waiting = awaitingTurn.find(*next);
+    std::shared_ptr<Connection> granted = std::move(waiting->second);
+    awaitingTurn.erase(waiting);
+    return granted;
 }
 
 void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection>>& closing) {
@@ -741,7 +745,7 @@ void HttpListener::Server::awaitDeadline() {
     {
         const std::scoped_lock lock(registry);
         if (!open.empty())
-            first = open.front()->deadline;
+            first = open.begin()->second->deadline;
     }
     if (!first)
         return;
@@ -759,7 +763,7 @@ void HttpListener::Server::closeLate() {
     std::vector<std::shared_ptr<Connection>> closing;
     {
         const std::scoped_lock lock(registry);
-        for (Connection* connection : open) {
+        for (const auto& [id, connection] : open) {
             if (connection->deadline > now)
                 break;
             if (std::shared_ptr<Connection> alive = connection->weak_from_this().lock())

@@ -26,20 +26,27 @@ struct TlsFiles {
 /// How much clients may hold. A connection waits on no thread, so one that stalls costs a socket and a little memory;
 /// these bound how many there are and for how long.
 struct ListenerLimits {
-    /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time; as many
-    /// handshakes run at once, taken in turn from the addresses that wait for one. Another thread only accepts.
-    std::size_t ioThreads = 4;
+    /// That many threads wait on the sockets and do the TLS handshakes, which take the most processor time; 0 makes
+    /// as many as `handshakeThreads` says. Eight handshakes for each run at once, taken in rotation from the addresses
+    /// whose hellos wait for one. Another thread only accepts, taking all that has queued at once, so that the
+    /// listener has this many, the handlers and one more: the test rig's, with one, has six.
+    std::size_t ioThreads = 0;
     /// That many handlers run at once; the database takes one transaction at a time anyway.
     std::size_t handlerThreads = 4;
     /// Counted for an IPv4 address, or an IPv6 /64. A new connection past it takes the place of its address's oldest
-    /// that is not being answered.
+    /// that has said nothing, else of its oldest that is not being answered; so a player behind an address that
+    /// opens more connections than this over and over is not promised a way in.
     int connectionsPerAddress = 32;
-    /// Past this many, a new connection closes the oldest that is not being answered of the address that holds the
-    /// most. Never more than the process's limit of open files leaves room for.
+    /// Past this many, a new connection closes one of the addresses that hold the most: of those that hold as many,
+    /// the oldest that has said nothing, else the oldest that is not being answered. One being answered, its reply
+    /// included, never gives way. Never more than the process's limit of open files leaves room for.
     std::size_t openConnections = 4096;
     /// From the accept to the reply's last byte: the TLS handshake, the whole request, its answer and the reply.
     std::chrono::milliseconds exchangeTime{10000};
 };
+
+/// The machine's cores that the accepting thread and the handlers leave, and at least one.
+std::size_t handshakeThreads(std::size_t handlerThreads);
 
 /// What the limits count a client's connections under: an IPv4 address as it is (also when mapped into IPv6), and
 /// an IPv6 address's /64, which one client often holds whole. Throws `std::invalid_argument` on what is no address.

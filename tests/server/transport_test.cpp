@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/platform/http_client.h"
 #include "server/http_listener.h"
+#include "server/tls_session.h"
 #include "tests/support/game.h"
 #include "tests/support/server/siege.h"
 
@@ -227,6 +228,34 @@ TEST(Transport, PastItsBoundNoAddressGivesWayToOneThatWouldHoldMoreThanIt) {
         EXPECT_THAT(answer->reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST(Transport, PastItsBoundAConnectionWhoseReplyIsOnItsWayDoesNotGiveWay) {
+    // More than the sockets' buffers take, so that the reply waits for its reader.
+    constexpr std::size_t kReplyBytes = 16 << 20;
+    std::promise<void> entered;
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, auto) {
+                                            entered.set_value();
+                                            return server::Response{200, std::string(kReplyBytes, 'r')};
+                                        },
+                                        {}, {.openConnections = 1});
+    const RawClient reader("127.0.0.2", listener.port());
+    reader.say("POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nContent-Length: 6\r\n\r\ndata=x");
+    entered.get_future().wait();
+    std::array<char, 1> first{};
+    for (const Clock::time_point giveUp = Clock::now() + 10s;
+         ::recv(reader.socket(), first.data(), first.size(), MSG_PEEK | MSG_DONTWAIT) <= 0 && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(10ms);
+
+    std::vector<RawClient> newcomer;
+    newcomer.emplace_back("127.0.0.3", listener.port());
+    EXPECT_THAT(closedOnce(newcomer, 1), testing::ElementsAre(true)) << "refused, as the only other is being answered";
+    const std::optional<std::string> reply = reader.readToEnd(10s);
+    ASSERT_TRUE(reply) << "the reply never ended";
+    EXPECT_THAT(*reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(*reply, testing::EndsWith(std::string(1000, 'r')));
+    EXPECT_GT(reply->size(), kReplyBytes) << "the reply was cut off";
+}
+
 TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
     const struct {
         const char* address;
@@ -283,16 +312,47 @@ TEST(Transport, PlayersPausingInsideTheirRequestAreAnsweredBesideSilentConnectio
 }
 
 TEST(Transport, SignInsOverHttpsAreAnsweredBesideAFloodOfHellos) {
-    const rig::FloodFigures figures = rig::floodWithHellos(600, 6, 10);
+    constexpr int kAddresses = 600, kThreads = 6;
+    // Each address sends its next hello once the last is answered, so that the flood keeps pace with the server, and
+    // however slow the machine, a sign-in waits for a round of them at most.
+    const rig::FloodFigures figures = rig::floodWithHellos(kAddresses, kThreads, 10, kAddresses / kThreads);
     EXPECT_EQ(figures.answered, figures.signIns);
-    EXPECT_GT(figures.hellosAnswered, 0) << "the flood never reached the server";
+    EXPECT_GT(figures.floodAnswered, 0) << "the flood never reached the server";
     expectMemoryBounded(figures.idleMegabytes, figures.peakMegabytes, 250);
     std::cout << fmt::format("{} of {} sign-ins answered beside hellos from {} addresses, {} within 2 s, the slowest "
                              "{} ms; {} hellos answered meanwhile, {:.2f} ms of the server's processor each; the "
                              "server's memory at most {:.0f} MB\n",
-                             figures.answered, figures.signIns, figures.addresses, figures.answeredInTime,
-                             figures.slowest.count(), figures.hellosAnswered, figures.cpuMillisecondsPerHello,
+                             figures.answered, figures.signIns, kAddresses, figures.answeredInTime,
+                             figures.slowest.count(), figures.floodAnswered,
+                             figures.cpuMilliseconds / std::max(1, figures.floodAnswered + figures.signIns),
                              figures.peakMegabytes);
+}
+
+TEST(Transport, ClientsThatStopHalfwayCostTheServerNoProcessorWhileTheyWait) {
+    constexpr int kClients = 200, kSignIns = 3;
+    const struct {
+        const char* what;
+        rig::FloodStart start;
+    } cases[] = {
+        {"inside their hello",
+         [&](int port) {
+             return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients, 29);
+         }},
+        {"inside a record after their handshake",
+         [&](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, rig::floodAddresses(kClients, 30), kClients);
+         }},
+    };
+    for (const auto& [what, start] : cases) {
+        // The server's time is measured over the wait that follows.
+        const rig::FloodFigures figures = rig::signInsBeside(start, "127.0.0.1", kSignIns, 2s);
+        EXPECT_EQ(figures.answered, kSignIns) << what;
+        // An idle server takes next to none at any speed of the machine; one that looks for the rest in a loop takes
+        // whole cores.
+        EXPECT_LT(figures.floodCores, 0.05) << what;
+        std::cout << fmt::format("beside {} clients stopped {}, the server took {:.3f} cores\n", kClients, what,
+                                 figures.floodCores);
+    }
 }
 
 TEST(ServerProgram, ListeningOnEveryAddressItNamesTheMachinesAndHangUpsCannotEndIt) {
@@ -455,6 +515,123 @@ TEST_F(Https, ClientsThatStopInsideTheirHelloHoldUpNoOnesHandshake) {
     EXPECT_TRUE(handshakeWithAHelloIn(listener.port(), inTwoRecords, 0ms));
     EXPECT_FALSE(std::ranges::any_of(stopped, [](const RawClient& client) { return client.isClosed(); }))
         << "a hello that may yet come whole was refused";
+
+    // One that begins a hello of 60,000 bytes, which no client sends, is not waited for.
+    std::vector<RawClient> oversized;
+    oversized.emplace_back("127.0.9.100", listener.port());
+    oversized.back().say(std::string{'\x16', '\x03', '\x01', '\x00', '\x04', '\x01', '\x00', '\xea', '\x60'});
+    EXPECT_THAT(closedOnce(oversized, 1), testing::ElementsAre(true));
+}
+
+/// While it lives, a write to a socket that the server has closed does not end the test.
+struct IgnoredBrokenPipes {
+    IgnoredBrokenPipes() : previous(std::signal(SIGPIPE, SIG_IGN)) {}
+    ~IgnoredBrokenPipes() { std::signal(SIGPIPE, previous); }
+    IgnoredBrokenPipes(const IgnoredBrokenPipes&) = delete;
+    IgnoredBrokenPipes& operator=(const IgnoredBrokenPipes&) = delete;
+    void (*previous)(int);
+};
+
+/// A TLS client from a loopback address of the test's choosing, which takes any certificate.
+class TlsClient {
+public:
+    /// `groups` names the key exchanges that it offers, the first with a key share.
+    TlsClient(const std::string& from, int port, const char* groups = nullptr)
+        : raw(from, port), context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), tls(nullptr, SSL_free) {
+        if (groups)
+            SSL_CTX_set1_groups_list(context.get(), groups);
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(raw.socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(raw.socket(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        tls.reset(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), raw.socket());
+    }
+
+    bool handshake() const { return SSL_connect(tls.get()) == 1; }
+    bool say(std::string_view bytes) const {
+        return SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+    }
+    /// Asks the server for new keys both ways.
+    bool updateKeys() const {
+        return SSL_key_update(tls.get(), SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(tls.get()) == 1;
+    }
+    int keyExchange() const { return SSL_get_negotiated_group(tls.get()); }
+    /// All that comes until the server closes.
+    std::string readToEnd() const {
+        std::string received;
+        std::array<char, 4096> bytes{};
+        for (int got = 0; (got = SSL_read(tls.get(), bytes.data(), static_cast<int>(bytes.size()))) > 0;)
+            received.append(bytes.data(), static_cast<std::size_t>(got));
+        return received;
+    }
+
+    const RawClient raw;
+
+private:
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context;
+    std::unique_ptr<SSL, void (*)(SSL*)> tls;
+};
+
+constexpr std::string_view kWholeRequest = "POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nContent-Length: 6\r\n\r\n"
+                                           "data=x";
+
+TEST_F(Https, AConnectionThatAsksForMoreThanAFewKeyUpdatesIsClosed) {
+    const server::HttpListener listener(
+        "127.0.0.1", 0,
+        [](auto, auto) {
+            return server::Response{200, "answered"};
+        },
+        issue("server"));
+    const IgnoredBrokenPipes ignored;
+    for (const int updates : {1, server::kMostHandshakesAfterward, server::kMostHandshakesAfterward + 1, 200}) {
+        const TlsClient client("127.0.0.2", listener.port());
+        ASSERT_TRUE(client.handshake());
+        int sent = 0;
+        while (sent < updates && client.updateKeys())
+            ++sent;
+        client.say(kWholeRequest);
+        const bool answered = client.readToEnd().starts_with("HTTP/1.1 200");
+        EXPECT_EQ(answered, updates <= server::kMostHandshakesAfterward)
+            << updates << " key updates, " << sent << " sent";
+    }
+}
+
+TEST_F(Https, AClientWhoseKeyShareTheServerDoesNotTakeIsAskedForAnotherAndAnswered) {
+    const server::HttpListener listener(
+        "127.0.0.1", 0,
+        [](auto, auto) {
+            return server::Response{200, "answered"};
+        },
+        issue("server"));
+    const struct {
+        const char* offered;
+        int taken;
+    } cases[] = {{"P-384:X25519", NID_X25519}, {"P-521:P-256", NID_X9_62_prime256v1}, {"X25519", NID_X25519}};
+    for (const auto& [offered, taken] : cases) {
+        const TlsClient client("127.0.0.2", listener.port(), offered);
+        ASSERT_TRUE(client.handshake()) << offered;
+        EXPECT_EQ(client.keyExchange(), taken) << offered;
+        client.say(kWholeRequest);
+        EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << offered;
+    }
+}
+
+TEST_F(Https, PastItsBoundTheOldestSilentOfTheEquallyHeavyGivesWayAndNotAPlayerWhoHasSpoken) {
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
+                                        issue("server"), {.openConnections = 4, .exchangeTime = 60s});
+    // The player, oldest and behind the highest address, has finished his handshake and sent half his request.
+    const TlsClient player("127.200.0.1", listener.port());
+    ASSERT_TRUE(player.handshake());
+    ASSERT_TRUE(player.say(kWholeRequest.substr(0, kWholeRequest.size() / 2)));
+    std::vector<RawClient> silent;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9", "127.0.0.10"})
+        silent.emplace_back(from, listener.port());
+    EXPECT_THAT(closedOnce(silent, 2), testing::ElementsAre(true, true, false, false, false));
+    ASSERT_TRUE(player.say(kWholeRequest.substr(kWholeRequest.size() / 2)));
+    EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -31,6 +32,8 @@ constexpr std::chrono::seconds kHandshakePatience{5};
 /// Below the game's own time-outs, so that a server that does not answer fails the figure soon.
 constexpr std::chrono::seconds kSignInPatience{10};
 const std::string kPlayersAddress = "127.0.0.1";
+/// Of a player beside silent connections, which the server cannot tell from his own until his hello has come.
+constexpr int kHandshakeAttempts = 3;
 /// A flood stops by itself at the latest after this, should its owner never stop it.
 constexpr auto kFloodLife = std::chrono::minutes(5);
 constexpr int kFloodTick = 20; // ms
@@ -250,6 +253,8 @@ namespace {
 /// What a client first says over TLS, made once and sent as it is by every connection of a flood.
 std::string recordedHello() {
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    // A key share that the server takes at once, so that each hello costs it a whole handshake.
+    SSL_CTX_set1_groups_list(context.get(), "X25519");
     const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
     BIO* const written = BIO_new(BIO_s_mem());
     SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
@@ -260,6 +265,41 @@ std::string recordedHello() {
         throw std::runtime_error("no TLS hello was made");
     return {bytes, static_cast<std::size_t>(size)};
 }
+
+} // namespace
+
+std::string paddedHello(std::size_t bytes) {
+    constexpr std::size_t kRecordHeader = 5, kMessageHeader = 4, kMostInARecord = 16384;
+    constexpr char kPaddingExtension = 21;
+    const std::string hello = recordedHello();
+    std::string message = hello.substr(kRecordHeader);
+    const auto byteAt = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(message[at]));
+    };
+    const auto put = [&](std::size_t at, std::size_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            message[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (width - 1 - i)) & 0xff);
+    };
+    // The extensions' length comes after the version, the random, the session id, the ciphers and the compressions.
+    std::size_t at = kMessageHeader + 2 + 32;
+    at += 1 + byteAt(at);
+    at += 2 + (byteAt(at) << 8 | byteAt(at + 1));
+    at += 1 + byteAt(at);
+    const std::size_t padding = bytes > hello.size() + 4 ? bytes - hello.size() - 4 : 0;
+    message += std::string{'\0', kPaddingExtension, static_cast<char>(padding >> 8), static_cast<char>(padding & 0xff)};
+    message += std::string(padding, '\0');
+    put(at, (byteAt(at) << 8 | byteAt(at + 1)) + 4 + padding, 2);
+    put(1, message.size() - kMessageHeader, 3);
+    std::string records;
+    for (std::size_t from = 0; from < message.size(); from += kMostInARecord) {
+        const std::string part = message.substr(from, kMostInARecord);
+        records += hello.substr(0, 3) + static_cast<char>(part.size() >> 8) + static_cast<char>(part.size() & 0xff);
+        records += part;
+    }
+    return records;
+}
+
+namespace {
 
 double cpuMilliseconds(pid_t process) {
     std::ifstream stat(fmt::format("/proc/{}/stat", process));
@@ -276,13 +316,14 @@ double cpuMilliseconds(pid_t process) {
 
 } // namespace
 
-HelloFlood::HelloFlood(int port, int addresses, int threads) : hello(recordedHello()) {
-    allowFiles(static_cast<rlim_t>(threads * kHellosAtOnce) + kSpareFiles);
+HelloFlood::HelloFlood(int port, const std::vector<std::string>& sources, int threads, int atOnce)
+    : hello(recordedHello()) {
+    allowFiles(static_cast<rlim_t>(threads * atOnce) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> sources;
-        for (int i = thread; i < addresses; i += threads)
-            sources.push_back(fmt::format("127.0.{}.{}", 10 + i / 250, 1 + i % 250));
-        runners.emplace_back([this, port, sources = std::move(sources)] { run(port, sources); });
+        std::vector<std::string> own;
+        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
+            own.push_back(sources[i]);
+        runners.emplace_back([this, port, atOnce, own = std::move(own)] { run(port, own, atOnce); });
     }
 }
 
@@ -292,14 +333,14 @@ HelloFlood::~HelloFlood() {
         runner.join();
 }
 
-void HelloFlood::run(int port, std::vector<std::string> sources) {
+void HelloFlood::run(int port, std::vector<std::string> sources, int atOnce) {
     std::size_t next = 0;
     const auto reopen = [&](pollfd& entry) {
         if (entry.fd >= 0)
             ::close(entry.fd);
         entry = {.fd = floodFrom(sources[next++ % sources.size()], port), .events = POLLOUT, .revents = 0};
     };
-    std::vector<pollfd> watched(kHellosAtOnce, pollfd{.fd = -1, .events = 0, .revents = 0});
+    std::vector<pollfd> watched(static_cast<std::size_t>(atOnce), pollfd{.fd = -1, .events = 0, .revents = 0});
     for (pollfd& entry : watched)
         reopen(entry);
     const Clock::time_point giveUp = Clock::now() + kFloodLife;
@@ -323,19 +364,164 @@ void HelloFlood::run(int port, std::vector<std::string> sources) {
         ::close(entry.fd);
 }
 
-bool signInWithAPause(const ServerProgram& server, int player, const std::string& from,
-                      std::chrono::milliseconds pause) {
+namespace {
+
+/// Connections from the sources in turn, each of which sends what `say` gives for it at once.
+std::vector<int> openSaying(int port, const std::vector<std::string>& sources, int connections,
+                            const std::function<std::string_view(int)>& say) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    std::vector<int> sockets;
+    for (int i = 0; i < connections; ++i) {
+        const int fd = connectFrom(sources[static_cast<std::size_t>(i) % sources.size()], port);
+        const std::string_view bytes = say(i);
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        sockets.push_back(fd);
+    }
+    return sockets;
+}
+
+void closeAll(const std::vector<int>& sockets) {
+    for (const int fd : sockets)
+        ::close(fd);
+}
+
+} // namespace
+
+std::vector<std::string> floodAddresses(int count, int firstGroup) {
+    std::vector<std::string> addresses;
+    for (int i = 0; i < count; ++i)
+        addresses.push_back(fmt::format("127.0.{}.{}", firstGroup + i / 250, 1 + i % 250));
+    return addresses;
+}
+
+PartialHellos::PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes) {
+    const std::string part = recordedHello().substr(0, bytes);
+    sockets = openSaying(port, sources, connections, [&](int) { return std::string_view(part); });
+}
+
+PartialHellos::~PartialHellos() {
+    closeAll(sockets);
+}
+
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+    allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
+    // A record of application data that says it holds 100 bytes, and holds 10 of them.
+    const std::string start = std::string{'\x17', '\x03', '\x03', '\x00', '\x64'} + std::string(10, '\0');
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    for (int i = 0; i < count; ++i) {
+        const int fd = connectFrom(sources[static_cast<std::size_t>(i) % sources.size()], port);
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        SSL* const tls = SSL_new(context.get());
+        SSL_set_fd(tls, fd);
+        connections.emplace_back(fd, tls);
+        if (SSL_connect(tls) == 1)
+            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+    }
+}
+
+StoppedInsideARecord::~StoppedInsideARecord() {
+    for (const auto& [fd, tls] : connections) {
+        SSL_free(tls);
+        ::close(fd);
+    }
+}
+
+WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t largeBytes) {
+    const std::string small = recordedHello(), large = paddedHello(largeBytes);
+    sockets =
+        openSaying(port, sources, connections, [&](int i) { return std::string_view(i % 2 == 0 ? small : large); });
+}
+
+WholeHellos::~WholeHellos() {
+    closeAll(sockets);
+}
+
+KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
+      // The server closes those that ask too much, while their next key update is on its way.
+      previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    for (int thread = 0; thread < threads; ++thread) {
+        std::vector<std::string> own;
+        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
+            own.push_back(sources[i]);
+        runners.emplace_back(
+            [this, port, own = std::move(own), each = connections / threads] { run(port, own, each); });
+    }
+}
+
+KeyUpdateFlood::~KeyUpdateFlood() {
+    stopping = true;
+    for (std::thread& runner : runners)
+        runner.join();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connections) {
+    struct Updater {
+        int fd = -1;
+        SSL* tls = nullptr;
+    };
+    std::vector<Updater> updaters(static_cast<std::size_t>(connections));
+    const auto drop = [](Updater& updater) {
+        SSL_free(std::exchange(updater.tls, nullptr));
+        ::close(std::exchange(updater.fd, -1));
+    };
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        for (std::size_t i = 0; i < updaters.size() && !stopping; ++i) {
+            Updater& updater = updaters[i];
+            if (!updater.tls) {
+                try {
+                    updater.fd = connectFrom(sources[i % sources.size()], port);
+                } catch (const std::runtime_error&) {
+                    continue;
+                }
+                setsockopt(updater.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                setsockopt(updater.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+                updater.tls = SSL_new(context.get());
+                SSL_set_fd(updater.tls, updater.fd);
+                ERR_clear_error();
+                if (SSL_connect(updater.tls) != 1) {
+                    drop(updater);
+                    continue;
+                }
+            }
+            ERR_clear_error();
+            if (SSL_key_update(updater.tls, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(updater.tls) == 1) {
+                ++updates;
+            } else {
+                drop(updater);
+            }
+        }
+    }
+    for (Updater& updater : updaters)
+        drop(updater);
+}
+
+bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,
+                      int attempts) {
     // A server that closes before the rest is sent must not end the caller.
     const auto previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
-    const int fd = connectFrom(from, server.port());
-    const timeval patience{.tv_sec = kSignInPatience.count(), .tv_usec = 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     SSL_CTX_load_verify_locations(context.get(), server.certificate().c_str(), nullptr);
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
-    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
-    SSL_set_fd(tls.get(), fd);
+    std::unique_ptr<SSL, void (*)(SSL*)> tls(nullptr, SSL_free);
+    int fd = -1;
+    bool handshaken = false;
+    for (int attempt = 0; attempt < attempts && !handshaken; ++attempt) {
+        ::close(fd);
+        fd = connectFrom(from, server.port());
+        const timeval patience{.tv_sec = kSignInPatience.count(), .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        tls.reset(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), fd);
+        handshaken = SSL_connect(tls.get()) == 1;
+    }
     const std::string text = fmt::format(R"({{"clientStatus":"AAC2000","uuid":"paused-{0}","userName":"Paused{0}",)"
                                          R"("requestCode":"00000001","requestDate":"1"}})",
                                          player);
@@ -346,7 +532,7 @@ bool signInWithAPause(const ServerProgram& server, int player, const std::string
     const auto send = [&](std::string_view part) {
         return SSL_write(tls.get(), part.data(), static_cast<int>(part.size())) == static_cast<int>(part.size());
     };
-    bool sent = SSL_connect(tls.get()) == 1 && send(std::string_view(request).substr(0, request.size() / 2));
+    bool sent = handshaken && send(std::string_view(request).substr(0, request.size() / 2));
     std::this_thread::sleep_for(pause);
     sent = sent && send(std::string_view(request).substr(request.size() / 2));
     std::string reply;
@@ -385,30 +571,42 @@ SiegeFigures besiege(int connections, int addresses, int signIns) {
     return figures;
 }
 
-FloodFigures floodWithHellos(int addresses, int threads, int signIns) {
-    FloodFigures figures{.addresses = addresses, .signIns = signIns};
+FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle) {
+    FloodFigures figures{.signIns = signIns};
     const ServerProgram server;
     figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
-    const HelloFlood flood(server.port(), addresses, threads);
-    engine::HttpClient& client = engine::httpClient();
-    client.setTrustedCertificates(server.certificate());
-    const int hellosBefore = flood.answered();
+    const std::unique_ptr<Flood> flood = start(server.port());
+    // The second half, once the flood has come.
+    std::this_thread::sleep_for(settle / 2);
+    const double cpuAtStart = cpuMilliseconds(server.pid());
+    std::this_thread::sleep_for(settle - settle / 2);
+    figures.floodCores =
+        (cpuMilliseconds(server.pid()) - cpuAtStart) / std::max(1.0, 1.0 * (settle - settle / 2).count());
+    const int answeredBefore = flood->answered();
     const double cpuBefore = cpuMilliseconds(server.pid());
-    for (int player = 1; player <= signIns; ++player) {
-        const Clock::time_point began = Clock::now();
-        const bool answered = signIn(server, player);
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+    const Clock::time_point began = Clock::now();
+    for (int signIn = 1; signIn <= signIns; ++signIn) {
+        const Clock::time_point asked = Clock::now();
+        const bool answered = signInWithAPause(server, signIn, player, {});
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
         figures.answered += answered ? 1 : 0;
         figures.answeredInTime += answered && took <= FloodFigures::inTime ? 1 : 0;
         if (answered)
             figures.slowest = std::max(figures.slowest, took);
     }
-    client.setTrustedCertificates({});
-    figures.hellosAnswered = flood.answered() - hellosBefore;
-    figures.cpuMillisecondsPerHello =
-        (cpuMilliseconds(server.pid()) - cpuBefore) / std::max(1, figures.hellosAnswered + figures.signIns);
+    const auto lasted = std::chrono::duration<double, std::milli>(Clock::now() - began);
+    figures.floodAnswered = flood->answered() - answeredBefore;
+    figures.cpuMilliseconds = cpuMilliseconds(server.pid()) - cpuBefore;
+    figures.cores = figures.cpuMilliseconds / std::max(1.0, lasted.count());
     figures.peakMegabytes = statusMegabytes(server.pid(), "VmHWM");
     return figures;
+}
+
+FloodFigures floodWithHellos(int addresses, int threads, int signIns, int atOnce) {
+    return signInsBeside(
+        [&](int port) { return std::make_unique<HelloFlood>(port, floodAddresses(addresses, 10), threads, atOnce); },
+        kPlayersAddress, signIns);
 }
 
 PausedFigures floodWithSilence(const SilenceSiege& siege) {
@@ -426,7 +624,7 @@ PausedFigures floodWithSilence(const SilenceSiege& siege) {
         std::this_thread::sleep_for(10ms);
     for (int player = 1; player <= siege.signIns; ++player) {
         const Clock::time_point began = Clock::now();
-        if (signInWithAPause(server, player, kPlayersAddress, siege.pause)) {
+        if (signInWithAPause(server, player, kPlayersAddress, siege.pause, kHandshakeAttempts)) {
             ++figures.answered;
             figures.slowest =
                 std::max(figures.slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));

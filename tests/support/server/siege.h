@@ -6,12 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 struct ssl_ctx_st;
+struct ssl_st;
 
 namespace rig {
 
@@ -47,14 +49,28 @@ private:
     void (*previousPipeHandler)(int) = nullptr;
 };
 
+/// What floods a server's port from loopback addresses, until it is gone. Each is bounded in its connections and
+/// stops by itself after some minutes, should its owner never stop it.
+class Flood {
+public:
+    Flood() = default;
+    virtual ~Flood() = default;
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    /// How many times the server has answered it so far, for those that count it.
+    virtual int answered() const { return 0; }
+};
+
+/// `count` loopback addresses that no other flood uses, from 127.0.`firstGroup`.1 on, 250 to each group.
+std::vector<std::string> floodAddresses(int count, int firstGroup);
+
 /// Connections to 127.0.0.1 that say nothing, one from each of `sources`, each opened again as soon as the server
 /// closes it, on a thread of their own, until this is gone.
-class SilentFlood {
+class SilentFlood : public Flood {
 public:
     SilentFlood(int port, std::vector<std::string> sources);
-    ~SilentFlood();
-    SilentFlood(const SilentFlood&) = delete;
-    SilentFlood& operator=(const SilentFlood&) = delete;
+    ~SilentFlood() override;
 
     /// How many the server has closed so far.
     int reopened() const { return reopenings; }
@@ -69,19 +85,20 @@ private:
 };
 
 /// Threads that each open connections from addresses of their own, send one recorded TLS hello, read the first of
-/// the server's answer and close at once, over and over, until this is gone.
-class HelloFlood {
+/// the server's answer and close at once, over and over, until this is gone. Each thread keeps `atOnce` under way,
+/// taking its addresses in turn; with as many as it has addresses, each address sends its next once answered.
+class HelloFlood : public Flood {
 public:
-    HelloFlood(int port, int addresses, int threads);
-    ~HelloFlood();
-    HelloFlood(const HelloFlood&) = delete;
-    HelloFlood& operator=(const HelloFlood&) = delete;
+    static constexpr int kAtOnce = 500;
+
+    HelloFlood(int port, const std::vector<std::string>& sources, int threads, int atOnce = kAtOnce);
+    ~HelloFlood() override;
 
     /// How many hellos the server has answered so far.
-    int answered() const { return answers; }
+    int answered() const override { return answers; }
 
 private:
-    void run(int port, std::vector<std::string> sources);
+    void run(int port, std::vector<std::string> sources, int atOnce);
 
     std::string hello;
     std::atomic<int> answers = 0;
@@ -89,10 +106,64 @@ private:
     std::vector<std::thread> runners;
 };
 
+/// Connections that each send the first `bytes` of a TLS hello and then wait, held open until this is gone.
+class PartialHellos : public Flood {
+public:
+    PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes);
+    ~PartialHellos() override;
+
+private:
+    std::vector<int> sockets;
+};
+
+/// Connections that each finish a TLS handshake, then send the first bytes of a record and wait, held open until this
+/// is gone.
+class StoppedInsideARecord : public Flood {
+public:
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections);
+    ~StoppedInsideARecord() override;
+
+private:
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::vector<std::pair<int, ssl_st*>> connections;
+};
+
+/// Connections that each send a whole TLS hello and then nothing, held open until this is gone; every other one's
+/// hello is padded to `largeBytes`.
+class WholeHellos : public Flood {
+public:
+    WholeHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t largeBytes);
+    ~WholeHellos() override;
+
+private:
+    std::vector<int> sockets;
+};
+
+/// Threads that each finish TLS handshakes from addresses of their own and then ask for key updates without end,
+/// each connection in turn, connecting again whenever the server closes one.
+class KeyUpdateFlood : public Flood {
+public:
+    KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads);
+    ~KeyUpdateFlood() override;
+
+    /// Key updates that the server has taken.
+    int answered() const override { return updates; }
+
+private:
+    void run(int port, std::vector<std::string> sources, int connections);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<int> updates = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> runners;
+    void (*previousPipeHandler)(int) = nullptr;
+};
+
 /// A first sign-in of a new player over HTTPS from `from`, which sends half of its request, waits `pause`, then sends
-/// the rest; whether it got its account.
-bool signInWithAPause(const ServerProgram& server, int player, const std::string& from,
-                      std::chrono::milliseconds pause);
+/// the rest; whether it got its account. A connection that the server closes before the handshake is done is made
+/// again, up to `attempts` in all.
+bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,
+                      int attempts = 1);
 
 struct SiegeFigures {
     int connections = 0;
@@ -111,17 +182,28 @@ struct SiegeFigures {
 SiegeFigures besiege(int connections, int addresses, int signIns);
 
 struct FloodFigures {
-    int addresses = 0;
     int signIns = 0;
     int answered = 0;                    ///< sign-ins that got their account
     int answeredInTime = 0;              ///< of them, within `FloodFigures::inTime`
     std::chrono::milliseconds slowest{}; ///< of the sign-ins answered
-    int hellosAnswered = 0;              ///< by the server, while the sign-ins went on
-    double cpuMillisecondsPerHello = 0;  ///< the server's processor time over those hellos and the sign-ins
+    int floodAnswered = 0;               ///< of the flood, by the server while the sign-ins went on
+    double cpuMilliseconds = 0;          ///< the server's processor time over the sign-ins
+    double cores = 0;                    ///< the same, for each second of the sign-ins
+    double floodCores = 0;               ///< the server's processor time for each second beside the flood alone, once
+                                         ///< it has come
     double idleMegabytes = 0;
     double peakMegabytes = 0;
     static constexpr std::chrono::seconds inTime{2};
 };
+
+/// Starts a flood against the server's port.
+using FloodStart = std::function<std::unique_ptr<Flood>(int port)>;
+
+/// The server program beside a flood, and a new player who signs in for the first time over HTTPS from `player`,
+/// `signIns` times one after another, on a fresh connection each. `settle` lets the flood reach its state first, and
+/// measures the server beside the flood alone.
+FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle = {});
 
 struct SilenceSiege {
     int addresses = 0;
@@ -144,8 +226,12 @@ struct PausedFigures {
 /// sign in for the first time over HTTPS from 127.0.0.1, each pausing halfway through his request, one after another.
 PausedFigures floodWithSilence(const SilenceSiege& siege);
 
-/// The server program beside a flood of TLS hellos from `addresses` loopback addresses on `threads` threads, and
-/// players who sign in for the first time over HTTPS from 127.0.0.1 meanwhile, one after another.
-FloodFigures floodWithHellos(int addresses, int threads, int signIns);
+/// The server program beside a flood of TLS hellos from `addresses` loopback addresses on `threads` threads, each with
+/// `atOnce` under way, and players who sign in for the first time over HTTPS from 127.0.0.1 meanwhile, one after
+/// another.
+FloodFigures floodWithHellos(int addresses, int threads, int signIns, int atOnce = HelloFlood::kAtOnce);
+
+/// A recorded TLS hello as the flood sends it, padded to at least `bytes` in as many records as it takes.
+std::string paddedHello(std::size_t bytes);
 
 } // namespace rig
