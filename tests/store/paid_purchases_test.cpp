@@ -77,7 +77,7 @@ TEST_F(PaidPurchases, ADamagedStoreFileLosesNoneOfThem) {
         SCOPED_TRACE(damage.name);
         startAfresh();
         for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(pending().add(purchase));
+            ASSERT_TRUE(rig::buy(purchase));
         rig::overwrite(file, damage.offset, rig::noise(damage.size));
         state.restart();
         EXPECT_EQ(pending().all(), kPaid);
@@ -92,12 +92,13 @@ TEST_F(PaidPurchases, ADamagedStoreFileGivesTheRowsThatSQLiteStillReads) {
         SCOPED_TRACE(damage.name);
         startAfresh();
         for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(pending().add(purchase));
+            ASSERT_TRUE(rig::buy(purchase));
         forgetJournal();
         rig::overwrite(file, damage.offset, rig::noise(damage.size));
         const std::vector<StorePurchase> expected = readable();
         state.restart();
         EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
         EXPECT_EQ(purchase_journal::read().value_or(std::vector<StorePurchase>()), expected);
         salvaged += !expected.empty();
     }
@@ -209,7 +210,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
         {"jolvak pending purchases 1\n301 5 first\n302 12 line\nbreak \xff\n",
          {{301, "first"}, {302, "line\nbreak \xff"}}},
         {"jolvak pending purchases 1\n301 5 first\n302 6 second", {{301, "first"}, {302, "second"}}},
-        {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}}},
+        {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}, {303, "third"}}},
     };
     for (const auto& [text, expected] : journals) {
         ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
@@ -219,7 +220,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
     ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), std::get<0>(journals[0])));
     state.restart();
     EXPECT_EQ(pending().all(), std::get<1>(journals[0]));
-    pending().remove("first");
+    rig::settle("first");
     EXPECT_THAT(engine::files::read(purchase_journal::file()).value(),
                 testing::StartsWith("jolvak pending purchases 2\n"));
     EXPECT_THAT(purchase_journal::read().value(), ElementsAre(StorePurchase{302, "line\nbreak \xff"}));
@@ -227,7 +228,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
 
 TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
     for (const StorePurchase& purchase : kPaid)
-        ASSERT_TRUE(pending().add(purchase));
+        ASSERT_TRUE(rig::buy(purchase));
     EXPECT_EQ(purchase_journal::read(), kPaid);
     EXPECT_EQ(readable(), kPaid);
 
@@ -236,11 +237,12 @@ TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
     state.restart();
     const std::vector<StorePurchase> all = {kPaid[0], kPaid[1], {303, "journal alone"}};
     EXPECT_EQ(pending().all(), all);
+    rig::finishFileWork();
     EXPECT_EQ(purchase_journal::read(), all);
     EXPECT_EQ(readable(), all);
 
     for (const StorePurchase& purchase : all)
-        pending().remove(purchase.purchaseId);
+        rig::settle(purchase.purchaseId);
     EXPECT_FALSE(fs::exists(purchase_journal::file()));
     EXPECT_TRUE(readable().empty());
     state.restart();
@@ -258,15 +260,15 @@ TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
         errno = EIO;
         return false;
     });
-    ASSERT_TRUE(pending().add(kPaid[0]));
+    ASSERT_TRUE(rig::buy(kPaid[0]));
     EXPECT_GT(syncs, 0);
     EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Journal);
     EXPECT_EQ(store_notices::take(), std::nullopt);
     EXPECT_THAT(errors, testing::Contains(HasSubstr("cannot be synced (Input/output error)")));
     EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("held in memory only"))));
 
-    pending().remove(kPaid[0].purchaseId);
-    ASSERT_TRUE(pending().add(kPaid[1]));
+    rig::settle(kPaid[0].purchaseId);
+    ASSERT_TRUE(rig::buy(kPaid[1]));
     state.restart();
     EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
 }

@@ -1,0 +1,26 @@
+// The table `PendingPurchase` of the local store's file, and what a damaged copy of it still gives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace jolvak {
+
+class Database;
+
+/// A gold pack that the host's store has sold. The purchase id is the store's, unique to the sale.
+struct StorePurchase {
+    int itemCode = 0;
+    std::string purchaseId;
+
+    bool operator==(const StorePurchase&) const = default;
+};
+
+namespace purchase_table {
+
+bool create(Database& database);
+/// Every row that a damaged table still gives, oldest first.
+std::vector<StorePurchase> readWhatRemains(Database& damaged);
+
+} // namespace purchase_table
+} // namespace jolvak
