@@ -193,7 +193,8 @@ void PendingPurchases::store() {
 }
 
 void PendingPurchases::retryHeldFile() {
-    if (JolvakSQL::getInstance()->isHeld())
+    // The local store looks at a held file by a timer of its own: a second look would be a second wait in a frame.
+    if (JolvakSQL::getInstance()->wasHeld())
         storeLater.ask();
     else if (!isStored())
         store();

@@ -7,6 +7,7 @@
 #include "store/store_notices.h"
 #include "tests/support/error_lines.h"
 #include "tests/support/loaded_state.h"
+#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
 
@@ -193,6 +194,24 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
          },
          {first, second, third},
          false},
+        {"the line break after the first entry made a blank",
+         [](std::string text) {
+             text[entryStart(text, 1) - 1] = ' ';
+             return text;
+         },
+         {first, second, third},
+         false},
+        {"bytes that belong to no entry between the first two",
+         [](std::string text) { return text.insert(entryStart(text, 1), "17 0badf00d 3"); },
+         {first, second, third},
+         false},
+        {"the first line's 2 made 1",
+         [](std::string text) {
+             text[text.find('\n') - 1] = '1';
+             return text;
+         },
+         {first, second, third},
+         false},
         {"nothing but noise", [](std::string) { return rig::noise(300); }, {}, false},
     };
     for (const JournalCase& journal : cases) {
@@ -271,6 +290,97 @@ TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
     ASSERT_TRUE(rig::buy(kPaid[1]));
     state.restart();
     EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
+}
+
+/// Whether a damaged copy of the file has been set aside beside it.
+bool isSetAside(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PaidPurchases, ADamagedStoreFileStaysUntilAnotherFileHoldsWhatItGave) {
+    int salvaged = 0;
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        startAfresh();
+        for (const StorePurchase& purchase : kPaid)
+            ASSERT_TRUE(rig::buy(purchase));
+        forgetJournal();
+        rig::overwrite(file, damage.offset, rig::noise(damage.size));
+        const std::vector<StorePurchase> expected = readable();
+        if (expected.empty())
+            continue;
+        ++salvaged;
+        // The journal cannot be written, as on a full disk.
+        const fs::path draft = purchase_journal::file().string() + ".new";
+        fs::create_directory(draft);
+        state.restart();
+        EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Memory);
+        EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+        EXPECT_FALSE(isSetAside(file)) << "it holds their only copy";
+        EXPECT_EQ(readable(), expected);
+
+        // The next start with room salvages them again, and the file goes once the journal holds them.
+        fs::remove(draft);
+        state.restart();
+        EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
+        EXPECT_TRUE(isSetAside(file));
+        EXPECT_EQ(purchase_journal::read(), expected);
+        EXPECT_EQ(pending().all(), expected);
+        EXPECT_EQ(readable(), expected) << "the fresh file's table";
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
+    }
+    EXPECT_GE(salvaged, 1) << "some damage spares the table";
+}
+
+TEST_F(PaidPurchases, TheStoreHearsThatAPurchaseIsKeptOnlyOnceAFileOnTheDiskHoldsIt) {
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& purchaseId) {
+        return [&told, purchaseId] { told.push_back(purchaseId); };
+    };
+    {
+        // The table is held, so the journal, written beside the main thread, is the one place.
+        const rig::StoreHolder holder(file);
+        state.restart();
+        ASSERT_TRUE(pending().add(kPaid[0], tell("first")));
+        EXPECT_TRUE(told.empty()) << "the journal's write is heard of in a later frame";
+        rig::finishFileWork();
+        EXPECT_THAT(told, ElementsAre("first"));
+        EXPECT_EQ(purchase_journal::read(), std::vector{kPaid[0]});
+
+        // Told again by the store: the same purchase, kept already.
+        EXPECT_FALSE(pending().add(kPaid[0], tell("first again")));
+        EXPECT_THAT(told, ElementsAre("first", "first again"));
+
+        // Neither place takes it.
+        const fs::path draft = purchase_journal::file().string() + ".new";
+        fs::create_directory(draft);
+        ASSERT_TRUE(pending().add(kPaid[1], tell("second")));
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Memory);
+        EXPECT_THAT(told, ElementsAre("first", "first again"));
+        fs::remove(draft);
+        pending().all();
+        rig::finishFileWork();
+        EXPECT_THAT(told, ElementsAre("first", "first again", "second"));
+    }
+    // Settled before any file took it: the server holds it, which is as good.
+    const fs::path draft = purchase_journal::file().string() + ".new";
+    fs::create_directory(draft);
+    fs::remove(file);
+    fs::create_directory(file);
+    state.restart();
+    ASSERT_TRUE(pending().add({303, "third"}, tell("third")));
+    rig::finishFileWork();
+    EXPECT_THAT(told, ElementsAre("first", "first again", "second"));
+    rig::settle("third");
+    EXPECT_THAT(told, ElementsAre("first", "first again", "second", "third"));
 }
 
 } // namespace

@@ -114,7 +114,8 @@ void Stage::step(float dt) {
     if (waitsForReplies && !httpClient().waitForReplies(kReplyPatience))
         throw std::runtime_error("a request is still unanswered; see setWaitsForReplies");
     textureCache().waitForLoads();
-    fileWorker().waitUntilDone();
+    if (waitsForFiles)
+        fileWorker().waitUntilDone();
     advanceClock(dt);
     runFrame(dt);
 }
