@@ -121,6 +121,8 @@ void Director::shutDown() {
     changeScene();
     *this = {};
     httpClient().cancelAll();
+    // What is written is what the player has done: it is not cancelled.
+    fileWorker().waitUntilDone();
     textureCache().cancelLoads();
     drainAutoreleasePool();
     input().reset();

@@ -8,9 +8,10 @@
 namespace engine {
 
 FileWorker::~FileWorker() {
-    // What was given is written before the process ends: a normal end loses nothing.
+    // The director's end has waited for the jobs; those given since would need what static destruction has ended.
     std::unique_lock lock(mutex);
     isEnding = true;
+    jobs.clear();
     changed.notify_all();
     changed.wait(lock, [this] { return !hasThread; });
 }

@@ -429,6 +429,7 @@ TEST_F(ServerLayer, OutsideTheLobbyAPurchaseHeldBackForAFolderThatTakesNoWritesS
     EXPECT_TRUE(findText("暂时无法购买或开始游戏"));
     EXPECT_FALSE(findText(ServerLoadingLayer::kFailureToast));
     EXPECT_THAT(backend.requests(kItemPath), IsEmpty());
+    capture("toast-requests-not-kept");
     disk.setReadOnly(false);
 }
 
