@@ -105,6 +105,7 @@ TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
         "host: callPurchase(not a number, 0, 0)",
         "The host's callPurchase threw an exception",
         "host: callPurchase(303, 100, 5)",
+        "host: purchaseKept",
         "probe: purchase of 303 with an id of 32 digits",
         "probe: 登录失败 Login failed (" + kUnreachable + "): 重试 Retry or 退出 Quit",
         "probe: auth, network true, own device id true",

@@ -2,6 +2,7 @@ package com.vevozudevir.jolvakkakao;
 
 import engine.Renderer;
 import java.io.IOException;
+import java.util.List;
 import java.util.Locale;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
@@ -75,6 +76,8 @@ public final class NewJolVak {
         }
         System.loadLibrary("jolvak");
         Runtime.getRuntime().addShutdownHook(new Thread(this::quitAndWait));
+        // Taken before the game can buy anything in this launch.
+        List<String[]> soldBefore = storePurchases.waiting();
         try {
             launch();
             if (unreadableSecrets != null) {
@@ -87,7 +90,7 @@ public final class NewJolVak {
                     System.getProperty("os.version"), Locale.getDefault().getLanguage(), deviceId);
             networkCheck(true);
             // As a real store does, until the game has said that it keeps each.
-            for (String[] purchase : storePurchases.waiting()) {
+            for (String[] purchase : soldBefore) {
                 betweenFrames.add(() -> purchaseComplete(purchase[0], purchase[1]));
             }
             while (!quitting && Renderer.runFrame()) {
