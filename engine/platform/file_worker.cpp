@@ -11,7 +11,8 @@ FileWorker::~FileWorker() {
     // The director's end has waited for the jobs; those given since would need what static destruction has ended.
     std::unique_lock lock(mutex);
     isEnding = true;
-    jobs.clear();
+    // All but the one under way, which the thread still reads.
+    jobs.erase(jobs.begin() + (isWorking ? 1 : 0), jobs.end());
     changed.notify_all();
     changed.wait(lock, [this] { return !hasThread; });
 }
@@ -55,19 +56,21 @@ void FileWorker::work() {
             changed.notify_all();
             return;
         }
-        auto [job, done] = std::move(jobs.front());
-        jobs.pop_front();
+        // It stays first while it runs, so that a forked copy does it again; a deque keeps it in place meanwhile.
+        const Job& job = jobs.front().first;
         isWorking = true;
         lock.unlock();
         const bool result = job();
         lock.lock();
         isWorking = false;
-        finished.push_back({std::move(done), result});
+        finished.push_back({std::move(jobs.front().second), result});
+        jobs.pop_front();
         changed.notify_all();
     }
 }
 
 void FileWorker::afterForkInChild() {
+    // The parent's job under way is still first, and is done again here.
     isWorking = false;
     hasThread = false;
     mutex.unlock();

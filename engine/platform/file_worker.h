@@ -41,7 +41,7 @@ private:
     void work();
     void beforeFork() { mutex.lock(); }
     void afterForkInParent() { mutex.unlock(); }
-    /// The copy has no thread: the job under way, if any, is the parent's.
+    /// The copy has no thread, and starts one for the jobs that it has, that under way in the parent too.
     void afterForkInChild();
 
     std::mutex mutex;

@@ -228,6 +228,9 @@ struct FileOperation {
     int count = 1;
 };
 
+/// Of one call on the files of one purchase, more than its purchase makes.
+constexpr int kMostCounts = 8;
+
 /// The calls of the file operations, as strace names them.
 const std::vector<std::string> kFileCalls = {"openat", "write", "pwrite64", "fsync", "fdatasync", "rename"};
 
@@ -298,8 +301,9 @@ TEST_F(EndToEnd, APackWhoseGameIsKilledAtAFileOperationOfItsPurchaseIsCreditedOn
     if (playsWholeMatrix()) {
         for (const FilesOfAPurchase* files : {&kStoreRecord, &kTable, &kJournal}) {
             for (const std::string& call : kFileCalls) {
-                // Until the purchase is kept before the count is reached.
-                for (int count = 1; kill({files, call, count}).first; ++count) {
+                // Until the purchase is kept before the count is reached; the lobby's own writes to the local store
+                // would go on for ever.
+                for (int count = 1; count <= kMostCounts && kill({files, call, count}).first; ++count) {
                 }
             }
         }
