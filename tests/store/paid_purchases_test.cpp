@@ -21,6 +21,22 @@ using testing::HasSubstr;
 
 namespace fs = std::filesystem;
 
+struct Damage {
+    const char* name;
+    long offset;
+    std::size_t size;
+};
+
+constexpr Damage kDamages[] = {
+    {"random bytes over the first 4 KB", 0, 4096},
+    {"64 bytes at 100", 100, 64},
+    {"64 bytes at 4096", 4096, 64},
+    {"64 bytes at 8192", 8192, 64},
+    {"64 bytes at 12288", 12288, 64},
+};
+
+const std::vector<StorePurchase> kPaid = {{301, "paid first"}, {302, "paid second"}};
+
 class PaidPurchases : public testing::Test {
 protected:
     ~PaidPurchases() override { engine::files::setFolderSync({}); }
@@ -51,27 +67,22 @@ protected:
         return rows;
     }
 
+    /// Two purchases, on a first start, in the table alone, and then the file damaged; gives those that a connection of
+    /// the test's own still reads.
+    std::vector<StorePurchase> paidThenDamaged(const Damage& damage) {
+        startAfresh();
+        for (const StorePurchase& purchase : kPaid)
+            EXPECT_TRUE(rig::buy(purchase));
+        forgetJournal();
+        rig::overwrite(file, damage.offset, rig::noise(damage.size));
+        return readable();
+    }
+
     rig::LoadedState state;
     const fs::path file = state.folder.path() / JolvakSQL::kFileName;
     const rig::ErrorLines errorLines;
     const std::vector<std::string>& errors = errorLines.lines();
 };
-
-struct Damage {
-    const char* name;
-    long offset;
-    std::size_t size;
-};
-
-constexpr Damage kDamages[] = {
-    {"random bytes over the first 4 KB", 0, 4096},
-    {"64 bytes at 100", 100, 64},
-    {"64 bytes at 4096", 4096, 64},
-    {"64 bytes at 8192", 8192, 64},
-    {"64 bytes at 12288", 12288, 64},
-};
-
-const std::vector<StorePurchase> kPaid = {{301, "paid first"}, {302, "paid second"}};
 
 TEST_F(PaidPurchases, ADamagedStoreFileLosesNoneOfThem) {
     for (const Damage& damage : kDamages) {
@@ -91,12 +102,7 @@ TEST_F(PaidPurchases, ADamagedStoreFileGivesTheRowsThatSQLiteStillReads) {
     int salvaged = 0;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
-        startAfresh();
-        for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(rig::buy(purchase));
-        forgetJournal();
-        rig::overwrite(file, damage.offset, rig::noise(damage.size));
-        const std::vector<StorePurchase> expected = readable();
+        const std::vector<StorePurchase> expected = paidThenDamaged(damage);
         state.restart();
         EXPECT_EQ(pending().all(), expected);
         rig::finishFileWork();
@@ -305,12 +311,7 @@ TEST_F(PaidPurchases, ADamagedStoreFileStaysUntilAnotherFileHoldsWhatItGave) {
     int salvaged = 0;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
-        startAfresh();
-        for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(rig::buy(purchase));
-        forgetJournal();
-        rig::overwrite(file, damage.offset, rig::noise(damage.size));
-        const std::vector<StorePurchase> expected = readable();
+        const std::vector<StorePurchase> expected = paidThenDamaged(damage);
         if (expected.empty())
             continue;
         ++salvaged;
