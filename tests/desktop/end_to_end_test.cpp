@@ -296,6 +296,9 @@ TEST_F(EndToEnd, APackWhoseGameIsKilledAtAFileOperationOfItsPurchaseIsCreditedOn
             killGame();
         const bool isSold = isHeldForTheServer();
         credits += isSold;
+        if (playsWholeMatrix())
+            fmt::print("{}, {} {}: {}, {}\n", operation.files->name, operation.call, operation.count,
+                       isKilled ? "killed" : "not reached", isSold ? "sold" : "never sold");
         return std::pair(isKilled, isSold);
     };
     if (playsWholeMatrix()) {
