@@ -4,7 +4,7 @@
 #include "engine/internal/font.h"
 #include "engine/internal/renderer.h"
 #include "engine/nodes/sprite.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "bench/report.h"
 #include "bench/sections.h"
 #include "server/database.h"
-#include "state/item_codes.h"
-#include "tests/support/desktop_player.h"
+#include "state/items/item_codes.h"
+#include "tests/support/desktop/desktop_player.h"
 
 #include <fmt/core.h>
 #include <unistd.h>

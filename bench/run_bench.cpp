@@ -3,7 +3,7 @@
 #include "bench/report.h"
 #include "bench/scene_rows.h"
 #include "bench/sections.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 #include <fmt/core.h>
 

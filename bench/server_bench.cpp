@@ -2,7 +2,7 @@
 // hello.
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "tests/support/siege.h"
+#include "tests/support/server/siege.h"
 
 #include <fmt/core.h>
 

@@ -1,15 +1,15 @@
 // The local store while another process holds its file, or its disk is full: what the frames lose to it, in wall time.
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "state/inventory.h"
-#include "state/item_codes.h"
+#include "state/items/inventory.h"
+#include "state/items/item_codes.h"
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/small_disk.h"
-#include "tests/support/stage.h"
-#include "tests/support/store_holder.h"
+#include "tests/support/stages/stage.h"
 
 #include <fmt/core.h>
 

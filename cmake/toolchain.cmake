@@ -13,8 +13,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Where the baker writes pictures, fonts and sounds: beside the library.
 set(JOLVAK_RESOURCE_DIR ${CMAKE_BINARY_DIR}/bin/resources)
-# Where the baker writes the table of what the font draws, which state/ compiles.
+# Where the baker writes the tables of what the font draws and of what it draws alike, which state/ compiles.
 set(JOLVAK_INK_TABLE ${CMAKE_BINARY_DIR}/generated/state/util/text_ink_table.cpp)
+set(JOLVAK_LOOK_ALIKE_TABLE ${CMAKE_BINARY_DIR}/generated/state/util/look_alike_table.cpp)
 
 # Tables leave out trailing members on purpose. Game rules compare floats exactly, so no fused maths.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -ffp-contract=off -fPIC)

@@ -1,8 +1,8 @@
 // What the server charges and awards: the game's own tables, and the few prices that they lack.
 #pragma once
 
-#include "state/item_codes.h"
-#include "state/progression.h"
+#include "state/items/item_codes.h"
+#include "state/items/progression.h"
 
 #include <array>
 

@@ -1,7 +1,9 @@
 #include "server/nickname.h"
 
+#include "engine/text/unicode.h"
 #include "engine/text/utf8.h"
 #include "server/cipher.h"
+#include "state/util/names.h"
 #include "state/util/text.h"
 #include "state/util/text_ink.h"
 
@@ -13,8 +15,10 @@
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace server {
 namespace {
@@ -35,14 +39,66 @@ const USpoofChecker& spoofChecker() {
     return *checker;
 }
 
-/// The name as the game draws it, without what it draws as nothing.
+/// The compatibility form of a text (NFKC): the confusables do not fold every full-width letter to its narrow form.
+std::u32string compatible(std::u32string_view characters) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* form = icu::Normalizer2::getNFKCInstance(status);
+    check(status, "the compatibility forms");
+    const icu::UnicodeString folded = form->normalize(engine::text::unicodeOf(characters), status);
+    check(status, "a compatibility form");
+    return engine::text::charactersOf(folded);
+}
+
+/// For each character that the font draws as another, what they both count as. A character counts as its
+/// compatibility form, so that one drawn as a full-width form counts as the narrow form too: the forms of each group
+/// of look-alikes are joined, and all count as one of them.
+const std::unordered_map<char32_t, std::u32string>& lookAlikeForms() {
+    static const std::unordered_map<char32_t, std::u32string> forms = [] {
+        std::map<std::u32string, std::u32string> joinedTo;
+        const auto root = [&](std::u32string form) {
+            for (auto next = joinedTo.find(form); next != joinedTo.end() && next->second != form;
+                 next = joinedTo.find(form))
+                form = next->second;
+            return form;
+        };
+        // A form of several characters cannot be put in place of another, so it is the one that all count as.
+        const auto isBefore = [](const std::u32string& one, const std::u32string& other) {
+            return one.size() != other.size() ? one.size() > other.size() : one < other;
+        };
+        for (const jolvak::LookAlike& alike : jolvak::lookAlikes()) {
+            std::u32string one = root(compatible({&alike.character, 1}));
+            std::u32string other = root(compatible({&alike.first, 1}));
+            joinedTo.try_emplace(one, one);
+            joinedTo.try_emplace(other, other);
+            if (isBefore(one, other))
+                joinedTo[other] = one;
+            else
+                joinedTo[one] = other;
+        }
+        std::unordered_map<char32_t, std::u32string> result;
+        for (const auto& [form, joined] : joinedTo) {
+            if (form.size() == 1 && root(form) != form)
+                result.emplace(form[0], root(form));
+        }
+        return result;
+    }();
+    return forms;
+}
+
+/// The name as the game draws it, in compatibility forms, each look-alike as what it counts as, without what it draws
+/// as nothing.
 icu::UnicodeString drawnPart(std::string_view name) {
     // As a label shows it: a malformed sequence is drawn as a question mark.
-    std::u32string drawn = jolvak::asDrawn(engine::utf8::decode(name));
+    std::u32string drawn = jolvak::asDrawn(engine::text::composed(engine::utf8::decode(name)));
     std::erase_if(drawn,
                   [](char32_t point) { return jolvak::nameCharacterOf(point) == jolvak::NameCharacter::Hidden; });
-    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(drawn.data()),
-                                         static_cast<int32_t>(drawn.size()));
+    const std::unordered_map<char32_t, std::u32string>& alike = lookAlikeForms();
+    std::u32string counted;
+    for (const char32_t character : compatible(drawn)) {
+        const auto form = alike.find(character);
+        counted += form != alike.end() ? form->second : std::u32string(1, character);
+    }
+    return engine::text::unicodeOf(counted);
 }
 
 /// Without the blanks at its ends, which show as nothing.
@@ -71,6 +127,9 @@ constexpr std::string_view kProbeNames[] = {
     "\u2160\u2161", "\ufb01x", "\u5438\u8840\u9b3c", "\ud761\ud608\uadc0", "\u674e\u660e",
     // Marks, composed and not.
     "k\u00e9yer", "ke\u0301yer", "ke\u0301\u0301yer", "\u0301\u0301", "Dvo\u0159\u00e1k", "Dvor\u030c\u00e1k",
+    "Pen\u0303a", "ali\u0307ce",
+    // What the font draws alike: a radical and its character, a digit in a circle, waves and ellipses.
+    "\u674e\u89d2", "\u6237\u53e3", "\u2780\u53f7", "\u5c0f\u660e\u301c", "a\u22efb",
     // What the font does not draw, what has no character, and what is not text.
     "alice\u0e01", "ali\u0628ce", "\u674e\u660e\u0e01", "alice\U00013000", "alice\ue000", "alice\U0001d159",
     "alice\ufffc", "alice\u0333", "alice\u1ab0", "\u5c0f\u50f5\u5c38\U0001f9db", "vamp\u0378", "vamp\uffff",
@@ -85,13 +144,8 @@ bool isUsableName(std::string_view name) {
 
 std::string skeletonOf(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
-    // The confusables do not fold every full-width letter to its narrow form; compatibility forms do.
-    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
-    check(status, "the compatibility forms");
-    const icu::UnicodeString folded = compatible->normalize(drawnPart(name), status);
-    check(status, "a name's compatibility form");
     icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, trimmed(folded), skeleton, &status);
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, trimmed(drawnPart(name)), skeleton, &status);
     check(status, "a name's skeleton");
     std::string text;
     return skeleton.toUTF8String(text);
@@ -108,6 +162,9 @@ std::string skeletonData(SkeletonRule rule) {
     for (const jolvak::InkRange& range : jolvak::inkRanges())
         answers += fmt::format("{:X} {:X} {}\n", static_cast<std::uint32_t>(range.first),
                                static_cast<std::uint32_t>(range.last), static_cast<int>(range.ink));
+    for (const jolvak::LookAlike& alike : jolvak::lookAlikes())
+        answers += fmt::format("{:X} = {:X}\n", static_cast<std::uint32_t>(alike.character),
+                               static_cast<std::uint32_t>(alike.first));
     return fmt::format("ICU {}, rules {}", versionText, digest(answers));
 }
 

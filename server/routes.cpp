@@ -4,6 +4,7 @@
 #include "server/cipher.h"
 #include "server/database.h"
 #include "server/nickname.h"
+#include "state/util/names.h"
 #include "store/content/tables.h"
 
 #include <fmt/core.h>
@@ -53,7 +54,7 @@ void listOwned(Call& call, item::Range range, const char* list, const char* code
 // Accounts
 
 std::string usableName(const Call& call) {
-    std::string name = call.text("userName");
+    std::string name = jolvak::composedName(call.text("userName"));
     require(isUsableName(name));
     return name;
 }

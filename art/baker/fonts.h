@@ -12,4 +12,8 @@ Job fontJob(const fs::path& collection);
 /// game and the server judge a name by what the game will show of it.
 void writeInkTable(const fs::path& collection, const fs::path& source);
 
+/// Writes the C++ table of the characters that the shipped face draws alike, so that the server takes no name that
+/// the game draws as another's.
+void writeLookAlikeTable(const fs::path& collection, const fs::path& source);
+
 } // namespace baker

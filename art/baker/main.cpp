@@ -2,7 +2,7 @@
 
 #include "art/baker/fonts.h"
 #include "art/baker/pictures.h"
-#include "art/baker/sounds.h"
+#include "art/baker/sounds/sounds.h"
 
 #include <CLI/CLI.hpp>
 
@@ -56,6 +56,12 @@ int main(int argc, char** argv) try {
     ink->add_option("font", font, "NotoSansCJK-Bold.ttc")->required()->check(CLI::ExistingFile);
     ink->add_option("source", output)->required();
     ink->callback([&] { baker::writeInkTable(font, output); });
+
+    CLI::App* alike =
+        app.add_subcommand("look-alikes", "Write the C++ table of the characters that the font draws alike");
+    alike->add_option("font", font, "NotoSansCJK-Bold.ttc")->required()->check(CLI::ExistingFile);
+    alike->add_option("source", output)->required();
+    alike->callback([&] { baker::writeLookAlikeTable(font, output); });
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 // The frames that the manifests of one folder describe.
 #pragma once
 
-#include "art/baker/poses.h"
+#include "art/baker/drawing/poses.h"
 #include "art/baker/support.h"
 
 #include <optional>

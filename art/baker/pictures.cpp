@@ -1,7 +1,7 @@
 #include "art/baker/pictures.h"
 
-#include "art/baker/sheet.h"
-#include "art/baker/svg_library.h"
+#include "art/baker/drawing/svg_library.h"
+#include "art/baker/sheets/sheet.h"
 
 #include <algorithm>
 #include <regex>

@@ -3,11 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/text/line_breaking.h"
+#include "engine/text/unicode.h"
 #include "engine/text/utf8.h"
-
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +33,6 @@ struct Library {
 Library& library() {
     static Library instance;
     return instance;
-}
-
-icu::UnicodeString unicodeOf(std::u32string_view characters) {
-    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
-                                         static_cast<int32_t>(characters.size()));
 }
 
 } // namespace
@@ -101,55 +93,8 @@ const Font::Metrics& Font::metricsOf(char32_t character) {
 }
 
 std::u32string Font::drawable(std::u32string characters) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composing = icu::Normalizer2::getNFCInstance(status);
-    const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
-    const auto isDrawn = [&](std::u32string_view drawn) {
-        return std::ranges::all_of(
-            drawn, [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
-    };
-    // Only a letter that has parts can be drawn otherwise than it is written.
-    const auto isDrawnAsWritten = [&](char32_t character) {
-        return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_NFD_QUICK_CHECK) == UNORM_YES ||
-               TTF_GlyphIsProvided32(face.get(), character) != 0;
-    };
-    if (U_FAILURE(status) ||
-        (composing->isNormalized(unicodeOf(characters), status) && std::ranges::all_of(characters, isDrawnAsWritten)))
-        return characters;
-    status = U_ZERO_ERROR;
-    const auto normalized = [&](const icu::Normalizer2& form, std::u32string_view piece) {
-        const icu::UnicodeString normal = form.normalize(unicodeOf(piece), status);
-        std::u32string normalCharacters(static_cast<std::size_t>(normal.countChar32()), U'\0');
-        normal.toUTF32(reinterpret_cast<UChar32*>(normalCharacters.data()),
-                       static_cast<int32_t>(normalCharacters.size()), status);
-        return normalCharacters;
-    };
-    std::u32string result;
-    result.reserve(characters.size());
-    // Piece by piece, each a letter and what composes with it: composed where the font has the composed letter, else
-    // as the letter and its marks where it has those, to be drawn over the letter, else as it was written.
-    for (std::size_t start = 0; start < characters.size();) {
-        std::size_t end = start + 1;
-        while (end < characters.size() && !composing->hasBoundaryBefore(static_cast<UChar32>(characters[end])))
-            ++end;
-        const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
-        start = end;
-        if (piece.size() == 1 && isDrawnAsWritten(piece[0]) &&
-            u_getIntPropertyValue(static_cast<UChar32>(piece[0]), UCHAR_NFC_QUICK_CHECK) == UNORM_YES) {
-            result += piece;
-            continue;
-        }
-        std::u32string drawn(piece);
-        for (const icu::Normalizer2* form : {composing, decomposing}) {
-            if (std::u32string normal = normalized(*form, piece); U_SUCCESS(status) && isDrawn(normal)) {
-                drawn = std::move(normal);
-                break;
-            }
-            status = U_ZERO_ERROR;
-        }
-        result += drawn;
-    }
-    return result;
+    return text::drawable(std::move(characters),
+                          [this](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character) != 0; });
 }
 
 float Font::advanceOf(char32_t character) {

@@ -67,8 +67,7 @@ private:
         float rise = 0;
     };
 
-    /// A letter and its marks as the one character that Unicode has for them where the font draws it, else apart
-    /// where the font draws those: with no shaping, that is the only way to draw them as the font means them.
+    /// As `text::drawable`, by the glyphs of this font.
     std::u32string drawable(std::u32string characters);
     const Metrics& metricsOf(char32_t character);
     static MarkPlace placeOfMark(const Metrics& letter, const Metrics& mark);

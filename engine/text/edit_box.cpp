@@ -1,6 +1,7 @@
 #include "engine/text/edit_box.h"
 
 #include "engine/platform/input.h"
+#include "engine/text/unicode.h"
 #include "engine/text/utf8.h"
 
 #include <algorithm>
@@ -58,7 +59,9 @@ bool EditBox::init(Size size, Scale9Sprite* background, std::string_view fontFil
 }
 
 void EditBox::setText(std::string_view newText) {
-    text = maxLength > 0 ? utf8::firstCharacters(newText, maxLength) : newText;
+    // Composed, so that a letter typed as its parts counts as the one letter that it shows.
+    const std::string whole = text::composedText(newText);
+    text = maxLength > 0 ? utf8::firstCharacters(whole, maxLength) : whole;
     composition.clear();
     refresh();
 }

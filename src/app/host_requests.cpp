@@ -5,7 +5,7 @@
 #include "host/kakao.h"
 #include "net/purchase_reporter.h"
 #include "net/server_loading_layer.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 
 namespace jolvak {
 namespace {

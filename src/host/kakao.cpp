@@ -7,8 +7,8 @@
 #include "host/picture_sprites.h"
 #include "host/qx_web_view.h"
 #include "soap/requests.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/util/text.h"
 
 namespace jolvak {

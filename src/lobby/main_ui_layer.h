@@ -2,9 +2,9 @@
 // touches and the back key.
 #pragma once
 
-#include "lobby/page_switcher.h"
+#include "lobby/frame/page_switcher.h"
 #include "lobby/pop_up_slots.h"
-#include "lobby/reward_checks.h"
+#include "lobby/rewards/reward_checks.h"
 #include "lobby/run_starter.h"
 
 namespace jolvak {

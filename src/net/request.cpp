@@ -3,7 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "net/reply.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 
 #include <json/writer.h>
 

@@ -12,7 +12,7 @@
 #include "net/replies/reply_checks.h"
 #include "net/screens.h"
 #include "net/waiting_indicator.h"
-#include "state/request_counter.h"
+#include "state/network/request_counter.h"
 #include "state/setting_keys.h"
 #include "state/util/text.h"
 

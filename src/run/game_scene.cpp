@@ -9,7 +9,7 @@
 #include "run_view/popups/game_popup_layer.h"
 #include "run_view/tutorial/game_tuto_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 namespace jolvak {
 namespace {

@@ -1,10 +1,10 @@
 // The parts of one run, wired together. Each depends only on those above it.
 #pragma once
 
+#include "run/climb/chase/life_drain.h"
+#include "run/climb/chase/pursuer_chase.h"
 #include "run/climb/climb.h"
 #include "run/climb/hero_motion.h"
-#include "run/climb/life_drain.h"
-#include "run/climb/pursuer_chase.h"
 #include "run/flow/last_chance_slot.h"
 #include "run/flow/offer_shop.h"
 #include "run/flow/pause_flow.h"

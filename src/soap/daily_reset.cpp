@@ -1,7 +1,7 @@
 #include "soap/daily_reset.h"
 
 #include "state/dao.h"
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "state/setting_keys.h"
 #include "state/util/date_time.h"
 

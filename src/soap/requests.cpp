@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/message_box.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 
 namespace jolvak {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/settings.h"
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "state/setting_keys.h"
 #include "state/util/compression.h"
 

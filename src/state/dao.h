@@ -1,9 +1,9 @@
 // The one process-wide game state. Its members own the data; its operations are the short ways to them.
 #pragma once
 
-#include "state/catalogues.h"
-#include "state/community.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
+#include "state/people/community.h"
 #include "state/run_setup.h"
 
 #include <optional>

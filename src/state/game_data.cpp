@@ -1,6 +1,6 @@
 #include "state/game_data.h"
 
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 namespace jolvak {
 

@@ -1,9 +1,9 @@
 #include "state/run_setup.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
-#include "state/progression.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
+#include "state/items/progression.h"
 
 #include <algorithm>
 

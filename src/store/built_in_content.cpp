@@ -1,6 +1,6 @@
 // The operations of `JolvakSQL` that turn the constant tables into the catalogues' records.
 #include "engine/base/log.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "state/util/text.h"
 #include "store/catalogue_index.h"
 #include "store/content/tables.h"

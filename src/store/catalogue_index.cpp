@@ -1,7 +1,7 @@
 #include "store/catalogue_index.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "state/util/text.h"
 
 namespace jolvak {

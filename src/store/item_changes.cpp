@@ -1,6 +1,6 @@
 #include "store/item_changes.h"
 
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "store/jolvak_sql.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The way to change the inventory: in memory and in the local store at once.
 #pragma once
 
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ui/price_check.h"
 
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/lobby.h"
 
 namespace jolvak {

@@ -2,15 +2,15 @@
 #include "engine/platform/settings.h"
 #include "net/screens.h"
 #include "net/server_loading_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "app/title/login.h"
 #include "engine/platform/settings.h"
 #include "engine/text/edit_box.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
 
@@ -137,6 +137,34 @@ TEST_F(Launch, ANameIsJudgedByWhatTheGamesFontDrawsBeforeItIsSent) {
     EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 7U);
     for (const std::string& report : game.takeMissing())
         EXPECT_THAT(report, testing::StartsWith("Missing glyph: U+"));
+}
+
+TEST_F(Launch, ANameTypedInPartsIsSentComposedAndOneThatTheFontDrawsAsAnothersIsRefused) {
+    game.backend.seed("li-device", {}, "\u674e\u89d2");
+    openNickNamePopUp();
+    // A radical drawn as the character beside it: only the server knows the other name.
+    submitName("\u674e\u2ec6");
+    EXPECT_TRUE(game.findText("重复的ID"));
+    game.pressText("确 认");
+    // A second dot over the i's: refused before it is sent.
+    submitName("ali\u0307ce");
+    EXPECT_TRUE(game.findText("重复的ID"));
+    game.pressText("确 认");
+    EXPECT_EQ(game.backend.requests("Account/CheckName").size(), 1U);
+
+    // Eight characters as typed, six as they show: the box takes them all.
+    submitName("Nguye\u0302\u0303n");
+    EXPECT_TRUE(game.findText("需要连接网络"));
+    EXPECT_EQ(game.backend.requests("Account/CheckName").back().body["userName"].asString(), "Nguy\u1ec5n");
+    game.pressBack();
+
+    submitName("Pen\u0303a");
+    EXPECT_TRUE(game.findText("需要连接网络"));
+    EXPECT_EQ(game.backend.requests("Account/CheckName").back().body["userName"].asString(), "Pe\u00f1a");
+    EXPECT_EQ(engine::settings().getString(setting::kUserNickName), "Pe\u00f1a");
+    game.pressText("确 认");
+    game.await("the lobby", [&] { return game.isInLobby(); });
+    EXPECT_EQ(game.account().name, "Pe\u00f1a");
 }
 
 TEST_F(Launch, AFailedNameCheckCanBeTriedAgainAndTwoQuickTapsAskOnce) {

@@ -2,7 +2,7 @@
 #include "app/screen_profile.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

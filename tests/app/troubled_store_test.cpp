@@ -1,13 +1,13 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/platform/files.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/game.h"
-#include "tests/support/small_disk.h"
-#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 #include "tests/support/process.h"
 
 #include <SDL2/SDL_image.h>

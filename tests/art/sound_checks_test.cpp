@@ -1,5 +1,5 @@
-#include "art/baker/sound_checks.h"
-#include "art/baker/voice.h"
+#include "art/baker/sounds/sound_checks.h"
+#include "art/baker/sounds/voice.h"
 
 #include <gtest/gtest.h>
 

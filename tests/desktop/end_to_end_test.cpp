@@ -2,12 +2,12 @@
 #include "engine/platform/files.h"
 #include "net/notice.h"
 #include "server/database.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
-#include "tests/support/desktop_player.h"
+#include "tests/support/desktop/desktop_player.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/store_holder.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "engine/platform/files.h"
 #include "server/cipher.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 #include "tests/support/process.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "host/jni_kakao.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 
 #include <fmt/ranges.h>
 

@@ -1,5 +1,5 @@
 #include "engine/nodes/sprite.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

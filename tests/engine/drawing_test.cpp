@@ -6,7 +6,7 @@
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/pictures/render_texture.h"
 #include "engine/text/label_outline.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/platform/http_client.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -2,7 +2,7 @@
 #include "engine/nodes/progress_bar.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/platform/audio.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

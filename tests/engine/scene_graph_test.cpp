@@ -1,7 +1,7 @@
 #include "engine/base/notification_centre.h"
 #include "engine/platform/input.h"
 #include "engine/text/edit_box.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

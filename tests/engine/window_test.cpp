@@ -1,7 +1,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <SDL2/SDL_events.h>
 #include <fmt/core.h>

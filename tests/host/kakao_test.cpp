@@ -2,11 +2,11 @@
 #include "host/jni_kakao.h"
 #include "host/kakao.h"
 #include "host/qx_web_view.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "tests/support/loaded_state.h"
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

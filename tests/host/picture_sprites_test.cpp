@@ -1,6 +1,6 @@
 #include "engine/platform/files.h"
 #include "host/picture_sprites.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,7 +1,7 @@
 #include "lobby/items/item_view_layer.h"
 #include "lobby/items/random_box.h"
 #include "lobby/main_ui_layer.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "state/util/text.h"
 #include "tests/support/game.h"
 #include "ui/text/frame_names.h"

@@ -8,8 +8,8 @@
 #include "lobby/more/more_pop_up_layer.h"
 #include "lobby/more/profile_layer.h"
 #include "lobby/more/set_up_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "tests/support/game.h"
 

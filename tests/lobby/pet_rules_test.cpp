@@ -1,5 +1,5 @@
 #include "lobby/pets/pet_rules.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "tests/support/loaded_state.h"
 
 #include <fmt/core.h>

@@ -4,8 +4,8 @@
 #include "lobby/pets/pet_book.h"
 #include "lobby/pets/pet_info_box.h"
 #include "lobby/pets/pet_poto_sprite.h"
-#include "state/catalogues.h"
-#include "state/item_codes.h"
+#include "state/items/catalogues.h"
+#include "state/items/item_codes.h"
 #include "tests/support/game.h"
 
 #include <gtest/gtest.h>

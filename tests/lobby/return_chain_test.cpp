@@ -1,5 +1,5 @@
 #include "lobby/main_ui_layer.h"
-#include "lobby/offers.h"
+#include "lobby/rewards/offers.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
 #include "tests/support/game.h"

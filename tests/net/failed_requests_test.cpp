@@ -1,6 +1,6 @@
 // Every request that the game sends, against every way in which an exchange can go wrong.
-#include "state/inventory.h"
-#include "tests/support/client_stage.h"
+#include "state/items/inventory.h"
+#include "tests/support/stages/client_stage.h"
 
 using namespace jolvak;
 using rig::Fault;

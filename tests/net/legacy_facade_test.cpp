@@ -1,9 +1,9 @@
 #include "net/legacy/legacy_facade.h"
 #include "net/legacy/waiting_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
-#include "tests/support/client_stage.h"
-#include "tests/support/soap_peer.h"
+#include "state/network/brisk.h"
+#include "tests/support/server/soap_peer.h"
+#include "tests/support/stages/client_stage.h"
 
 namespace jolvak {
 namespace {

@@ -1,7 +1,7 @@
 // Replies that arrive with a status but do not hold what their handler reads, as a faulty or hostile server sends them.
 #include "app/host_requests.h"
 #include "state/dao.h"
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 
 using namespace jolvak;
 using testing::ElementsAre;

@@ -2,7 +2,7 @@
 #include "net/replies/reply_checks.h"
 #include "net/reply.h"
 #include "net/request.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 #include "tests/support/loaded_state.h"
 
 #include <gmock/gmock.h>

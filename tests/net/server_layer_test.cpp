@@ -1,13 +1,13 @@
 #include "app/host_requests.h"
 #include "engine/platform/settings.h"
 #include "net/notice.h"
-#include "state/brisk.h"
 #include "state/dao.h"
-#include "state/request_counter.h"
+#include "state/network/brisk.h"
+#include "state/network/request_counter.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
-#include "tests/support/client_stage.h"
-#include "tests/support/small_disk.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/stages/client_stage.h"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
 #include "state/dao.h"
 #include "tests/support/run_game.h"
 

@@ -1,8 +1,8 @@
 // Runs played while the data folder takes no writes: what the server charges and what becomes of the result.
 #include "lobby/main_ui_layer.h"
 #include "store/jolvak_sql.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/run_game.h"
-#include "tests/support/small_disk.h"
 
 #include <gtest/gtest.h>
 #include <json/writer.h>

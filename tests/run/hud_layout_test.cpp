@@ -12,10 +12,10 @@
 #include "run_view/run_units.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/meteo_sprite.h"
-#include "run_view/world/plate_sprite.h"
-#include "state/item_codes.h"
+#include "run_view/world/meteors/meteo_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
+#include "state/items/item_codes.h"
 #include "tests/support/run_game.h"
 
 #include <fmt/core.h>

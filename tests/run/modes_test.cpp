@@ -1,9 +1,9 @@
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/meteo_sprite.h"
-#include "run_view/world/missile_sprite.h"
-#include "state/inventory.h"
+#include "run_view/world/meteors/meteo_sprite.h"
+#include "run_view/world/meteors/missile_sprite.h"
+#include "state/items/inventory.h"
 #include "tests/support/run_game.h"
 
 #include <gtest/gtest.h>

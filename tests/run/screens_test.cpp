@@ -1,4 +1,4 @@
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "tests/support/run_game.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "server/database.h"
 #include "server/nickname.h"
 #include "store/content/tables.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
 #include "ui/dialogs/confirm_actions.h"
 
 #include <fmt/core.h>
@@ -11,6 +11,7 @@
 #include <json/reader.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -365,6 +366,44 @@ TEST_F(ServerRules, ANameIsJudgedByWhatTheGamesFontDraws) {
     EXPECT_EQ(status(kCheckName, "'userName':'vamp\u0e01'"), "AAS1000");
 }
 
+TEST_F(ServerRules, ANameThatTheFontDrawsAsAnothersIsTaken) {
+    // Each stored name beside one that the font draws with the same glyphs: a radical for a character, a dingbat
+    // digit for a circled one, the wave dash for a full-width tilde, the midline ellipsis for the ellipsis; and a mark
+    // that no letter takes, which draws over the one that the letter shows or reads as the letter alone.
+    const std::pair<std::string_view, std::string_view> alike[] = {
+        {"\u674e\u89d2", "\u674e\u2ec6"},  {"\u9e1f\u4eba", "\u2ee6\u4eba"},
+        {"\u6237\u53e3", "\u2f3e\u53e3"},  {"\u9aa8\u5934", "\u2ee3\u5934"},
+        {"\u2460\u53f7", "\u2780\u53f7"},  {"\u5c0f\u660e\uff5e", "\u5c0f\u660e\u301c"},
+        {"a\u2026b", "a\u22efb"},          {"alice", "ali\u0307ce"},
+        {"K\u00e9yer", "K\u00e9\u0301yer"}};
+    int number = 0;
+    for (const auto& [stored, taken] : alike) {
+        backend.seed(fmt::format("stored{}", ++number), {}, std::string(stored));
+        device = "newcomer";
+        expectRefused(std::array{taken});
+    }
+    // The full-width tilde counts as the narrow one, and so does what looks like it.
+    expectRefused(std::array<std::string_view, 2>{"\u5c0f\u660e~", "a...b"});
+}
+
+TEST_F(ServerRules, ANameTypedInPartsIsKeptComposedAndIsTheComposedName) {
+    // n with a tilde, e with a circumflex and a tilde: each composes to one letter that the font has.
+    const std::pair<std::string_view, std::string_view> typed[] = {{"Pen\u0303a", "Pe\u00f1a"},
+                                                                   {"Nguye\u0302\u0303n", "Nguy\u1ec5n"}};
+    for (const auto& [inParts, composed] : typed) {
+        device = "first";
+        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", inParts)), "AAS1000") << inParts;
+        device = std::string(inParts);
+        EXPECT_EQ(status(kAuth, fmt::format("'userName':'{}'", inParts)), "AAS2000") << inParts;
+        EXPECT_EQ(backend.account(device).name, composed);
+        EXPECT_EQ(send(kCheckDevice)["userName"].asString(), composed);
+        // Its owner asks again with the name that its device keeps, which is the composed one.
+        EXPECT_EQ(status(kCheckName, fmt::format("'userName':'{}'", composed)), "AAS1000") << inParts;
+        device = "second";
+        expectRefused(std::array{inParts, composed});
+    }
+}
+
 TEST_F(ServerRules, ARequestNeedsTheCipherKeyTheUserIdAndTheAccountKey) {
     login("player");
     const server::Cipher& cipher = backend.cipher();
@@ -698,8 +737,8 @@ TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemA
 
 TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
     EXPECT_EQ(server::skeletonData(), server::skeletonData());
-    // Rules that a build might change: the blanks at the ends, what the font does not draw, letters with marks, and
-    // the letters of other scripts.
+    // Rules that a build might change: the blanks at the ends, what the font does not draw, letters with marks, the
+    // letters of other scripts.
     const server::SkeletonRule changed[] = {
         [](std::string_view name) { return name.ends_with(' ') ? std::string(name) : server::skeletonOf(name); },
         [](std::string_view name) { return name.ends_with("\ufffc") ? std::string(name) : server::skeletonOf(name); },
@@ -708,6 +747,10 @@ TEST(ServerDatabase, TheDataOfSkeletonsChangesWithAnyAnswerOfTheirRules) {
         },
         [](std::string_view name) {
             return name.find("\u0435") != name.npos ? std::string(name) : server::skeletonOf(name);
+        },
+        // And the characters that the font draws alike.
+        [](std::string_view name) {
+            return name.find("\u89d2") != name.npos ? std::string(name) : server::skeletonOf(name);
         },
     };
     for (const server::SkeletonRule rule : changed)

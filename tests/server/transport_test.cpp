@@ -2,7 +2,7 @@
 #include "engine/platform/http_client.h"
 #include "server/http_listener.h"
 #include "tests/support/game.h"
-#include "tests/support/siege.h"
+#include "tests/support/server/siege.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>

@@ -2,12 +2,12 @@
 #include "engine/platform/settings.h"
 #include "soap/loading_chain.h"
 #include "soap/login_data_load_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/soap_peer.h"
-#include "tests/support/stage.h"
+#include "tests/support/server/soap_peer.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "soap/protocol/crypto.h"
 #include "soap/protocol/envelope.h"
 #include "soap/requests.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include "state/dao.h"
 #include "state/setting_keys.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

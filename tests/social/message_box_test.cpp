@@ -7,7 +7,7 @@
 #include "social/messages/message_alert_layer.h"
 #include "state/dao.h"
 #include "tests/support/game.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 #include "ui/layout.h"
 
 #include <fmt/core.h>

@@ -2,7 +2,7 @@
 #include "social/missions/achievements_list.h"
 #include "social/missions/default_mission_list.h"
 #include "social/missions/mission_layer.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "store/item_changes.h"
 #include "tests/support/run_game.h"
 

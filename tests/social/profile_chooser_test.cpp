@@ -1,4 +1,4 @@
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "tests/support/game.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"

@@ -6,7 +6,7 @@
 #include "social/ranking/weekly_ranking_pop_up_layer.h"
 #include "state/dao.h"
 #include "tests/support/game.h"
-#include "tests/support/soap_peer.h"
+#include "tests/support/server/soap_peer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

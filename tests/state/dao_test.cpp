@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/platform/settings.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "state/util/compression.h"
 #include "tests/support/loaded_state.h"

@@ -1,11 +1,11 @@
 #include "engine/base/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
-#include "state/brisk.h"
-#include "state/request_counter.h"
+#include "state/network/brisk.h"
+#include "state/network/request_counter.h"
 #include "state/setting_keys.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/small_disk.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "store/catalogue_index.h"
 #include "store/content/tables.h"
 #include "store/jolvak_sql.h"

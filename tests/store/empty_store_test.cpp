@@ -1,5 +1,5 @@
 // A store file whose table has lost its rows, met as a player meets it: at the next launch.
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "store/database.h"
 #include "tests/support/game.h"
 

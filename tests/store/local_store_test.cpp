@@ -1,8 +1,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
-#include "state/brisk.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/database.h"
 #include "store/item_changes.h"
@@ -11,10 +11,10 @@
 #include "store/pending_purchases.h"
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/small_disk.h"
-#include "tests/support/stage.h"
-#include "tests/support/store_holder.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

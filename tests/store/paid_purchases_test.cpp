@@ -6,8 +6,8 @@
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
 #include "tests/support/error_lines.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/store_holder.h"
 
 #include <gmock/gmock.h>
 

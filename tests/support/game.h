@@ -2,8 +2,8 @@
 #pragma once
 
 #include "tests/support/scripted_host.h"
-#include "tests/support/stage.h"
-#include "tests/support/test_server.h"
+#include "tests/support/server/test_server.h"
+#include "tests/support/stages/stage.h"
 
 #include <map>
 

@@ -3,8 +3,8 @@
 #include "engine/platform/file_worker.h"
 #include "engine/platform/settings.h"
 #include "net/purchase_reporter.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
 

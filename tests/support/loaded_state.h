@@ -2,7 +2,7 @@
 #pragma once
 
 #include "store/purchase_table.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/files/data_folder.h"
 
 #include <string_view>
 

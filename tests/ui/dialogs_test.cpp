@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 #include "state/dao.h"
 #include "store/item_changes.h"
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 #include "ui/buttons/captioned_button.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_actions.h"

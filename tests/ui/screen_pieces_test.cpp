@@ -1,5 +1,5 @@
 #include "store/item_changes.h"
-#include "tests/support/client_stage.h"
+#include "tests/support/stages/client_stage.h"
 #include "ui/layout.h"
 #include "ui/lists/clipped_grid.h"
 #include "ui/lists/game_item_sprite.h"

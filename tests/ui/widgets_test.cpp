@@ -1,7 +1,7 @@
 #include "engine/platform/audio.h"
 #include "engine/platform/settings.h"
 #include "state/setting_keys.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 #include "ui/buttons/button_role.h"
 #include "ui/lists/game_item_sprite.h"
 #include "ui/lists/vertical_scroll_layer.h"

@@ -7,6 +7,7 @@
 #include "engine/text/edit_box.h"
 #include "net/server_loading_layer.h"
 #include "state/setting_keys.h"
+#include "state/util/names.h"
 #include "state/util/text.h"
 
 #include <optional>
@@ -82,7 +83,8 @@ bool CreateNickName::init(Login& owner) {
 }
 
 void CreateNickName::checkNickName() {
-    const std::string& name = nickNameBox->getText();
+    // A letter typed as its parts is sent and kept as the letter, as the server keeps it.
+    const std::string name = composedName(nickNameBox->getText());
     logSpelling(name);
     if (const std::optional<LoginNotice> refusal = refusalOf(name)) {
         login->callAlarmPopUp(*refusal);

@@ -3,7 +3,7 @@
 #include "app/title/login.h"
 #include "net/server_loading_layer.h"
 #include "soap/login_data_load_layer.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 #include "ui/layout.h"
 #include "ui/sound_play.h"
 

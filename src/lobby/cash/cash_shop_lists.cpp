@@ -1,8 +1,8 @@
 #include "lobby/cash/cash_shop_lists.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
-#include "state/item_codes.h"
+#include "state/items/catalogues.h"
+#include "state/items/item_codes.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

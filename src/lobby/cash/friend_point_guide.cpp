@@ -1,7 +1,7 @@
 #include "lobby/cash/friend_point_guide.h"
 
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "state/util/text.h"
 #include "ui/layout.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "lobby/main_ui_layer.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "ui/layout.h"
 #include "ui/lists/game_item_sprite.h"
 #include "ui/text/frame_names.h"

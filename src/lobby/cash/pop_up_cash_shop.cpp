@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "lobby/cash/cash_shop_lists.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "ui/layout.h"
 #include "ui/panels/tabbed_panel.h"
 #include "ui/price_check.h"

@@ -1,10 +1,10 @@
 #include "lobby/heroes/character_shop_layer.h"
 
+#include "lobby/frame/page_switcher.h"
 #include "lobby/heroes/character_left_layer.h"
 #include "lobby/heroes/character_right_layer.h"
 #include "lobby/heroes/hero_rules.h"
-#include "lobby/page_switcher.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 #include "lobby/heroes/character_view_sprite.h"
 
 #include "lobby/heroes/hero_rules.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

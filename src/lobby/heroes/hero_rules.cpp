@@ -1,8 +1,8 @@
 #include "lobby/heroes/hero_rules.h"
 
-#include "state/catalogues.h"
 #include "state/dao.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "state/util/text.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 // What the hero shop charges and promises. Heroes are given by item code.
 #pragma once
 
-#include "state/progression.h"
+#include "state/items/progression.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "lobby/items/item_view_layer.h"
 
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

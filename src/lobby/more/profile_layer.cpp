@@ -2,8 +2,8 @@
 
 #include "net/legacy/legacy_facade.h"
 #include "social/events/profile_image_layer.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"

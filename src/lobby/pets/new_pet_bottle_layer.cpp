@@ -6,7 +6,7 @@
 #include "lobby/pets/pet_colours.h"
 #include "net/legacy/legacy_facade.h"
 #include "net/server_loading_layer.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "store/item_changes.h"
 #include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"

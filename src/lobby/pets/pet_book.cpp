@@ -4,8 +4,8 @@
 #include "lobby/main_ui_layer.h"
 #include "lobby/pets/pet_book_cliping.h"
 #include "lobby/pets/pet_colours.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

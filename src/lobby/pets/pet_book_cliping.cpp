@@ -2,7 +2,7 @@
 
 #include "lobby/pets/pet_poto_sprite.h"
 #include "lobby/pets/pet_rules.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/sound_play.h"

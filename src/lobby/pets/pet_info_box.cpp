@@ -1,8 +1,8 @@
 #include "lobby/pets/pet_info_box.h"
 
 #include "lobby/pets/pet_rules.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 
 namespace jolvak {

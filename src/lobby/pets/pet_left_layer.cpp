@@ -6,7 +6,7 @@
 #include "lobby/pets/pet_poto_sprite.h"
 #include "lobby/pets/pet_rules.h"
 #include "net/server_loading_layer.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "store/item_changes.h"
 #include "ui/layout.h"
 #include "ui/price_check.h"

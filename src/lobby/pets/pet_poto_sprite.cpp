@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "lobby/pets/pet_colours.h"
 #include "lobby/pets/pet_rules.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

@@ -1,10 +1,10 @@
 #include "lobby/pets/pet_right_layer.h"
 
 #include "engine/base/log.h"
-#include "lobby/info_frame.h"
+#include "lobby/frame/info_frame.h"
 #include "lobby/pets/pet_colours.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

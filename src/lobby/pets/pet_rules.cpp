@@ -1,8 +1,8 @@
 #include "lobby/pets/pet_rules.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "state/util/text.h"
 #include "ui/weighted_roll.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/containers.h"
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "state/records/definitions.h"
 
 #include <string>

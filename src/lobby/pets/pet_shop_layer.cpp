@@ -1,6 +1,6 @@
 #include "lobby/pets/pet_shop_layer.h"
 
-#include "lobby/page_switcher.h"
+#include "lobby/frame/page_switcher.h"
 #include "lobby/pets/pet_left_layer.h"
 #include "lobby/pets/pet_right_layer.h"
 #include "ui/layout.h"

@@ -1,11 +1,11 @@
 #include "lobby/set_up/couple_race_pop_up_layer.h"
 
 #include "engine/base/clock.h"
-#include "lobby/charm_regeneration.h"
+#include "lobby/frame/lobby_frame.h"
 #include "lobby/items/item_shop_layer.h"
 #include "lobby/items/random_box.h"
-#include "lobby/lobby_frame.h"
 #include "lobby/main_ui_layer.h"
+#include "lobby/rewards/charm_regeneration.h"
 #include "lobby/set_up/play_bonus_box.h"
 #include "lobby/set_up/strong_item_box.h"
 #include "social/friends/friend_select_layer.h"

@@ -1,6 +1,6 @@
 #include "lobby/set_up/strong_item_box.h"
 
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

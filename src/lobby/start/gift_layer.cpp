@@ -1,7 +1,7 @@
 #include "lobby/start/gift_layer.h"
 
 #include "lobby/start/start_left_layer.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "state/util/text.h"
 #include "ui/buttons/captioned_button.h"
 #include "ui/layout.h"

@@ -3,8 +3,8 @@
 #include "host/kakao.h"
 #include "lobby/main_ui_layer.h"
 #include "lobby/start/hero_pet_sprite.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"
 

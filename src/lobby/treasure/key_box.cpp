@@ -1,7 +1,7 @@
 #include "lobby/treasure/key_box.h"
 
 #include "lobby/treasure/treasure_rules.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "ui/layout.h"
 #include "ui/price_check.h"
 #include "ui/text/frame_names.h"

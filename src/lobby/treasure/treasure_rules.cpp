@@ -1,6 +1,6 @@
 #include "lobby/treasure/treasure_rules.h"
 
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "ui/weighted_roll.h"
 
 namespace jolvak {

@@ -1,7 +1,7 @@
 #include "lobby/treasure/treasure_show.h"
 
 #include "lobby/treasure/treasure_rules.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "ui/layout.h"
 #include "ui/shake.h"
 #include "ui/text/frame_names.h"

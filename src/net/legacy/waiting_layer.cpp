@@ -3,7 +3,7 @@
 #include "net/screens.h"
 #include "soap/replies.h"
 #include "state/dao.h"
-#include "state/progression.h"
+#include "state/items/progression.h"
 
 namespace jolvak {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/base/log.h"
 #include "net/replies/handlers.h"
 #include "net/replies/reply_items.h"
-#include "state/brisk.h"
 #include "state/dao.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
 

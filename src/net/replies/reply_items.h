@@ -2,7 +2,7 @@
 #pragma once
 
 #include "net/reply.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 #include <initializer_list>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "run/climb/climb.h"
 
+#include "run/climb/chase/life_drain.h"
 #include "run/climb/hero_motion.h"
-#include "run/climb/life_drain.h"
 #include "run/flow/offer_shop.h"
 #include "run/flow/run_flow.h"
 #include "run/flow/start_item_flow.h"

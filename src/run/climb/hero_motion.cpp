@@ -1,6 +1,6 @@
 #include "run/climb/hero_motion.h"
 
-#include "run/climb/life_drain.h"
+#include "run/climb/chase/life_drain.h"
 #include "run/flow/run_flow.h"
 #include "run/flow/tutorial_flow.h"
 #include "run/rules/landing_rules.h"

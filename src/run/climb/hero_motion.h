@@ -1,11 +1,11 @@
 // The machine of the hero's move states during the climb.
 #pragma once
 
-#include "run/climb/apex.h"
-#include "run/climb/landing.h"
-#include "run/climb/landing_rewards.h"
-#include "run/climb/take_off.h"
-#include "run/climb/tap_judge.h"
+#include "run/climb/jump/apex.h"
+#include "run/climb/jump/landing.h"
+#include "run/climb/jump/landing_rewards.h"
+#include "run/climb/jump/take_off.h"
+#include "run/climb/jump/tap_judge.h"
 #include "run/climb/trap_hold.h"
 #include "run/climb/tumble.h"
 

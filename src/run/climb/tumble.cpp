@@ -1,11 +1,11 @@
 #include "run/climb/tumble.h"
 
-#include "run/climb/pursuer_chase.h"
-#include "run/climb/tap_judge.h"
+#include "run/climb/chase/pursuer_chase.h"
+#include "run/climb/jump/tap_judge.h"
 #include "run/stage/run_stage.h"
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "ui/sound_play.h"
 
 namespace jolvak {

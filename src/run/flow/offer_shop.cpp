@@ -1,12 +1,12 @@
 #include "run/flow/offer_shop.h"
 
 #include "net/server_loading_layer.h"
+#include "run/climb/chase/pursuer_chase.h"
 #include "run/climb/hero_motion.h"
-#include "run/climb/pursuer_chase.h"
 #include "run/flow/run_flow.h"
 #include "run/stage/run_stage.h"
 #include "run_view/popups/game_popup_layer.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 
 namespace jolvak {

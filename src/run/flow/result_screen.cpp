@@ -9,7 +9,7 @@
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/popups/boast/proud_popup.h"
 #include "run_view/popups/game_popup_layer.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 
 namespace jolvak {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "run/run_layers.h"
 #include "run_view/tutorial/game_tuto_layer.h"
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 #include "state/game_data.h"
 
 namespace jolvak {

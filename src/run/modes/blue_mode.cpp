@@ -8,7 +8,7 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/game_hud_layer.h"
 #include "run_view/hud/gauges/blue_hud.h"
-#include "run_view/world/meteo_sprite.h"
+#include "run_view/world/meteors/meteo_sprite.h"
 
 namespace jolvak {
 namespace {

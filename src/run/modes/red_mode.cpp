@@ -9,8 +9,8 @@
 #include "run_view/effects/game_effect_layer.h"
 #include "run_view/hero/game_hero_layer.h"
 #include "run_view/hud/game_hud_layer.h"
-#include "run_view/world/meteo_sprite.h"
-#include "run_view/world/missile_sprite.h"
+#include "run_view/world/meteors/meteo_sprite.h"
+#include "run_view/world/meteors/missile_sprite.h"
 
 namespace jolvak {
 namespace {

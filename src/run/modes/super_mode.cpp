@@ -9,7 +9,7 @@
 #include "run_view/hud/gauges/mode_timer.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/meteo_sprite.h"
+#include "run_view/world/meteors/meteo_sprite.h"
 
 namespace jolvak {
 

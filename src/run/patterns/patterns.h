@@ -1,7 +1,7 @@
 // One entry of the climb: a plate, and the jump from it to the next one.
 #pragma once
 
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 #include "state/engine_names.h"
 
 namespace jolvak {

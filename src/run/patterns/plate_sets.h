@@ -1,7 +1,7 @@
 // The level design: the tables from which the sets of six plates are made.
 #pragma once
 
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "run_view/run_types.h"
 #include "run_view/run_units.h"
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 
 namespace jolvak {
 

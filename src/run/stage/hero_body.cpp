@@ -5,7 +5,7 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/hud/parts.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/dao.h"
 
 namespace jolvak {

@@ -9,8 +9,8 @@
 #include "run_view/hud/item_box.h"
 #include "run_view/hud/numbers/counters.h"
 #include "run_view/run_units.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "ui/layout.h"
 
 namespace jolvak {

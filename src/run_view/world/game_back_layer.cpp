@@ -3,8 +3,8 @@
 #include "engine/base/director.h"
 #include "run_view/run_units.h"
 #include "run_view/world/dosa_sprite.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/dao.h"
 
 #include <algorithm>

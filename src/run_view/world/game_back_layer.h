@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/nodes/layer.h"
-#include "run_view/world/floor_scenery.h"
-#include "run_view/world/plate_kinds.h"
+#include "run_view/world/plates/plate_kinds.h"
 #include "run_view/world/pursuer_step.h"
+#include "run_view/world/scenery/floor_scenery.h"
 
 #include <optional>
 

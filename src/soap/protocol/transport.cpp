@@ -6,7 +6,7 @@
 #include "engine/platform/settings.h"
 #include "soap/protocol/envelope.h"
 #include "soap/protocol/packet.h"
-#include "state/brisk.h"
+#include "state/network/brisk.h"
 #include "state/setting_keys.h"
 
 // Envelopes hold passwords and auth ids, so the log gets only their method and length.

@@ -1,7 +1,7 @@
 #include "social/events/check_in_layer.h"
 
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "state/util/text.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"

@@ -1,7 +1,7 @@
 #include "social/events/play_reward_event.h"
 
 #include "engine/base/log.h"
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "state/util/text.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"

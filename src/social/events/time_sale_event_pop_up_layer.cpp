@@ -1,7 +1,7 @@
 #include "social/events/time_sale_event_pop_up_layer.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/panels/top_bar.h"

@@ -2,8 +2,8 @@
 
 #include "net/legacy/legacy_facade.h"
 #include "social/missions/goal_card.h"
-#include "state/catalogues.h"
-#include "state/inventory.h"
+#include "state/items/catalogues.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 
 namespace jolvak {

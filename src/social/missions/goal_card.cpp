@@ -1,6 +1,6 @@
 #include "social/missions/goal_card.h"
 
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 #include "state/util/text.h"
 #include "ui/layout.h"
 #include "ui/text/frame_names.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 #include <string>
 #include <string_view>

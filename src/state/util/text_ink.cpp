@@ -1,5 +1,7 @@
 #include "state/util/text_ink.h"
 
+#include "engine/text/unicode.h"
+
 #include <algorithm>
 
 namespace jolvak {
@@ -11,6 +13,11 @@ Ink inkOf(char32_t character) {
         return Ink::None;
     const InkRange& range = *std::prev(after);
     return character <= range.last ? range.ink : Ink::None;
+}
+
+std::u32string asDrawn(std::u32string_view characters) {
+    return engine::text::drawable(std::u32string(characters),
+                                  [](char32_t character) { return inkOf(character) != Ink::None; });
 }
 
 } // namespace jolvak

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace jolvak {
 
@@ -25,5 +27,18 @@ struct InkRange {
 std::span<const InkRange> inkRanges();
 
 Ink inkOf(char32_t character);
+
+/// The characters as a label draws them: a letter and its marks as the letter that has them where the font has it,
+/// a letter that the font lacks as its letter and marks where it has those.
+std::u32string asDrawn(std::u32string_view characters);
+
+/// A character that the font draws with the same glyph as another, or with a glyph of the same outline and width.
+struct LookAlike {
+    char32_t character = 0;
+    char32_t first = 0; ///< the first character, by code point, that looks the same
+};
+
+/// Every character that looks like one before it, in order.
+std::span<const LookAlike> lookAlikes();
 
 } // namespace jolvak

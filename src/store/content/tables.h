@@ -1,7 +1,7 @@
 // The game's design sheet as constant tables. They need no game state, so the server prices from them too.
 #pragma once
 
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 #include <span>
 #include <string_view>

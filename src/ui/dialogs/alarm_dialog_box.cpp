@@ -1,7 +1,7 @@
 #include "ui/dialogs/alarm_dialog_box.h"
 
 #include "engine/base/log.h"
-#include "state/catalogues.h"
+#include "state/items/catalogues.h"
 #include "store/item_changes.h"
 #include "ui/dialogs/notice_table.h"
 #include "ui/layout.h"

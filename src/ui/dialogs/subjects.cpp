@@ -1,7 +1,7 @@
 #include "ui/dialogs/subjects.h"
 
 #include "state/dao.h"
-#include "state/sample_data.h"
+#include "state/people/sample_data.h"
 #include "state/util/text.h"
 #include "ui/dialogs/confirm_actions.h"
 

@@ -1,6 +1,6 @@
 #include "ui/panels/top_bar.h"
 
-#include "state/inventory.h"
+#include "state/items/inventory.h"
 #include "ui/layout.h"
 #include "ui/lobby.h"
 #include "ui/text/digit_numbers.h"

@@ -1,7 +1,7 @@
 // The bar of balances along the top of the lobby and of the run set-up.
 #pragma once
 
-#include "state/progression.h"
+#include "state/items/progression.h"
 #include "ui/buttons/button_group.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "ui/text/frame_names.h"
 
-#include "state/item_codes.h"
+#include "state/items/item_codes.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,5 @@
 #include "run/patterns/coin_strip.h"
-#include "tests/support/world_stage.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "run/patterns/pattern_chain.h"
-#include "run_view/world/plate_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
 #include "state/game_data.h"
-#include "tests/support/world_stage.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gmock/gmock.h>
 

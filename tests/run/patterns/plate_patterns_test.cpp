@@ -1,6 +1,6 @@
 #include "engine/base/clock.h"
 #include "run/patterns/pattern_slot.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 
 #include <gmock/gmock.h>
 

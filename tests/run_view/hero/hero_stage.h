@@ -2,8 +2,8 @@
 #pragma once
 
 #include "run/run_sheets.h"
-#include "state/item_codes.h"
-#include "tests/support/stage.h"
+#include "state/items/item_codes.h"
+#include "tests/support/stages/stage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "run_view/hud/gauges/blue_hud.h"
 #include "run_view/hud/height/game_hero_height_layer.h"
 #include "run_view/world/game_back_layer.h"
-#include "run_view/world/magic_zone_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
 #include "tests/run_view/hud/hud_stage.h"
 
 namespace jolvak {

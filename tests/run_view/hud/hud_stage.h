@@ -5,7 +5,7 @@
 #include "run_view/popups/tally.h"
 #include "state/engine_names.h"
 #include "tests/support/loaded_state.h"
-#include "tests/support/stage.h"
+#include "tests/support/stages/stage.h"
 #include "ui/sound_play.h"
 
 #include <gtest/gtest.h>

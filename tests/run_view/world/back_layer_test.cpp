@@ -1,7 +1,7 @@
 #include "run_view/world/dosa_sprite.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/plate_sprite.h"
-#include "tests/support/world_stage.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>

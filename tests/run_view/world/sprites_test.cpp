@@ -1,9 +1,9 @@
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/in_game_item_box.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/meteo_sprite.h"
-#include "run_view/world/plate_sprite.h"
-#include "tests/support/world_stage.h"
+#include "run_view/world/meteors/meteo_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,11 @@
 #include "run_view/hero/hero_sprite.h"
 #include "run_view/world/dosa_sprite.h"
 #include "run_view/world/in_game_item_box.h"
-#include "run_view/world/magic_zone_sprite.h"
-#include "run_view/world/meteo_sprite.h"
-#include "run_view/world/missile_sprite.h"
-#include "run_view/world/plate_sprite.h"
-#include "tests/support/world_stage.h"
+#include "run_view/world/meteors/meteo_sprite.h"
+#include "run_view/world/meteors/missile_sprite.h"
+#include "run_view/world/plates/magic_zone_sprite.h"
+#include "run_view/world/plates/plate_sprite.h"
+#include "tests/support/stages/world_stage.h"
 
 #include <gtest/gtest.h>
 

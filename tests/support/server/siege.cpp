@@ -1,0 +1,440 @@
+#include "tests/support/server/siege.h"
+
+#include "engine/platform/http_client.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <json/reader.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+namespace rig {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto kLinePause = 1s;
+constexpr int kOpeners = 16;
+constexpr std::chrono::seconds kHandshakePatience{5};
+/// Below the game's own time-outs, so that a server that does not answer fails the figure soon.
+constexpr std::chrono::seconds kSignInPatience{10};
+const std::string kPlayersAddress = "127.0.0.1";
+/// A flood stops by itself at the latest after this, should its owner never stop it.
+constexpr auto kFloodLife = std::chrono::minutes(5);
+constexpr int kFloodTick = 20; // ms
+/// Of each thread of a flood of hellos.
+constexpr int kHellosAtOnce = 500;
+/// Besides the connections: the game's own files, the server's folder, curl's and the guard's pipes.
+constexpr rlim_t kSpareFiles = 256;
+
+/// So that one process can hold every connection.
+void allowFiles(rlim_t needed) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur >= needed)
+        return;
+    if (files.rlim_max < needed)
+        throw std::runtime_error(fmt::format("{} open files are needed, and the limit is {}", needed, files.rlim_max));
+    files.rlim_cur = needed;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+double statusMegabytes(pid_t process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error(fmt::format("process {} has no {}", process, field));
+}
+
+/// A first sign-in of a new player, as the game posts it; whether it got its account.
+bool signIn(const ServerProgram& server, int player) {
+    const std::string text = fmt::format(R"({{"clientStatus":"AAC2000","uuid":"besieged-{0}","userName":"Player{0}",)"
+                                         R"("requestCode":"00000001","requestDate":"1"}})",
+                                         player);
+    const engine::HttpResponse response =
+        engine::httpClient().sendAndWait({.method = engine::HttpRequest::Method::Post,
+                                          .url = server.url() + "Account/Auth",
+                                          .body = "data=" + server.cipher().encrypt(text),
+                                          .headers = {"charset=utf-8"},
+                                          .connectTimeout = kSignInPatience,
+                                          .timeout = kSignInPatience});
+    Json::Value reply;
+    std::istringstream(server.cipher().decrypt(response.body).value_or("null")) >> reply;
+    return response.status == 200 && reply.isObject() && reply["serverStatus"] == "AAS2000";
+}
+
+} // namespace
+
+struct Siege::Client {
+    int fd = -1;
+    Clock::time_point opened{};
+    SSL* tls = nullptr;
+    bool talking = false;
+
+    ~Client() {
+        SSL_free(tls);
+        ::close(fd);
+    }
+};
+
+namespace {
+
+/// A connection begun from `from` to 127.0.0.1, which may still be on its way when `waits` is false.
+int openFrom(const std::string& from, int port, bool waits) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (waits ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    bool connected = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connected = connected && (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
+                              (!waits && errno == EINPROGRESS));
+    if (!connected) {
+        ::close(fd);
+        throw std::runtime_error("cannot connect from " + from);
+    }
+    return fd;
+}
+
+} // namespace
+
+int connectFrom(const std::string& from, int port) {
+    return openFrom(from, port, true);
+}
+
+namespace {
+
+/// One of a flood's, or -1 when the system has none to give; it is tried again at the next round.
+int floodFrom(const std::string& from, int port) {
+    try {
+        return openFrom(from, port, false);
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
+}
+
+} // namespace
+
+Siege::Siege(int port, int connections, int addresses)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
+      // A slow client writes on after the server has closed.
+      previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    for (int i = 0; i < connections; ++i)
+        clients.push_back(std::make_unique<Client>());
+    // Several at a time, as the handshakes wait for the server.
+    std::vector<std::future<void>> openers;
+    for (int first = 0; first < kOpeners; ++first) {
+        openers.push_back(std::async(std::launch::async, [=, this] {
+            for (int i = first; i < connections; i += kOpeners)
+                open(*clients[static_cast<std::size_t>(i)], static_cast<Kind>(i % 3),
+                     fmt::format("127.0.0.{}", 2 + i % addresses), port);
+        }));
+    }
+    for (std::future<void>& opener : openers)
+        opener.get();
+    talker = std::thread([this] { talk(); });
+}
+
+void Siege::open(Client& client, Kind kind, const std::string& from, int port) {
+    client.opened = Clock::now();
+    client.fd = connectFrom(from, port);
+    if (kind == Kind::Silent)
+        return;
+    client.tls = SSL_new(context.get());
+    SSL_set_fd(client.tls, client.fd);
+    ERR_clear_error();
+    // A server that does not take its part leaves the connection as it is, for the figures to show.
+    if (kind == Kind::InHandshake) {
+        // The hello goes out, and the reply is never read.
+        fcntl(client.fd, F_SETFL, fcntl(client.fd, F_GETFL) | O_NONBLOCK);
+        SSL_connect(client.tls);
+        return;
+    }
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    setsockopt(client.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(client.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const std::string_view line = "POST /Account/CheckUUID HTTP/1.1\r\n";
+    client.talking =
+        SSL_connect(client.tls) == 1 && SSL_write(client.tls, line.data(), static_cast<int>(line.size())) > 0;
+}
+
+Siege::~Siege() {
+    stopping = true;
+    talker.join();
+    clients.clear();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+int Siege::openCount() const {
+    std::vector<pollfd> watched;
+    for (const auto& client : clients)
+        watched.push_back({.fd = client->fd, .events = POLLRDHUP, .revents = 0});
+    poll(watched.data(), watched.size(), 0);
+    return static_cast<int>(std::ranges::count_if(watched, [](const pollfd& entry) { return entry.revents == 0; }));
+}
+
+int Siege::closedEarly(std::chrono::milliseconds exchangeTime) const {
+    // Looked at before the clock, so that one closed on time is never taken for one closed early.
+    std::vector<pollfd> watched;
+    for (const auto& client : clients)
+        watched.push_back({.fd = client->fd, .events = POLLRDHUP, .revents = 0});
+    poll(watched.data(), watched.size(), 0);
+    const Clock::time_point now = Clock::now();
+    int early = 0;
+    for (std::size_t i = 0; i < clients.size(); ++i)
+        early += watched[i].revents != 0 && now - clients[i]->opened < exchangeTime ? 1 : 0;
+    return early;
+}
+
+void Siege::talk() {
+    for (int line = 1; !stopping; ++line) {
+        const Clock::time_point next = Clock::now() + kLinePause;
+        for (const auto& client : clients) {
+            const std::string text = fmt::format("X-Line-{}: still here\r\n", line);
+            if (client->talking && !stopping)
+                client->talking = SSL_write(client->tls, text.data(), static_cast<int>(text.size())) > 0;
+        }
+        while (!stopping && Clock::now() < next)
+            std::this_thread::sleep_for(10ms);
+    }
+}
+
+SilentFlood::SilentFlood(int port, std::vector<std::string> from) : sources(std::move(from)) {
+    allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
+    runner = std::thread([this, port] { run(port); });
+}
+
+SilentFlood::~SilentFlood() {
+    stopping = true;
+    runner.join();
+}
+
+void SilentFlood::run(int port) {
+    std::vector<pollfd> watched;
+    for (const std::string& from : sources)
+        watched.push_back({.fd = floodFrom(from, port), .events = POLLRDHUP, .revents = 0});
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if (watched[i].fd >= 0 && watched[i].revents == 0)
+                continue;
+            if (watched[i].fd >= 0) {
+                ::close(watched[i].fd);
+                ++reopenings;
+            }
+            watched[i] = {.fd = floodFrom(sources[i], port), .events = POLLRDHUP, .revents = 0};
+        }
+    }
+    for (const pollfd& entry : watched)
+        ::close(entry.fd);
+}
+
+namespace {
+
+/// What a client first says over TLS, made once and sent as it is by every connection of a flood.
+std::string recordedHello() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const written = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(tls.get());
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(written, &bytes);
+    if (size <= 0)
+        throw std::runtime_error("no TLS hello was made");
+    return {bytes, static_cast<std::size_t>(size)};
+}
+
+double cpuMilliseconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // From the state on, after the command's name which may hold spaces: user and system time are the 12th and 13th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field(11);
+    for (std::string& each : field)
+        fields >> each;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+HelloFlood::HelloFlood(int port, int addresses, int threads) : hello(recordedHello()) {
+    allowFiles(static_cast<rlim_t>(threads * kHellosAtOnce) + kSpareFiles);
+    for (int thread = 0; thread < threads; ++thread) {
+        std::vector<std::string> sources;
+        for (int i = thread; i < addresses; i += threads)
+            sources.push_back(fmt::format("127.0.{}.{}", 10 + i / 250, 1 + i % 250));
+        runners.emplace_back([this, port, sources = std::move(sources)] { run(port, sources); });
+    }
+}
+
+HelloFlood::~HelloFlood() {
+    stopping = true;
+    for (std::thread& runner : runners)
+        runner.join();
+}
+
+void HelloFlood::run(int port, std::vector<std::string> sources) {
+    std::size_t next = 0;
+    const auto reopen = [&](pollfd& entry) {
+        if (entry.fd >= 0)
+            ::close(entry.fd);
+        entry = {.fd = floodFrom(sources[next++ % sources.size()], port), .events = POLLOUT, .revents = 0};
+    };
+    std::vector<pollfd> watched(kHellosAtOnce, pollfd{.fd = -1, .events = 0, .revents = 0});
+    for (pollfd& entry : watched)
+        reopen(entry);
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    std::array<char, 4096> answer{};
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (pollfd& entry : watched) {
+            if (entry.fd >= 0 && entry.revents == 0)
+                continue;
+            if (entry.events == POLLOUT && entry.revents == POLLOUT &&
+                ::send(entry.fd, hello.data(), hello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(hello.size())) {
+                entry.events = POLLIN;
+                continue;
+            }
+            if (entry.events == POLLIN && ::recv(entry.fd, answer.data(), answer.size(), MSG_DONTWAIT) > 0)
+                ++answers;
+            reopen(entry);
+        }
+    }
+    for (const pollfd& entry : watched)
+        ::close(entry.fd);
+}
+
+bool signInWithAPause(const ServerProgram& server, int player, const std::string& from,
+                      std::chrono::milliseconds pause) {
+    // A server that closes before the rest is sent must not end the caller.
+    const auto previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    const int fd = connectFrom(from, server.port());
+    const timeval patience{.tv_sec = kSignInPatience.count(), .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_load_verify_locations(context.get(), server.certificate().c_str(), nullptr);
+    SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), fd);
+    const std::string text = fmt::format(R"({{"clientStatus":"AAC2000","uuid":"paused-{0}","userName":"Paused{0}",)"
+                                         R"("requestCode":"00000001","requestDate":"1"}})",
+                                         player);
+    const std::string body = "data=" + server.cipher().encrypt(text);
+    const std::string request = fmt::format("POST /Account/Auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                                            body.size(), body);
+    const auto send = [&](std::string_view part) {
+        return SSL_write(tls.get(), part.data(), static_cast<int>(part.size())) == static_cast<int>(part.size());
+    };
+    bool sent = SSL_connect(tls.get()) == 1 && send(std::string_view(request).substr(0, request.size() / 2));
+    std::this_thread::sleep_for(pause);
+    sent = sent && send(std::string_view(request).substr(request.size() / 2));
+    std::string reply;
+    std::array<char, 4096> bytes{};
+    for (int got = 0; sent && (got = SSL_read(tls.get(), bytes.data(), static_cast<int>(bytes.size()))) > 0;)
+        reply.append(bytes.data(), static_cast<std::size_t>(got));
+    ::close(fd);
+    std::signal(SIGPIPE, previousPipeHandler);
+    const std::size_t headerEnd = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 200") || headerEnd == std::string::npos)
+        return false;
+    Json::Value answer;
+    std::istringstream(server.cipher().decrypt(reply.substr(headerEnd + 4)).value_or("null")) >> answer;
+    return answer.isObject() && answer["serverStatus"] == "AAS2000";
+}
+
+SiegeFigures besiege(int connections, int addresses, int signIns) {
+    SiegeFigures figures{.connections = connections, .addresses = addresses, .signIns = signIns};
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    const ServerProgram server;
+    figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
+    const Siege siege(server.port(), connections, addresses);
+    engine::HttpClient& client = engine::httpClient();
+    client.setTrustedCertificates(server.certificate());
+    for (int player = 1; player <= signIns; ++player) {
+        const Clock::time_point began = Clock::now();
+        figures.answered += signIn(server, player) ? 1 : 0;
+        figures.slowest =
+            std::max(figures.slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));
+    }
+    client.setTrustedCertificates({});
+    figures.held = siege.openCount();
+    figures.closedEarly = siege.closedEarly(server::ListenerLimits{}.exchangeTime);
+    figures.residentMegabytes = statusMegabytes(server.pid(), "VmRSS");
+    figures.peakMegabytes = statusMegabytes(server.pid(), "VmHWM");
+    return figures;
+}
+
+FloodFigures floodWithHellos(int addresses, int threads, int signIns) {
+    FloodFigures figures{.addresses = addresses, .signIns = signIns};
+    const ServerProgram server;
+    figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
+    const HelloFlood flood(server.port(), addresses, threads);
+    engine::HttpClient& client = engine::httpClient();
+    client.setTrustedCertificates(server.certificate());
+    const int hellosBefore = flood.answered();
+    const double cpuBefore = cpuMilliseconds(server.pid());
+    for (int player = 1; player <= signIns; ++player) {
+        const Clock::time_point began = Clock::now();
+        const bool answered = signIn(server, player);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+        figures.answered += answered ? 1 : 0;
+        figures.answeredInTime += answered && took <= FloodFigures::inTime ? 1 : 0;
+        if (answered)
+            figures.slowest = std::max(figures.slowest, took);
+    }
+    client.setTrustedCertificates({});
+    figures.hellosAnswered = flood.answered() - hellosBefore;
+    figures.cpuMillisecondsPerHello =
+        (cpuMilliseconds(server.pid()) - cpuBefore) / std::max(1, figures.hellosAnswered + figures.signIns);
+    figures.peakMegabytes = statusMegabytes(server.pid(), "VmHWM");
+    return figures;
+}
+
+PausedFigures floodWithSilence(const SilenceSiege& siege) {
+    PausedFigures figures{.signIns = siege.signIns};
+    const ServerProgram server;
+    figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
+    std::vector<std::string> sources;
+    for (int i = 0; i < siege.addresses * siege.each; ++i)
+        sources.push_back(fmt::format("127.0.{}.{}", 20 + i % siege.addresses / 250, 1 + i % siege.addresses % 250));
+    sources.insert(sources.end(), static_cast<std::size_t>(siege.besideThePlayers), kPlayersAddress);
+    const SilentFlood flood(server.port(), std::move(sources));
+    // Until the server is at its bound and closes some.
+    const Clock::time_point giveUp = Clock::now() + kSignInPatience;
+    while (flood.reopened() == 0 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    for (int player = 1; player <= siege.signIns; ++player) {
+        const Clock::time_point began = Clock::now();
+        if (signInWithAPause(server, player, kPlayersAddress, siege.pause)) {
+            ++figures.answered;
+            figures.slowest =
+                std::max(figures.slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));
+        }
+    }
+    figures.reopened = flood.reopened();
+    figures.peakMegabytes = statusMegabytes(server.pid(), "VmHWM");
+    return figures;
+}
+
+} // namespace rig
