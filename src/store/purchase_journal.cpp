@@ -109,10 +109,17 @@ Parsed parse(std::string_view text) {
     // Whatever befalls the first line, the entries after it still check themselves.
     Parsed parsed = parseEntries(hasFirstLine ? text.substr(kFirstLine.size()) : text);
     parsed.isWhole = parsed.isWhole && hasFirstLine;
-    // Entries of the earlier format never check out as entries of this one.
-    if (parsed.purchases.empty() && text.starts_with(kEarlierFirstLine))
+    // Entries of the earlier format never check out as entries of this one. One whose first line is damaged is still
+    // read from its second.
+    if (!parsed.purchases.empty() || hasFirstLine)
+        return parsed;
+    if (text.starts_with(kEarlierFirstLine))
         return parseEarlier(text.substr(kEarlierFirstLine.size()));
-    return parsed;
+    const std::size_t lineBreak = text.find('\n');
+    Parsed earlier =
+        parseEarlier(lineBreak == std::string_view::npos ? std::string_view() : text.substr(lineBreak + 1));
+    earlier.isWhole = false;
+    return earlier;
 }
 
 std::string format(const std::vector<StorePurchase>& purchases) {

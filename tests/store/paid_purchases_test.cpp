@@ -178,6 +178,14 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
          },
          {first, third},
          false},
+        {"a digit of the second entry's checksum changed",
+         [](std::string text) {
+             char& digit = text[text.find(' ', entryStart(text, 1)) + 1];
+             digit = digit == '0' ? '1' : '0';
+             return text;
+         },
+         {first, third},
+         false},
         {"a byte of the second id changed",
          [](std::string text) {
              text[text.find("second")] = 'S';
@@ -205,6 +213,10 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
              text[entryStart(text, 1) - 1] = ' ';
              return text;
          },
+         {first, second, third},
+         false},
+        {"the line break after the first entry taken out",
+         [](std::string text) { return text.erase(entryStart(text, 1) - 1, 1); },
          {first, second, third},
          false},
         {"bytes that belong to no entry between the first two",
@@ -236,6 +248,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
          {{301, "first"}, {302, "line\nbreak \xff"}}},
         {"jolvak pending purchases 1\n301 5 first\n302 6 second", {{301, "first"}, {302, "second"}}},
         {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}, {303, "third"}}},
+        {"jolvak pending purchases ?\n301 5 first\n302 6 second\n", {{301, "first"}, {302, "second"}}},
     };
     for (const auto& [text, expected] : journals) {
         ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
