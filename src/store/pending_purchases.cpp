@@ -182,11 +182,10 @@ void PendingPurchases::remove(std::string_view purchaseId) {
 void PendingPurchases::store() {
     const Keeping was = kept;
     // The table first: reading a table that was held may add to what the journal must hold.
-    if (!isRead || !isTableCurrent) {
-        isTableCurrent = storeInTable();
-        if (isTableCurrent)
-            onKept(purchases);
-    }
+    if (!isRead)
+        readAndStoreInTable();
+    else if (!isTableCurrent)
+        storeInTable();
     if (!isJournalCurrent)
         storeInJournal();
     tellWhereKept(was);
@@ -200,27 +199,68 @@ void PendingPurchases::retryHeldFile() {
         store();
 }
 
-bool PendingPurchases::storeInTable() {
+void PendingPurchases::readAndStoreInTable() {
     // Known to be held: the journal alone has it for now, and the timer tries the table.
     if (JolvakSQL::getInstance()->wasHeld()) {
         storeLater.ask();
-        return false;
+        return;
     }
     auto database = JolvakSQL::getInstance()->openDB();
-    const auto insert = [&](const StorePurchase& purchase) {
-        return database->execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                 {purchase.purchaseId, purchase.itemCode});
-    };
-    // A table that was never read may hold purchases of an earlier launch, which the list must not write over.
-    const bool stored = database && database->transaction([&] {
-        return purchase_table::create(*database) && (isRead || readStored(*database)) &&
-               database->execute("DELETE FROM PendingPurchase;") && std::ranges::all_of(purchases, insert);
+    // The table may hold purchases of an earlier launch, which the list must not write over: it is read in the same
+    // transaction, and so on this thread.
+    isTableCurrent = database && database->transaction([&] {
+        return purchase_table::create(*database) && readStored(*database) &&
+               purchase_table::replace(*database, purchases);
     });
-    if (!stored && database && database->wasBusy()) {
-        JolvakSQL::getInstance()->noteHeld();
+    if (isTableCurrent)
+        onKept(purchases);
+    else if (database && database->wasBusy())
+        noteTableHeld();
+}
+
+void PendingPurchases::storeInTable() {
+    // The write under way is followed by one of the list as it then is.
+    if (isTableWriting)
+        return;
+    if (JolvakSQL::getInstance()->wasHeld()) {
         storeLater.ask();
+        return;
     }
-    return stored;
+    auto database = JolvakSQL::getInstance()->openDB();
+    if (!database)
+        return;
+    isTableWriting = true;
+    // The worker has the connection to itself until the result is heard of.
+    auto connection = std::make_shared<Database>(std::move(*database));
+    auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
+    engine::fileWorker().run(
+        [connection, list] {
+            return connection->transaction([&] { return purchase_table::replace(*connection, *list); });
+        },
+        [this, alive = std::weak_ptr<bool>(alive), connection, list, writing = version](bool isWritten) {
+            if (alive.lock())
+                onTableWritten(*list, writing, isWritten, connection->wasBusy());
+        });
+}
+
+void PendingPurchases::onTableWritten(const std::vector<StorePurchase>& written, int writing, bool isWritten,
+                                      bool wasBusy) {
+    const Keeping was = kept;
+    isTableWriting = false;
+    isTableCurrent = isWritten && writing == version;
+    if (isWritten)
+        onKept(written);
+    else if (wasBusy)
+        noteTableHeld();
+    // Another change came while it was written. One that failed is tried at the next change or look.
+    if (isWritten && !isTableCurrent)
+        storeInTable();
+    tellWhereKept(was);
+}
+
+void PendingPurchases::noteTableHeld() {
+    JolvakSQL::getInstance()->noteHeld();
+    storeLater.ask();
 }
 
 void PendingPurchases::storeInJournal() {
@@ -254,7 +294,11 @@ void PendingPurchases::onJournalWritten(const std::vector<StorePurchase>& writte
 }
 
 void PendingPurchases::tellWhereKept(Keeping was) {
-    kept = isTableCurrent ? Keeping::Table : isJournalCurrent || isJournalWriting ? Keeping::Journal : Keeping::Memory;
+    // While the table's write is under way, where they are kept is not known yet.
+    kept = isTableCurrent                         ? Keeping::Table
+           : isTableWriting                       ? was
+           : isJournalCurrent || isJournalWriting ? Keeping::Journal
+                                                  : Keeping::Memory;
     if (purchases.empty() || kept == was)
         return;
     if (kept == Keeping::Journal)

@@ -21,9 +21,9 @@ namespace jolvak {
 /// still reads, which the journal takes before the file is set aside. Only when neither place can be written is the
 /// list held in memory alone, and the player is told. While another process holds the file, the table is tried again
 /// every moment until it takes the list; otherwise at the next change or look. A table that could not be read at the
-/// start is read into the list before anything is written to it. The journal is written beside the main thread, each
-/// write the whole list as it then is; the store that sold a purchase hears that it is kept only once a file on the
-/// disk holds it.
+/// start is read into the list before anything is written to it. The journal, and the table once it has been read, are
+/// written beside the main thread, each write the whole list as it then is; the store that sold a purchase hears that
+/// it is kept only once a file on the disk holds it.
 class PendingPurchases {
 public:
     enum class Keeping {
@@ -64,8 +64,13 @@ private:
     void takeSalvage();
     bool isStored() const { return isRead && isTableCurrent && isJournalCurrent; }
     void store();
-    /// The whole list in one transaction; true when the table holds it.
-    bool storeInTable();
+    /// Reads the table and writes the whole list to it, in one transaction on the main thread: only until the table
+    /// has been read once.
+    void readAndStoreInTable();
+    /// The whole list, written beside the main thread, as the journal is.
+    void storeInTable();
+    void onTableWritten(const std::vector<StorePurchase>& written, int version, bool isWritten, bool wasBusy);
+    void noteTableHeld();
     void storeInJournal();
     void onJournalWritten(const std::vector<StorePurchase>& written, int version, bool isWritten);
     /// These are on the disk: the stores waiting for them hear so, and a damaged file that gave them can go.
@@ -83,6 +88,7 @@ private:
     bool isJournalCurrent = false; ///< the journal holds the list as it is, or is absent and the list empty
     bool isJournalFailing = false;
     bool isJournalWriting = false;
+    bool isTableWriting = false;
     int version = 0; ///< of the list, counted at each change
     bool isSalvageTaken = false;
     Keeping kept = Keeping::Table;

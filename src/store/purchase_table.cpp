@@ -18,6 +18,14 @@ bool create(Database& database) {
         "CREATE TABLE IF NOT EXISTS PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );");
 }
 
+bool replace(Database& database, const std::vector<StorePurchase>& purchases) {
+    const auto insert = [&](const StorePurchase& purchase) {
+        return database.execute("INSERT INTO PendingPurchase VALUES (?, ?);", {purchase.purchaseId, purchase.itemCode});
+    };
+    return create(database) && database.execute("DELETE FROM PendingPurchase;") &&
+           std::ranges::all_of(purchases, insert);
+}
+
 /// A scan from each end reads up to a page that fails, and each row between is then asked for by itself, so that a
 /// page that fails costs only its own rows. The table's rows are numbered from 1, since it is always rewritten whole.
 std::vector<StorePurchase> readWhatRemains(Database& damaged) {

@@ -19,6 +19,8 @@ struct StorePurchase {
 namespace purchase_table {
 
 bool create(Database& database);
+/// Makes the table hold these and nothing else; in a transaction of the caller's, so that it is whole or not at all.
+bool replace(Database& database, const std::vector<StorePurchase>& purchases);
 /// Every row that a damaged table still gives, oldest first.
 std::vector<StorePurchase> readWhatRemains(Database& damaged);
 

@@ -277,6 +277,7 @@ TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTak
     std::filesystem::rename(state.folder.path() / "kept", file);
     state.restart();
     PendingPurchases::getInstance();
+    rig::finishFileWork();
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,305");
     state.restart();
@@ -293,6 +294,7 @@ TEST_F(LocalStore, AJournalLeftBesideTheTableThatHoldsItIsTakenOnce) {
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(),
                 testing::ElementsAre(StorePurchase{301, "both"}, StorePurchase{302, "journal only"}));
+    rig::finishFileWork();
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,302");
 }
 
@@ -361,6 +363,7 @@ TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
     makeRoom();
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
+    rig::finishFileWork();
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_THAT(purchase_journal::read().value(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
 }
@@ -390,8 +393,8 @@ TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
     disk->setReadOnly(false);
     const std::vector<StorePurchase> both = {{301, "before"}, {302, "while read-only"}};
     EXPECT_EQ(PendingPurchases::getInstance().all(), both);
-    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     rig::finishFileWork();
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(purchase_journal::read(), both);
     state.restart();
     EXPECT_EQ(PendingPurchases::getInstance().all(), both);

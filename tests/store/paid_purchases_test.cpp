@@ -93,6 +93,7 @@ TEST_F(PaidPurchases, ADamagedStoreFileLosesNoneOfThem) {
         rig::overwrite(file, damage.offset, rig::noise(damage.size));
         state.restart();
         EXPECT_EQ(pending().all(), kPaid);
+        rig::finishFileWork();
         EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table) << "the fresh file takes them";
         EXPECT_EQ(purchase_journal::read(), kPaid);
     }
@@ -285,6 +286,16 @@ TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
     EXPECT_TRUE(readable().empty());
     state.restart();
     EXPECT_TRUE(pending().all().empty());
+}
+
+TEST_F(PaidPurchases, NoFrameWaitsForTheTableToTakeOne) {
+    bool isKept = false;
+    ASSERT_TRUE(pending().add(kPaid[0], [&] { isKept = true; }));
+    EXPECT_FALSE(isKept) << "the table's write, like the journal's, is heard of in a later frame";
+    rig::finishFileWork();
+    EXPECT_TRUE(isKept);
+    EXPECT_EQ(readable(), std::vector{kPaid[0]});
+    EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
 }
 
 TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
