@@ -125,6 +125,8 @@ std::optional<FullFrames> playOnAFullDisk(rig::Stage& stage) {
 
 void measureStore() {
     rig::Stage stage;
+    // The journal's writes are the worker's; a frame does not wait for them.
+    stage.setWaitsForFiles(false);
     const std::filesystem::path file = stage.dataFolder() / JolvakSQL::kFileName;
     rig::forgetState();
     JolvakSQL::getInstance()->selectMyInfoArray();

@@ -6,6 +6,7 @@
 #include "engine/internal/renderer.h"
 #include "engine/pictures/texture.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/file_worker.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/input.h"
@@ -63,6 +64,7 @@ void Director::runFrame(float dt, Renderer* renderer) {
         tickTimers(step);
         httpClient().deliverReplies();
         textureCache().deliverLoads();
+        fileWorker().deliver();
     }
     if (nextScene)
         changeScene();
@@ -119,6 +121,8 @@ void Director::shutDown() {
     changeScene();
     *this = {};
     httpClient().cancelAll();
+    // What is written is what the player has done: it is not cancelled.
+    fileWorker().waitUntilDone();
     textureCache().cancelLoads();
     drainAutoreleasePool();
     input().reset();

@@ -134,9 +134,10 @@ void LoadingScene::startLoginChain() {
         return;
     }
     if (readsStore) {
-        JolvakSQL::getInstance()->selectMyInfoArray();
-        // The purchases that an earlier launch left, from the table and the journal, before anything reports them.
+        // The purchases that an earlier launch left, from the table and the journal, before anything reports them;
+        // and before the rows, since a damaged file that gave purchases is set aside only once they are kept.
         PendingPurchases::getInstance();
+        JolvakSQL::getInstance()->selectMyInfoArray();
     }
     Brisk::_Set_NickName(engine::settings().getString(setting::kUserNickName));
     serverLayer().sendServer(authMembers(), Request::Auth);

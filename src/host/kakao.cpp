@@ -5,6 +5,7 @@
 #include "host/host_class.h"
 #include "host/jni_kakao.h"
 #include "host/picture_sprites.h"
+#include "host/qx_web_view.h"
 #include "soap/requests.h"
 #include "state/dao.h"
 #include "state/network/brisk.h"
@@ -64,9 +65,11 @@ void CKakao::basePurchaseComplete(Text item, Text purchaseId) {
     log::debug("purchase id = {}", masked(purchaseId));
     // Added unsigned, so that no text of the store's can overflow it.
     const unsigned itemCode = static_cast<unsigned>(toInt(item)) + item::Gold;
-    // Kept before anything is sent: it has been paid for, and the game may end at any moment from here on.
+    // Kept before anything is sent: it has been paid for, and the game may end at any moment from here on. The store
+    // tells of it again at each start until it hears that the disk holds it; a second telling is the same purchase.
     const StorePurchase purchase{static_cast<int>(itemCode), purchaseId};
-    if (PendingPurchases::getInstance().add(purchase) && requests.reportPurchase)
+    const auto tellStore = [id = std::string(purchaseId)] { QXWebView::create()->purchaseKept(id); };
+    if (PendingPurchases::getInstance().add(purchase, tellStore) && requests.reportPurchase)
         requests.reportPurchase(purchase);
 }
 

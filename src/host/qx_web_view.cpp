@@ -25,6 +25,7 @@ constexpr ActivityMethod kShowPage{"displayWebView", kThreeTexts, "jni:displayWe
 constexpr ActivityMethod kUpdatePage{"updateURL", kOneText, "jni:updateURL 函数不存在"};
 constexpr ActivityMethod kRemovePage{"removeWebView", "()V"};
 constexpr ActivityMethod kPurchase{"callPurchase", kThreeTexts, "jni:purchase"};
+constexpr ActivityMethod kPurchaseKept{"purchaseKept", kOneText, "jni:purchaseKept"};
 
 std::optional<std::string> call(const ActivityMethod& method, std::initializer_list<std::string> arguments = {}) {
     constexpr engine::java::Method activity{kJNIPakageName, "getJavaActivity", "()Ljava/lang/Object;"};
@@ -68,6 +69,10 @@ void QXWebView::removeWebView() const {
 
 void QXWebView::sendPurchase(const std::string& key, const std::string& index, const std::string& price) const {
     call(kPurchase, {key, index, price});
+}
+
+void QXWebView::purchaseKept(const std::string& purchaseId) const {
+    call(kPurchaseKept, {purchaseId});
 }
 
 } // namespace jolvak

@@ -27,6 +27,8 @@ public:
 
     /// The store answers later, through the entry `purchaseComplete`.
     void sendPurchase(const std::string& key, const std::string& index, const std::string& price) const;
+    /// The game holds the purchase on the disk: the store stops telling of it at each start.
+    void purchaseKept(const std::string& purchaseId) const;
 };
 
 } // namespace jolvak

@@ -3,6 +3,9 @@
 
 namespace jolvak {
 
+/// The words of `Notice::RequestsNotKept`, which a screen without the notice dialog shows as a toast.
+inline constexpr const char* kRequestsNotKeptWords = "本机存储无法写入.\n暂时无法购买或开始游戏.";
+
 /// With what the notice's value means, where it has one.
 enum class Notice {
     AskSendCharm = 0, ///< a ranking row

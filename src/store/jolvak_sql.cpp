@@ -8,7 +8,6 @@
 #include "state/setting_keys.h"
 #include "store/content/tables.h"
 #include "store/database.h"
-#include "store/pending_purchases.h"
 #include "store/store_notices.h"
 
 #include <algorithm>
@@ -124,7 +123,7 @@ JolvakSQL::JolvakSQL() {
 }
 
 std::optional<Database> JolvakSQL::openDB() const {
-    if (fileState == FileState::Unusable)
+    if (fileState == FileState::Unusable || fileState == FileState::Salvaged)
         return std::nullopt;
     return openFile();
 }
@@ -143,6 +142,7 @@ void JolvakSQL::follow(FileState found) {
     case FileState::Busy: waitForFile(); break;
     case FileState::Refusing: refuseWrites(); break;
     case FileState::Unusable: giveUpOnFile(); break;
+    case FileState::Salvaged: fileState = FileState::Salvaged; break;
     }
 }
 
@@ -154,10 +154,15 @@ JolvakSQL::FileState JolvakSQL::prepareFile() {
     case Check::Intact: break;
     case Check::Busy: return FileState::Busy;
     case Check::Damaged:
-        // What it still holds of the paid purchases is taken before it is set aside.
-        PendingPurchases::salvage(*database);
+        // What it still holds of the paid purchases is taken before it is set aside, and kept elsewhere first.
+        salvaged = purchase_table::readWhatRemains(*database);
         database.reset();
-        return renewFile();
+        if (salvaged.empty())
+            return renewFile();
+        engine::log::error("Local store: {} purchases that await the server are read from the damaged file; it stays "
+                           "until they are kept elsewhere",
+                           salvaged.size());
+        return FileState::Salvaged;
     case Check::Failed: return FileState::Unusable;
     }
     if (addMissingRows(*database))
@@ -202,6 +207,15 @@ bool JolvakSQL::addMissingRows(Database& database) {
     const auto insert = [&](const VeltraItemDTO* row) { return insertRow(database, nextRowID++, *row); };
     // The rows come with the table, so that it never exists without them.
     return database.transaction([&] { return createTable(database) && std::ranges::all_of(missing, insert); });
+}
+
+void JolvakSQL::salvageKept() {
+    if (fileState != FileState::Salvaged)
+        return;
+    salvaged.clear();
+    follow(renewFile());
+    if (fileState == FileState::Usable && !unstoredRows.empty())
+        storeWaiting();
 }
 
 void JolvakSQL::giveUpOnFile() {
@@ -311,6 +325,9 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         storeWhenWritable.ask();
         return false;
     }
+    // The rows wait for the fresh file.
+    if (fileState == FileState::Salvaged)
+        return false;
     return storeWaiting();
 }
 

@@ -5,12 +5,14 @@
 #include "state/records/content.h"
 #include "state/records/definitions.h"
 #include "state/records/item.h"
+#include "store/purchase_table.h"
 #include "store/retry_later.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jolvak {
 
@@ -23,7 +25,7 @@ struct AccountRow;
 /// did not take is tried again by a timer until the file takes it. A file that refuses writes, for want of room or
 /// of the right to write, is treated alike at a rarer pace, and the player hears of it once in a launch. The rows
 /// that wait are the latest of each item code, so they never outnumber the table's. A damaged file is set aside and
-/// made afresh.
+/// made afresh; one that still gives paid purchases stays where it is until they are kept elsewhere.
 class JolvakSQL {
 public:
     static constexpr const char* kFileName = "jolvak.sql";
@@ -43,8 +45,9 @@ public:
     JolvakSQL();
 
     /// Gives the table the default rows that it lacks: on the first start, all of them, with the table. A damaged
-    /// file gives up the pending purchases that can still be read from it, is renamed with its date and kept, a fresh
-    /// one is made from the default rows, and the player is told.
+    /// file gives up the pending purchases that can still be read from it (`salvagedPurchases`); once none is left
+    /// that no other file holds, it is renamed with its date and kept, a fresh one is made from the default rows, and
+    /// the player is told.
     /// One that refuses writes is tried again later. One that cannot be opened or used at all is left alone, and the
     /// game runs on the default rows in memory.
     void checkTable();
@@ -70,6 +73,11 @@ public:
     bool isHeld();
     /// As the last look found it, with no wait.
     bool wasHeld() const { return fileState == FileState::Busy; }
+    /// The paid purchases that a damaged file still gave. It stays in place, and the game runs on in memory, until
+    /// `salvageKept` says that another file holds them; else the next start reads them from it again.
+    const std::vector<StorePurchase>& salvagedPurchases() const { return salvaged; }
+    /// Sets the damaged file aside and makes a fresh one, which gets the rows that waited.
+    void salvageKept();
     /// Another store that writes to the file found it held.
     void noteHeld();
     static void closeDB(std::optional<Database>& connection);
@@ -104,6 +112,7 @@ private:
         Busy,     ///< another process held it for longer than the wait
         Refusing, ///< refused a write for want of room or of the right to write
         Unusable, ///< cannot be opened or used, and neither because it is held nor for want of room or right
+        Salvaged, ///< damaged, and holds purchases that no other file holds yet
     };
 
     void beginBatch();
@@ -130,6 +139,7 @@ private:
 
     int nextRowID = 0;
     FileState fileState = FileState::Usable;
+    std::vector<StorePurchase> salvaged;
     int openBatches = 0;
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.

@@ -1,6 +1,7 @@
 #include "store/pending_purchases.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/file_worker.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <memory>
 
 namespace jolvak {
 namespace {
@@ -17,39 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<PendingPurchases> instance;
-/// Read from a damaged file before the list was made.
-std::vector<StorePurchase> salvagedEarly;
-
-/// Rows between two that the scans reached are asked for one by one; there are never many.
-constexpr int kMostRowsAskedFor = 1000;
-
-/// Every row that a damaged table still gives, oldest first. A scan from each end reads up to a page that fails, and
-/// each row between is then asked for by itself, so that a page that fails costs only its own rows. The table's rows
-/// are numbered from 1, since it is always rewritten whole.
-std::vector<StorePurchase> readWhatRemains(Database& damaged) {
-    bool hasTable = false;
-    if (!damaged.query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='PendingPurchase';",
-                       [&](Database::Row) { hasTable = true; }) ||
-        !hasTable)
-        return {};
-    std::map<int, StorePurchase> found;
-    const auto take = [&](Database::Row row) {
-        found.try_emplace(row.integer(0), StorePurchase{.itemCode = row.integer(2), .purchaseId = row.text(1)});
-    };
-    if (!damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", take)) {
-        damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase ORDER BY rowid DESC;", take);
-        const int last = found.empty() ? 0 : std::min(found.rbegin()->first, kMostRowsAskedFor);
-        for (int rowID = 1; rowID < last; ++rowID) {
-            if (!found.contains(rowID))
-                damaged.query("SELECT rowid, purchaseId, itemCode FROM PendingPurchase WHERE rowid = ?;", {rowID},
-                              take);
-        }
-    }
-    std::vector<StorePurchase> purchases;
-    for (auto& [rowID, purchase] : found)
-        purchases.push_back(std::move(purchase));
-    return purchases;
-}
 
 } // namespace
 
@@ -60,71 +26,59 @@ PendingPurchases& PendingPurchases::getInstance() {
 }
 
 void PendingPurchases::reset() {
+    // As a normal end does; the results that the worker still holds find the list gone.
+    engine::fileWorker().waitUntilDone();
     instance.reset();
-    salvagedEarly.clear();
-}
-
-bool PendingPurchases::createTable(Database& database) {
-    return database.execute(
-        "CREATE TABLE IF NOT EXISTS PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );");
-}
-
-void PendingPurchases::salvage(Database& damaged) {
-    const std::vector<StorePurchase> found = readWhatRemains(damaged);
-    if (!found.empty())
-        engine::log::error("Local store: {} purchases that await the server are read from the damaged file",
-                           found.size());
-    if (instance) {
-        // The fresh file has an empty table.
-        instance->isTableCurrent = false;
-        instance->merge(found);
-        instance->storeLater.ask();
-        return;
-    }
-    if (found.empty())
-        return;
-    salvagedEarly.insert(salvagedEarly.end(), found.begin(), found.end());
-    // Into the journal at once, since the damaged file is set aside and not read again.
-    std::vector<StorePurchase> journal = purchase_journal::read().value_or(std::vector<StorePurchase>());
-    for (const StorePurchase& purchase : found) {
-        if (std::ranges::find(journal, purchase.purchaseId, &StorePurchase::purchaseId) == journal.end())
-            journal.push_back(purchase);
-    }
-    purchase_journal::write(journal);
 }
 
 PendingPurchases::PendingPurchases() {
     const auto journal = purchase_journal::read();
+    // A damaged journal has been set aside, and no later start reads what it gave.
+    std::error_code ignored;
+    const bool isJournalWhole = journal && fs::exists(purchase_journal::file(), ignored);
     if (journal)
         merge(*journal);
+    if (isJournalWhole) {
+        for (const StorePurchase& purchase : *journal)
+            onDisk.insert(purchase.purchaseId);
+    }
     // A file known to be held is not waited for again: the timer reads the table once it is free.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
-    merge(std::exchange(salvagedEarly, {}));
+    takeSalvage();
     auto database = wasHeld ? std::nullopt : JolvakSQL::getInstance()->openDB();
-    if (database && createTable(*database))
+    if (database && purchase_table::create(*database))
         readStored(*database);
     if (wasHeld || (database && database->wasBusy())) {
         JolvakSQL::getInstance()->noteHeld();
         storeLater.ask();
     }
     database.reset();
-    // A damaged journal has been set aside. Each place gets what the other alone held, and a disk that takes no
-    // writes is not asked to when both are whole.
-    std::error_code ignored;
-    isJournalCurrent = journal ? journal->size() == purchases.size() && fs::exists(purchase_journal::file(), ignored)
-                               : purchases.empty();
+    // Each place gets what the other alone held, and a disk that takes no writes is not asked to when both are whole.
+    isJournalCurrent = journal ? isJournalWhole && journal->size() == purchases.size() : purchases.empty();
     if (!isStored())
         store();
 }
+
+PendingPurchases::~PendingPurchases() = default;
 
 void PendingPurchases::merge(const std::vector<StorePurchase>& more) {
     for (const StorePurchase& purchase : more) {
         if (!contains(purchase.purchaseId)) {
             purchases.push_back(purchase);
+            ++version;
             isJournalCurrent = false;
             isTableCurrent = false;
         }
     }
+}
+
+void PendingPurchases::takeSalvage() {
+    const std::vector<StorePurchase>& salvaged = JolvakSQL::getInstance()->salvagedPurchases();
+    if (salvaged.empty())
+        return;
+    merge(salvaged);
+    // Those that the journal holds already need not wait for its next write.
+    onKept({});
 }
 
 bool PendingPurchases::readStored(Database& database) {
@@ -137,6 +91,8 @@ bool PendingPurchases::readStored(Database& database) {
     const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
         return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
     });
+    for (const StorePurchase& purchase : stored)
+        onDisk.insert(purchase.purchaseId);
     std::erase_if(stored, [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
     // Before what this process has added, since they are older.
     purchases.insert(purchases.begin(), stored.begin(), stored.end());
@@ -148,6 +104,7 @@ bool PendingPurchases::readStored(Database& database) {
 }
 
 const std::vector<StorePurchase>& PendingPurchases::all() {
+    takeSalvage();
     if (!isStored())
         store();
     return purchases;
@@ -157,12 +114,47 @@ bool PendingPurchases::contains(std::string_view purchaseId) const {
     return std::ranges::find(purchases, purchaseId, &StorePurchase::purchaseId) != purchases.end();
 }
 
-bool PendingPurchases::add(const StorePurchase& purchase) {
-    if (contains(purchase.purchaseId))
-        return false;
-    merge({purchase});
-    store();
-    return true;
+bool PendingPurchases::add(const StorePurchase& purchase, Kept kept) {
+    const bool isNew = !contains(purchase.purchaseId);
+    if (isNew)
+        merge({purchase});
+    whenKept(purchase.purchaseId, std::move(kept));
+    if (isNew)
+        store();
+    return isNew;
+}
+
+void PendingPurchases::whenKept(const std::string& purchaseId, Kept kept) {
+    if (!kept)
+        return;
+    if (onDisk.contains(purchaseId))
+        kept();
+    else
+        waitingForDisk[purchaseId].push_back(std::move(kept));
+}
+
+void PendingPurchases::onKept(const std::vector<StorePurchase>& written) {
+    for (const StorePurchase& purchase : written)
+        onDisk.insert(purchase.purchaseId);
+    for (auto waiting = waitingForDisk.begin(); waiting != waitingForDisk.end();) {
+        if (!onDisk.contains(waiting->first)) {
+            ++waiting;
+            continue;
+        }
+        const std::vector<Kept> told = std::move(waiting->second);
+        waiting = waitingForDisk.erase(waiting);
+        for (const Kept& kept : told)
+            kept();
+    }
+    JolvakSQL& file = *JolvakSQL::getInstance();
+    const std::vector<StorePurchase>& salvaged = file.salvagedPurchases();
+    if (salvaged.empty() ||
+        !std::ranges::all_of(salvaged, [&](const StorePurchase& found) { return onDisk.contains(found.purchaseId); }))
+        return;
+    // Another file holds all that the damaged one gave: it can go, and the fresh one gets the table.
+    file.salvageKept();
+    isTableCurrent = false;
+    storeLater.ask();
 }
 
 void PendingPurchases::remove(std::string_view purchaseId) {
@@ -171,7 +163,16 @@ void PendingPurchases::remove(std::string_view purchaseId) {
     // The server has settled it, so the table that is read later must not bring it back.
     if (!isRead)
         settledUnread.emplace_back(purchaseId);
+    onDisk.erase(std::string(purchaseId));
+    // The server holds it now, which is as good for the store that waits to let go of it.
+    if (const auto waiting = waitingForDisk.find(purchaseId); waiting != waitingForDisk.end()) {
+        const std::vector<Kept> told = std::move(waiting->second);
+        waitingForDisk.erase(waiting);
+        for (const Kept& kept : told)
+            kept();
+    }
     if (wasListed) {
+        ++version;
         isJournalCurrent = false;
         isTableCurrent = false;
         store();
@@ -181,53 +182,123 @@ void PendingPurchases::remove(std::string_view purchaseId) {
 void PendingPurchases::store() {
     const Keeping was = kept;
     // The table first: reading a table that was held may add to what the journal must hold.
-    if (!isRead || !isTableCurrent)
-        isTableCurrent = storeInTable();
+    if (!isRead)
+        readAndStoreInTable();
+    else if (!isTableCurrent)
+        storeInTable();
     if (!isJournalCurrent)
         storeInJournal();
-    kept = isTableCurrent ? Keeping::Table : isJournalCurrent ? Keeping::Journal : Keeping::Memory;
     tellWhereKept(was);
 }
 
 void PendingPurchases::retryHeldFile() {
-    if (JolvakSQL::getInstance()->isHeld())
+    // The local store looks at a held file by a timer of its own: a second look would be a second wait in a frame.
+    if (JolvakSQL::getInstance()->wasHeld())
         storeLater.ask();
     else if (!isStored())
         store();
 }
 
-bool PendingPurchases::storeInTable() {
+void PendingPurchases::readAndStoreInTable() {
     // Known to be held: the journal alone has it for now, and the timer tries the table.
     if (JolvakSQL::getInstance()->wasHeld()) {
         storeLater.ask();
-        return false;
+        return;
     }
     auto database = JolvakSQL::getInstance()->openDB();
-    const auto insert = [&](const StorePurchase& purchase) {
-        return database->execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                 {purchase.purchaseId, purchase.itemCode});
-    };
-    // A table that was never read may hold purchases of an earlier launch, which the list must not write over.
-    const bool stored = database && database->transaction([&] {
-        return createTable(*database) && (isRead || readStored(*database)) &&
-               database->execute("DELETE FROM PendingPurchase;") && std::ranges::all_of(purchases, insert);
+    // The table may hold purchases of an earlier launch, which the list must not write over: it is read in the same
+    // transaction, and so on this thread.
+    isTableCurrent = database && database->transaction([&] {
+        return purchase_table::create(*database) && readStored(*database) &&
+               purchase_table::replace(*database, purchases);
     });
-    if (!stored && database && database->wasBusy()) {
-        JolvakSQL::getInstance()->noteHeld();
+    if (isTableCurrent)
+        onKept(purchases);
+    else if (database && database->wasBusy())
+        noteTableHeld();
+}
+
+void PendingPurchases::storeInTable() {
+    // The write under way is followed by one of the list as it then is.
+    if (isTableWriting)
+        return;
+    if (JolvakSQL::getInstance()->wasHeld()) {
         storeLater.ask();
+        return;
     }
-    return stored;
+    auto database = JolvakSQL::getInstance()->openDB();
+    if (!database)
+        return;
+    isTableWriting = true;
+    // The worker has the connection to itself until the result is heard of.
+    auto connection = std::make_shared<Database>(std::move(*database));
+    auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
+    engine::fileWorker().run(
+        [connection, list] {
+            return connection->transaction([&] { return purchase_table::replace(*connection, *list); });
+        },
+        [this, alive = std::weak_ptr<bool>(alive), connection, list, writing = version](bool isWritten) {
+            if (alive.lock())
+                onTableWritten(*list, writing, isWritten, connection->wasBusy());
+        });
+}
+
+void PendingPurchases::onTableWritten(const std::vector<StorePurchase>& written, int writing, bool isWritten,
+                                      bool wasBusy) {
+    const Keeping was = kept;
+    isTableWriting = false;
+    isTableCurrent = isWritten && writing == version;
+    if (isWritten)
+        onKept(written);
+    else if (wasBusy)
+        noteTableHeld();
+    // Another change came while it was written. One that failed is tried at the next change or look.
+    if (isWritten && !isTableCurrent)
+        storeInTable();
+    tellWhereKept(was);
+}
+
+void PendingPurchases::noteTableHeld() {
+    JolvakSQL::getInstance()->noteHeld();
+    storeLater.ask();
 }
 
 void PendingPurchases::storeInJournal() {
-    isJournalCurrent = purchases.empty() ? purchase_journal::remove() : purchase_journal::write(purchases);
-    if (isJournalCurrent)
+    // The write under way is followed by one of the list as it then is.
+    if (isJournalWriting)
+        return;
+    isJournalWriting = true;
+    auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
+    engine::fileWorker().run(
+        [list] { return list->empty() ? purchase_journal::remove() : purchase_journal::write(*list); },
+        [this, alive = std::weak_ptr<bool>(alive), list, writing = version](bool isWritten) {
+            if (alive.lock())
+                onJournalWritten(*list, writing, isWritten);
+        });
+}
+
+void PendingPurchases::onJournalWritten(const std::vector<StorePurchase>& written, int writing, bool isWritten) {
+    const Keeping was = kept;
+    isJournalWriting = false;
+    if (isWritten) {
         isJournalFailing = false;
-    else if (!std::exchange(isJournalFailing, true))
+        onKept(written);
+    } else if (!std::exchange(isJournalFailing, true)) {
         engine::log::error("Local store: {} cannot be written", purchase_journal::file().string());
+    }
+    isJournalCurrent = isWritten && writing == version;
+    // Another change came while it was written. One that failed is tried at the next change or look.
+    if (isWritten && !isJournalCurrent)
+        storeInJournal();
+    tellWhereKept(was);
 }
 
 void PendingPurchases::tellWhereKept(Keeping was) {
+    // While the table's write is under way, where they are kept is not known yet.
+    kept = isTableCurrent                         ? Keeping::Table
+           : isTableWriting                       ? was
+           : isJournalCurrent || isJournalWriting ? Keeping::Journal
+                                                  : Keeping::Memory;
     if (purchases.empty() || kept == was)
         return;
     if (kept == Keeping::Journal)

@@ -45,64 +45,81 @@ std::optional<StorePurchase> parseBody(std::string_view body) {
     return StorePurchase{.itemCode = code, .purchaseId = std::string(body)};
 }
 
-/// An entry is "length checksum body" and a line break, the length and the CRC-32 those of the body. The break may
-/// be missing at the very end.
-std::optional<StorePurchase> parseEntry(std::string_view& text) {
+/// An entry is "length checksum body" and a line break, the length and the CRC-32 those of the body. A missing or
+/// damaged break costs the entry nothing, since its body checks itself; `text` is then left at the byte after the body,
+/// and `isWhole` false.
+std::optional<StorePurchase> parseEntry(std::string_view& text, bool& isWhole) {
     std::string_view rest = text;
     std::size_t length = 0;
     std::uint32_t sum = 0;
     if (!readNumber(rest, length) || !readNumber(rest, sum, 16) || length > rest.size())
         return std::nullopt;
     const std::string_view body = rest.substr(0, length);
-    rest.remove_prefix(length);
-    if ((!rest.empty() && rest.front() != '\n') || checksum(body) != sum)
+    if (checksum(body) != sum)
         return std::nullopt;
     auto purchase = parseBody(body);
-    if (purchase)
-        text = rest.empty() ? rest : rest.substr(1);
+    if (!purchase)
+        return std::nullopt;
+    rest.remove_prefix(length);
+    const bool endsWithBreak = rest.starts_with('\n');
+    isWhole = isWhole && (endsWithBreak || rest.empty());
+    text = endsWithBreak ? rest.substr(1) : rest;
     return purchase;
 }
 
-/// A damaged entry costs only itself: the next one is looked for after each line break that follows it.
+/// A damaged stretch costs only the entries that it touches: the next entry that checks out is looked for at every
+/// offset after it, not only after a line break.
 Parsed parseEntries(std::string_view text) {
     Parsed parsed;
     while (!text.empty()) {
-        if (auto purchase = parseEntry(text)) {
+        if (auto purchase = parseEntry(text, parsed.isWhole)) {
             parsed.purchases.push_back(std::move(*purchase));
             continue;
         }
         parsed.isWhole = false;
-        const std::size_t lineBreak = text.find('\n');
-        text.remove_prefix(lineBreak == std::string_view::npos ? text.size() : lineBreak + 1);
+        text.remove_prefix(1);
     }
     return parsed;
 }
 
-/// The earlier format, "item-code length id" a line, checks nothing: it is read up to its first fault.
+/// The earlier format, "item-code length id" a line, checks nothing. After a fault it is read again from the next line
+/// that reads as an entry, so a damage costs the entries that it touches, and may give one with a wrong code or id.
 Parsed parseEarlier(std::string_view text) {
     Parsed parsed;
     while (!text.empty()) {
+        std::string_view rest = text;
         int code = 0;
         std::size_t length = 0;
-        if (!readNumber(text, code) || code < 0 || !readNumber(text, length) || length > text.size() ||
-            (length < text.size() && text[length] != '\n')) {
+        if (!readNumber(rest, code) || code < 0 || !readNumber(rest, length) || length > rest.size() ||
+            (length < rest.size() && rest[length] != '\n')) {
             parsed.isWhole = false;
-            break;
+            const std::size_t lineBreak = text.find('\n');
+            text.remove_prefix(lineBreak == std::string_view::npos ? text.size() : lineBreak + 1);
+            continue;
         }
-        parsed.purchases.push_back({.itemCode = code, .purchaseId = std::string(text.substr(0, length))});
-        text.remove_prefix(std::min(length + 1, text.size()));
+        parsed.purchases.push_back({.itemCode = code, .purchaseId = std::string(rest.substr(0, length))});
+        rest.remove_prefix(std::min(length + 1, rest.size()));
+        text = rest;
     }
     return parsed;
 }
 
 Parsed parse(std::string_view text) {
-    if (text.starts_with(kEarlierFirstLine))
-        return parseEarlier(text.substr(kEarlierFirstLine.size()));
     const bool hasFirstLine = text.starts_with(kFirstLine);
     // Whatever befalls the first line, the entries after it still check themselves.
     Parsed parsed = parseEntries(hasFirstLine ? text.substr(kFirstLine.size()) : text);
     parsed.isWhole = parsed.isWhole && hasFirstLine;
-    return parsed;
+    // Entries of the earlier format never check out as entries of this one. One whose first line is damaged is still
+    // read from its second.
+    if (!parsed.purchases.empty() || hasFirstLine)
+        return parsed;
+    if (text.starts_with(kEarlierFirstLine))
+        return parseEarlier(text.substr(kEarlierFirstLine.size()));
+    const std::size_t lineBreak = text.find('\n');
+    Parsed earlier =
+        parseEarlier(lineBreak == std::string_view::npos ? std::string_view() : text.substr(lineBreak + 1));
+    earlier.isWhole = false;
+    return earlier;
 }
 
 std::string format(const std::vector<StorePurchase>& purchases) {

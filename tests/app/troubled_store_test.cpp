@@ -1,9 +1,11 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/platform/files.h"
 #include "state/items/item_codes.h"
+#include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
 #include "tests/support/files/data_folder.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/game.h"
 
@@ -89,6 +91,74 @@ TEST_F(TroubledStore, APurchaseWaitingInAStoreThatIsThenDamagedIsCreditedOnce) {
     game.restart();
     game.run(5);
     EXPECT_EQ(game.account().count(item::Gold), gold) << "each once";
+}
+
+// Bytes that belong to no entry cost none.
+TEST_F(TroubledStore, TwoPacksInAJournalDamagedBetweenItsEntriesAreBothCredited) {
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> make;
+    };
+    const Damage damages[] = {
+        {"the line break after the first entry made a blank",
+         [](std::string& text) { text[text.find('\n', text.find('\n') + 1)] = ' '; }},
+        {"the first line's 2 made 1", [](std::string& text) { text[text.find('\n') - 1] = '1'; }},
+    };
+    int gold = 250;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        game.quit();
+        {
+            const rig::StoreHolder holder(file());
+            game.enterLobby();
+            buyAndDie(
+                {fmt::format("first pack before {}", damage.name), fmt::format("second pack before {}", damage.name)});
+        }
+        const std::filesystem::path journal = game.dataFolder() / purchase_journal::kFileName;
+        std::string text = engine::files::read(journal).value();
+        damage.make(text);
+        engine::files::writeAtomically(journal, text);
+        game.enterLobby();
+        gold += 2 * kFirstPackGold;
+        game.await("the credit", [&] { return game.count(item::Gold) == gold; });
+        game.run(5);
+        EXPECT_EQ(game.account().count(item::Gold), gold);
+    }
+}
+
+// The pack's one copy is in the damaged file, and the start that salvages it has no room to keep it elsewhere.
+TEST_F(TroubledStore, APackSalvagedOntoAFullDiskIsCreditedOnceThereIsRoom) {
+    std::optional<rig::SmallDisk> disk(std::in_place, game.dataFolder());
+    if (!disk->isMounted())
+        GTEST_SKIP() << disk->whyNot;
+    game.restart();
+    buyAndDie();
+    const std::filesystem::path store = disk->path() / JolvakSQL::kFileName;
+    std::filesystem::remove(disk->path() / purchase_journal::kFileName);
+    // The head of the inventory's table alone, so that the purchases' table still reads.
+    int page = 0;
+    Database::open(store).value().query("SELECT rootpage FROM sqlite_master WHERE name = 'MyHeroTable';",
+                                        [&](Database::Row row) { page = row.integer(0); });
+    ASSERT_GT(page, 1);
+    rig::overwrite(store, (page - 1) * 4096L, rig::noise(64));
+
+    // The report fails too, and the game is closed before there is room.
+    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
+    disk->fill();
+    game.enterLobby();
+    game.run(3);
+    EXPECT_EQ(game.account().count(item::Gold), 250);
+    game.quit();
+    EXPECT_TRUE(std::filesystem::exists(store)) << "it holds the pack's only copy";
+
+    disk->makeRoom();
+    game.backend.mend();
+    game.enterLobby();
+    game.await("the credit", [&] { return game.count(item::Gold) == 250 + kFirstPackGold; });
+    game.run(5);
+    EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold);
+    game.quit();
+    disk.reset();
 }
 
 TEST_F(TroubledStore, OfTwoPacksInTheJournalTheOneWhoseEntryIsWholeIsCredited) {

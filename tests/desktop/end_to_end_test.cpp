@@ -3,13 +3,16 @@
 #include "net/notice.h"
 #include "server/database.h"
 #include "state/items/inventory.h"
+#include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "tests/support/desktop/desktop_player.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -64,6 +67,19 @@ protected:
         std::string noise(4096, 0);
         std::ranges::generate(noise, [] { return static_cast<char>(lrand48()); });
         ASSERT_TRUE(engine::files::writeAtomically(file, noise));
+    }
+
+    /// Whether a pack waits in a file of the data folder for the server: in the store's record, the game's journal or
+    /// the local store.
+    bool isHeldForTheServer() const {
+        const std::string record = engine::files::read(data.path() / "store.purchases").value_or("");
+        const std::string journal = engine::files::read(data.path() / "purchases.journal").value_or("");
+        int rows = 0;
+        if (auto table = jolvak::Database::open(data.path() / jolvak::JolvakSQL::kFileName))
+            table->query("SELECT count(*) FROM PendingPurchase;",
+                         [&](jolvak::Database::Row row) { rows = row.integer(0); });
+        const auto lines = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+        return lines(record) > 1 || lines(journal) > 1 || rows > 0;
     }
 
     int serverGold() const {
@@ -192,6 +208,123 @@ TEST_F(EndToEnd, GoldWaitingInAFileThatIsThenDamagedIsCreditedOnce) {
     quit();
     const int gold = serverGold();
     EXPECT_TRUE(gold == goldAtFirst + 40 || gold == goldAtFirst + 60) << gold << " from " << goldAtFirst << ", once";
+}
+
+/// The files of one purchase, in the data folder: the store's record of it, the local store's and the game's journal.
+struct FilesOfAPurchase {
+    const char* name;
+    std::vector<std::string> files;
+};
+
+const FilesOfAPurchase kStoreRecord{"the store's record", {"store.purchases", "store.purchases.new"}};
+const FilesOfAPurchase kTable{"the local store", {"jolvak.sql", "jolvak.sql-journal"}};
+const FilesOfAPurchase kJournal{"the game's journal", {"purchases.journal", "purchases.journal.new"}};
+const FilesOfAPurchase kTableJournal{"the local store's own journal", {"jolvak.sql-journal"}};
+
+/// The `count`th call of `call` on those files, by the thread that makes it: strace counts for each thread apart.
+struct FileOperation {
+    const FilesOfAPurchase* files;
+    std::string call;
+    int count = 1;
+};
+
+/// Of one call on the files of one purchase, more than its purchase makes.
+constexpr int kMostCounts = 8;
+
+/// The calls of the file operations, as strace names them.
+const std::vector<std::string> kFileCalls = {"openat", "write", "pwrite64", "fsync", "fdatasync", "rename"};
+
+/// Kills the JVM at a file operation, as a crash or a power cut would.
+class KillAtOperation {
+public:
+    KillAtOperation(pid_t java, const std::filesystem::path& folder, const FileOperation& operation)
+        : messages(folder / "strace.log") {
+        std::string paths;
+        for (const std::string& file : operation.files->files)
+            paths += fmt::format(" -P '{}'", (folder / file).string());
+        tracer.emplace(fmt::format("exec strace -f -p {} -o /dev/null -e trace={}{} -e inject={}:signal=KILL:when={} "
+                                   "2>'{}'",
+                                   java, fmt::join(kFileCalls, ","), paths, operation.call, operation.count,
+                                   messages.string()));
+        // Each thread of the JVM, then a moment for the last.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (engine::files::read(messages).value_or("").find("attached") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(1s);
+    }
+
+private:
+    std::filesystem::path messages;
+    std::optional<rig::Process> tracer;
+};
+
+/// The whole matrix takes an hour or so, so ./check plays a few of it; tools/kill-matrix plays the rest.
+bool playsWholeMatrix() {
+    const char* whole = std::getenv("JOLVAK_WHOLE_KILL_MATRIX");
+    return whole && std::string_view(whole) == "1";
+}
+
+// A pack bought with the server gone, and the game killed at one file operation of the purchase: of the store's
+// record, of the local store or of the journal. The next start credits it exactly once if the store had sold it, that
+// is once its record was in place; else nothing.
+TEST_F(EndToEnd, APackWhoseGameIsKilledAtAFileOperationOfItsPurchaseIsCreditedOnceAtTheNextStart) {
+    struct Case {
+        FileOperation operation;
+        std::optional<bool> isSold; ///< what the case must show; none in the whole matrix
+    };
+    std::vector<Case> cases = {
+        {{&kTableJournal, "openat", 1}, true}, // the local store's first write for the pack
+        {{&kJournal, "fdatasync", 1}, true},   // the game's journal on its way to the disk
+        {{&kStoreRecord, "fsync", 2}, true},   // the store's record once the game has said that it keeps the pack
+        {{&kStoreRecord, "write", 1}, false},  // the store's record of the sale, half written
+    };
+    const int goldAtFirst = firstLogin();
+    int credits = 0;
+    const auto kill = [&](const FileOperation& operation) {
+        SCOPED_TRACE(fmt::format("{}: {} {}", operation.files->name, operation.call, operation.count));
+        comeBack(false);
+        EXPECT_EQ(serverGold(), goldAtFirst + 20 * credits) << "each pack sold once";
+        killServer();
+        bool isKilled = false;
+        {
+            const KillAtOperation tracer(javaProcess().value(), data.path(), operation);
+            buyGoldPack();
+            isKilled = game->wait(20s).has_value();
+        }
+        if (!isKilled)
+            killGame();
+        const bool isSold = isHeldForTheServer();
+        credits += isSold;
+        if (playsWholeMatrix())
+            fmt::print("{}, {} {}: {}, {}\n", operation.files->name, operation.call, operation.count,
+                       isKilled ? "killed" : "not reached", isSold ? "sold" : "never sold");
+        return std::pair(isKilled, isSold);
+    };
+    if (playsWholeMatrix()) {
+        for (const FilesOfAPurchase* files : {&kStoreRecord, &kTable, &kJournal}) {
+            for (const std::string& call : kFileCalls) {
+                // Until the purchase is kept before the count is reached; the lobby's own writes to the local store
+                // would go on for ever.
+                for (int count = 1; count <= kMostCounts && kill({files, call, count}).first; ++count) {
+                }
+            }
+        }
+    } else {
+        for (const auto& [operation, isSold] : cases) {
+            const auto [isKilled, wasSold] = kill(operation);
+            EXPECT_TRUE(isKilled) << operation.files->name << " " << operation.call;
+            EXPECT_EQ(wasSold, isSold) << operation.files->name << " " << operation.call;
+        }
+    }
+    comeBack(false);
+    EXPECT_EQ(serverGold(), goldAtFirst + 20 * credits);
+    quit();
+    play();
+    logIn();
+    reachStartPage();
+    quit();
+    EXPECT_EQ(serverGold(), goldAtFirst + 20 * credits) << "once";
 }
 
 // A game whose JVM ignores SIGTERM, as one stuck in its renderer's start does, and a step that waits in vain: nothing

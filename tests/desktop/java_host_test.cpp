@@ -106,6 +106,7 @@ TEST_F(JavaHost, EveryMethodAndEntryCrossesTheBridgeWithNoWarning) {
         "The host's callPurchase threw an exception",
         "host: callPurchase(303, 100, 5)",
         "probe: purchase of 303 with an id of 32 digits",
+        "host: purchaseKept",
         "probe: 登录失败 Login failed (" + kUnreachable + "): 重试 Retry or 退出 Quit",
         "probe: auth, network true, own device id true",
         "probe: 设备验证失败 Device check failed (" + kUnreachable + "): 重试 Retry or 退出 Quit",

@@ -2,6 +2,7 @@
 #include "engine/base/director.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/file_worker.h"
 #include "engine/platform/message_box.h"
 #include "host/host_class.h"
 #include "host/jni_kakao.h"
@@ -86,6 +87,9 @@ public:
 private:
     static bool onPurchase(const StorePurchase& purchase) {
         report("purchase of {} with an id of {} digits", purchase.itemCode, purchase.purchaseId.size());
+        // The store hears that the purchase is kept once the disk holds it, in a later frame; no frame runs here.
+        engine::fileWorker().waitUntilDone();
+        engine::fileWorker().deliver();
         QXWebView::create()->createDialog("1");
         return true;
     }

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace jolvak {
 namespace {
 
@@ -16,6 +19,7 @@ using rig::Fault;
 constexpr const char* kPath = "Shop/PurchaseGold";
 constexpr const char* kPoorConnection = "与服务器连接不畅";
 constexpr int kFirstPackGold = 20;
+constexpr std::chrono::seconds kServersPatience{120};
 
 class PaidGold : public testing::Test {
 protected:
@@ -27,6 +31,14 @@ protected:
         game.pressText("购 买");
         game.pressText("确 认");
         game.host.completePurchases();
+    }
+    /// The request is on its way once the store has told of the pack, and the server charges beside the frames: in
+    /// real time, however slow the machine, with no frame run meanwhile.
+    void awaitServersCharge() const {
+        const auto deadline = std::chrono::steady_clock::now() + kServersPatience;
+        while (!game.backend.isKeepingAReply() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(game.backend.isKeepingAReply()) << "the server's charge";
     }
     int gold() const { return game.count(item::Gold); }
     int goldOnServer() const { return game.account().count(item::Gold); }
@@ -59,7 +71,7 @@ TEST_F(PaidGold, KilledAtAnyStepBeforeTheServersReplyItIsCreditedOnceAtTheNextSt
         game.setWaitsForReplies(step.fault != Fault::LateReply);
         pay();
         if (step.fault == Fault::LateReply)
-            game.await("the server's charge", [&] { return game.backend.isKeepingAReply(); });
+            awaitServersCharge();
         else if (!step.killedAtOnce)
             game.run(1);
         ASSERT_EQ(pending(), 1U);

@@ -1,9 +1,12 @@
 #include "app/host_requests.h"
 #include "engine/platform/settings.h"
+#include "net/notice.h"
 #include "state/dao.h"
 #include "state/network/brisk.h"
+#include "state/network/request_counter.h"
 #include "state/setting_keys.h"
 #include "store/item_changes.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/stages/client_stage.h"
 
 #include <thread>
@@ -409,6 +412,25 @@ TEST_F(ServerLayer, ToastLastsTwoSecondsAndClearsOnlyItsOwnRequestsFlag) {
     layer->sendServer(_putJsonInt("itemCode", 201), Request::PurchaseCoin);
     run(3);
     EXPECT_TRUE(layer->doneFlag);
+}
+
+// In a run there is no notice dialog: the toast says why nothing is sent.
+TEST_F(ServerLayer, OutsideTheLobbyAPurchaseHeldBackForAFolderThatTakesNoWritesSaysWhy) {
+    rig::SmallDisk disk(dataFolder());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.whyNot;
+    disk.setReadOnly(true);
+    // Past the end of the block that the counter's file holds, so that the next number needs a write.
+    request_counter::set(std::numeric_limits<int>::max() - 1);
+    lobby->removeFromParent();
+    layer->sendAndWait(Request::PurchaseGameItem,
+                       joinMembers({_putJson("itemType", "100"), _putJson("itemCode", "102")}));
+    run(0.1f);
+    EXPECT_TRUE(findText("暂时无法购买或开始游戏"));
+    EXPECT_FALSE(findText(ServerLoadingLayer::kFailureToast));
+    EXPECT_THAT(backend.requests(kItemPath), IsEmpty());
+    capture("toast-requests-not-kept");
+    disk.setReadOnly(false);
 }
 
 class ServerLayerScreens : public ServerLayer {};

@@ -245,14 +245,14 @@ TEST_F(LocalStore, AWriteThatIsKilledLeavesTheOldRow) {
 
 TEST_F(LocalStore, PendingPurchasesSurviveARestartUntilSettled) {
     const auto pending = [] { return PendingPurchases::getInstance().all(); };
-    EXPECT_TRUE(PendingPurchases::getInstance().add({301, "first"}));
-    EXPECT_TRUE(PendingPurchases::getInstance().add({305, "second"}));
-    EXPECT_FALSE(PendingPurchases::getInstance().add({301, "first"}));
+    EXPECT_TRUE(rig::buy({301, "first"}));
+    EXPECT_TRUE(rig::buy({305, "second"}));
+    EXPECT_FALSE(rig::buy({301, "first"}));
     state.restart();
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "first"}, StorePurchase{305, "second"}));
 
-    PendingPurchases::getInstance().remove("first");
-    PendingPurchases::getInstance().remove("never added");
+    rig::settle("first");
+    rig::settle("never added");
     state.restart();
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{305, "second"}));
     EXPECT_THAT(errors, testing::IsEmpty());
@@ -260,11 +260,11 @@ TEST_F(LocalStore, PendingPurchasesSurviveARestartUntilSettled) {
 
 TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTakesIt) {
     const auto pending = [] { return PendingPurchases::getInstance().all(); };
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "in the table"}));
+    ASSERT_TRUE(rig::buy({301, "in the table"}));
     std::filesystem::rename(file, state.folder.path() / "kept");
     std::filesystem::create_directory(file);
     state.restart();
-    ASSERT_TRUE(PendingPurchases::getInstance().add({305, "line\nbreak and \xff"}));
+    ASSERT_TRUE(rig::buy({305, "line\nbreak and \xff"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
     EXPECT_TRUE(std::filesystem::exists(purchase_journal::file()));
     state.restart();
@@ -277,6 +277,7 @@ TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTak
     std::filesystem::rename(state.folder.path() / "kept", file);
     state.restart();
     PendingPurchases::getInstance();
+    rig::finishFileWork();
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,305");
     state.restart();
@@ -288,11 +289,12 @@ TEST_F(LocalStore, APurchaseThatTheFileCannotTakeGoesToTheJournalUntilTheFileTak
 
 TEST_F(LocalStore, AJournalLeftBesideTheTableThatHoldsItIsTakenOnce) {
     // As a kill between the table's commit and the journal's removal leaves them.
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "both"}));
+    ASSERT_TRUE(rig::buy({301, "both"}));
     ASSERT_TRUE(purchase_journal::write({{301, "both"}, {302, "journal only"}}));
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(),
                 testing::ElementsAre(StorePurchase{301, "both"}, StorePurchase{302, "journal only"}));
+    rig::finishFileWork();
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,302");
 }
 
@@ -309,8 +311,8 @@ TEST_F(LocalStore, APurchaseThatNeitherTheFileNorTheJournalTakesIsHeldInMemoryAn
     std::filesystem::create_directory(file);
     std::filesystem::create_directory(purchase_journal::file().string() + ".new");
     state.restart();
-    EXPECT_TRUE(PendingPurchases::getInstance().add({301, "receipt"}));
-    EXPECT_TRUE(PendingPurchases::getInstance().add({302, "second"}));
+    EXPECT_TRUE(rig::buy({301, "receipt"}));
+    EXPECT_TRUE(rig::buy({302, "second"}));
     EXPECT_TRUE(PendingPurchases::getInstance().contains("receipt"));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_THAT(errors, Contains(HasSubstr("held in memory only")));
@@ -322,11 +324,10 @@ TEST_F(LocalStore, AKillWhileTheJournalIsWrittenLeavesTheOldOneWhole) {
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     state.restart();
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "first"}));
+    ASSERT_TRUE(rig::buy({301, "first"}));
     const std::string before = engine::files::read(purchase_journal::file()).value();
     for (const rlim_t offset : {rlim_t{1}, rlim_t{30}, rlim_t{before.size() + 5}}) {
-        EXPECT_EXIT((dieWhenWritingPast(offset), PendingPurchases::getInstance().add({302, "second"})),
-                    testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EXIT((dieWhenWritingPast(offset), rig::buy({302, "second"})), testing::KilledBySignal(SIGXFSZ), "");
         EXPECT_TRUE(engine::files::read(purchase_journal::file()) == before) << offset;
         state.restart();
         EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "first"}));
@@ -356,12 +357,13 @@ protected:
 TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
     state.restart();
     fill(4096);
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "on a full disk"}));
+    ASSERT_TRUE(rig::buy({301, "on a full disk"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
     EXPECT_THAT(errors, Contains(HasSubstr("full")));
     makeRoom();
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
+    rig::finishFileWork();
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_THAT(purchase_journal::read().value(), testing::ElementsAre(StorePurchase{301, "on a full disk"}));
 }
@@ -369,7 +371,7 @@ TEST_F(FullDisk, APurchaseGoesToTheJournalAndThenToTheTable) {
 TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
     state.restart();
     fill(0);
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "nowhere"}));
+    ASSERT_TRUE(rig::buy({301, "nowhere"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
     makeRoom();
@@ -379,18 +381,19 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
 
 TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
     state.restart();
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "before"}));
+    ASSERT_TRUE(rig::buy({301, "before"}));
     disk->setReadOnly(true);
     state.restart();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "before"}));
     EXPECT_EQ(store_notices::take(), std::nullopt) << "both are whole, and nothing is lost";
 
-    ASSERT_TRUE(PendingPurchases::getInstance().add({302, "while read-only"}));
+    ASSERT_TRUE(rig::buy({302, "while read-only"}));
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
     disk->setReadOnly(false);
     const std::vector<StorePurchase> both = {{301, "before"}, {302, "while read-only"}};
     EXPECT_EQ(PendingPurchases::getInstance().all(), both);
+    rig::finishFileWork();
     EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(purchase_journal::read(), both);
     state.restart();
@@ -477,17 +480,17 @@ TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
 
 TEST_F(BusyStore, PurchasesPendingFromTheLastLaunchOutlastAFileHeldAtTheStart) {
     const auto pending = [] { return PendingPurchases::getInstance().all(); };
-    ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid last launch"}));
-    ASSERT_TRUE(PendingPurchases::getInstance().add({302, "credited this launch"}));
+    ASSERT_TRUE(rig::buy({301, "paid last launch"}));
+    ASSERT_TRUE(rig::buy({302, "credited this launch"}));
     {
         const rig::StoreHolder holder(file);
         restart();
-        PendingPurchases::getInstance().remove("credited this launch");
+        rig::settle("credited this launch");
         EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "from the journal";
     }
     run(JolvakSQL::kRetryPause + 0.1f);
     EXPECT_THAT(pending(), testing::ElementsAre(StorePurchase{301, "paid last launch"})) << "read once it is free";
-    EXPECT_TRUE(PendingPurchases::getInstance().add({303, "paid this launch"}));
+    EXPECT_TRUE(rig::buy({303, "paid this launch"}));
     restart();
     EXPECT_THAT(pending(),
                 testing::ElementsAre(StorePurchase{301, "paid last launch"}, StorePurchase{303, "paid this launch"}));
@@ -497,7 +500,7 @@ TEST_F(BusyStore, APurchaseThatAHeldFileDidNotTakeIsJournalledAndStoredOnceTheFi
     PendingPurchases::getInstance();
     {
         const rig::StoreHolder holder(file);
-        ASSERT_TRUE(PendingPurchases::getInstance().add({301, "paid while the file was held"}));
+        ASSERT_TRUE(rig::buy({301, "paid while the file was held"}));
         EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Journal);
         restart();
         EXPECT_THAT(PendingPurchases::getInstance().all(),
@@ -538,7 +541,7 @@ TEST_F(BusyStore, AFileHeldFifteenSecondsWaitsOnceAFrameAtMostAndGetsItsRowsSoon
         if (++frame % 20 == 0)
             setItemCount(item::Coins, lastCoins = frame);
         if (frame % 300 == 0)
-            purchases += PendingPurchases::getInstance().add({301, fmt::format("purchase {}", frame)});
+            purchases += rig::buy({301, fmt::format("purchase {}", frame)});
         step();
         busiestFrame = std::max(busiestFrame, Database::busyFailures() - waitsBefore);
     };

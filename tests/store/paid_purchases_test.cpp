@@ -6,6 +6,7 @@
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
 #include "tests/support/error_lines.h"
+#include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace fs = std::filesystem;
+
+struct Damage {
+    const char* name;
+    long offset;
+    std::size_t size;
+};
+
+constexpr Damage kDamages[] = {
+    {"random bytes over the first 4 KB", 0, 4096},
+    {"64 bytes at 100", 100, 64},
+    {"64 bytes at 4096", 4096, 64},
+    {"64 bytes at 8192", 8192, 64},
+    {"64 bytes at 12288", 12288, 64},
+};
+
+const std::vector<StorePurchase> kPaid = {{301, "paid first"}, {302, "paid second"}};
 
 class PaidPurchases : public testing::Test {
 protected:
@@ -50,37 +67,33 @@ protected:
         return rows;
     }
 
+    /// Two purchases, on a first start, in the table alone, and then the file damaged; gives those that a connection of
+    /// the test's own still reads.
+    std::vector<StorePurchase> paidThenDamaged(const Damage& damage) {
+        startAfresh();
+        for (const StorePurchase& purchase : kPaid)
+            EXPECT_TRUE(rig::buy(purchase));
+        forgetJournal();
+        rig::overwrite(file, damage.offset, rig::noise(damage.size));
+        return readable();
+    }
+
     rig::LoadedState state;
     const fs::path file = state.folder.path() / JolvakSQL::kFileName;
     const rig::ErrorLines errorLines;
     const std::vector<std::string>& errors = errorLines.lines();
 };
 
-struct Damage {
-    const char* name;
-    long offset;
-    std::size_t size;
-};
-
-constexpr Damage kDamages[] = {
-    {"random bytes over the first 4 KB", 0, 4096},
-    {"64 bytes at 100", 100, 64},
-    {"64 bytes at 4096", 4096, 64},
-    {"64 bytes at 8192", 8192, 64},
-    {"64 bytes at 12288", 12288, 64},
-};
-
-const std::vector<StorePurchase> kPaid = {{301, "paid first"}, {302, "paid second"}};
-
 TEST_F(PaidPurchases, ADamagedStoreFileLosesNoneOfThem) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         startAfresh();
         for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(pending().add(purchase));
+            ASSERT_TRUE(rig::buy(purchase));
         rig::overwrite(file, damage.offset, rig::noise(damage.size));
         state.restart();
         EXPECT_EQ(pending().all(), kPaid);
+        rig::finishFileWork();
         EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table) << "the fresh file takes them";
         EXPECT_EQ(purchase_journal::read(), kPaid);
     }
@@ -90,14 +103,10 @@ TEST_F(PaidPurchases, ADamagedStoreFileGivesTheRowsThatSQLiteStillReads) {
     int salvaged = 0;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
-        startAfresh();
-        for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(pending().add(purchase));
-        forgetJournal();
-        rig::overwrite(file, damage.offset, rig::noise(damage.size));
-        const std::vector<StorePurchase> expected = readable();
+        const std::vector<StorePurchase> expected = paidThenDamaged(damage);
         state.restart();
         EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
         EXPECT_EQ(purchase_journal::read().value_or(std::vector<StorePurchase>()), expected);
         salvaged += !expected.empty();
     }
@@ -170,6 +179,14 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
          },
          {first, third},
          false},
+        {"a digit of the second entry's checksum changed",
+         [](std::string text) {
+             char& digit = text[text.find(' ', entryStart(text, 1)) + 1];
+             digit = digit == '0' ? '1' : '0';
+             return text;
+         },
+         {first, third},
+         false},
         {"a byte of the second id changed",
          [](std::string text) {
              text[text.find("second")] = 'S';
@@ -192,6 +209,28 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
          },
          {first, second, third},
          false},
+        {"the line break after the first entry made a blank",
+         [](std::string text) {
+             text[entryStart(text, 1) - 1] = ' ';
+             return text;
+         },
+         {first, second, third},
+         false},
+        {"the line break after the first entry taken out",
+         [](std::string text) { return text.erase(entryStart(text, 1) - 1, 1); },
+         {first, second, third},
+         false},
+        {"bytes that belong to no entry between the first two",
+         [](std::string text) { return text.insert(entryStart(text, 1), "17 0badf00d 3"); },
+         {first, second, third},
+         false},
+        {"the first line's 2 made 1",
+         [](std::string text) {
+             text[text.find('\n') - 1] = '1';
+             return text;
+         },
+         {first, second, third},
+         false},
         {"nothing but noise", [](std::string) { return rig::noise(300); }, {}, false},
     };
     for (const JournalCase& journal : cases) {
@@ -209,7 +248,8 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
         {"jolvak pending purchases 1\n301 5 first\n302 12 line\nbreak \xff\n",
          {{301, "first"}, {302, "line\nbreak \xff"}}},
         {"jolvak pending purchases 1\n301 5 first\n302 6 second", {{301, "first"}, {302, "second"}}},
-        {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}}},
+        {"jolvak pending purchases 1\n301 5 first\n302 96 second\n303 5 third\n", {{301, "first"}, {303, "third"}}},
+        {"jolvak pending purchases ?\n301 5 first\n302 6 second\n", {{301, "first"}, {302, "second"}}},
     };
     for (const auto& [text, expected] : journals) {
         ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
@@ -219,7 +259,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
     ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), std::get<0>(journals[0])));
     state.restart();
     EXPECT_EQ(pending().all(), std::get<1>(journals[0]));
-    pending().remove("first");
+    rig::settle("first");
     EXPECT_THAT(engine::files::read(purchase_journal::file()).value(),
                 testing::StartsWith("jolvak pending purchases 2\n"));
     EXPECT_THAT(purchase_journal::read().value(), ElementsAre(StorePurchase{302, "line\nbreak \xff"}));
@@ -227,7 +267,7 @@ TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
 
 TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
     for (const StorePurchase& purchase : kPaid)
-        ASSERT_TRUE(pending().add(purchase));
+        ASSERT_TRUE(rig::buy(purchase));
     EXPECT_EQ(purchase_journal::read(), kPaid);
     EXPECT_EQ(readable(), kPaid);
 
@@ -236,15 +276,26 @@ TEST_F(PaidPurchases, EachIsInTheJournalAndTheTableUntilSettled) {
     state.restart();
     const std::vector<StorePurchase> all = {kPaid[0], kPaid[1], {303, "journal alone"}};
     EXPECT_EQ(pending().all(), all);
+    rig::finishFileWork();
     EXPECT_EQ(purchase_journal::read(), all);
     EXPECT_EQ(readable(), all);
 
     for (const StorePurchase& purchase : all)
-        pending().remove(purchase.purchaseId);
+        rig::settle(purchase.purchaseId);
     EXPECT_FALSE(fs::exists(purchase_journal::file()));
     EXPECT_TRUE(readable().empty());
     state.restart();
     EXPECT_TRUE(pending().all().empty());
+}
+
+TEST_F(PaidPurchases, NoFrameWaitsForTheTableToTakeOne) {
+    bool isKept = false;
+    ASSERT_TRUE(pending().add(kPaid[0], [&] { isKept = true; }));
+    EXPECT_FALSE(isKept) << "the table's write, like the journal's, is heard of in a later frame";
+    rig::finishFileWork();
+    EXPECT_TRUE(isKept);
+    EXPECT_EQ(readable(), std::vector{kPaid[0]});
+    EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
 }
 
 TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
@@ -258,17 +309,103 @@ TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
         errno = EIO;
         return false;
     });
-    ASSERT_TRUE(pending().add(kPaid[0]));
+    ASSERT_TRUE(rig::buy(kPaid[0]));
     EXPECT_GT(syncs, 0);
     EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Journal);
     EXPECT_EQ(store_notices::take(), std::nullopt);
     EXPECT_THAT(errors, testing::Contains(HasSubstr("cannot be synced (Input/output error)")));
     EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("held in memory only"))));
 
-    pending().remove(kPaid[0].purchaseId);
-    ASSERT_TRUE(pending().add(kPaid[1]));
+    rig::settle(kPaid[0].purchaseId);
+    ASSERT_TRUE(rig::buy(kPaid[1]));
     state.restart();
     EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
+}
+
+/// Whether a damaged copy of the file has been set aside beside it.
+bool isSetAside(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PaidPurchases, ADamagedStoreFileStaysUntilAnotherFileHoldsWhatItGave) {
+    int salvaged = 0;
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        const std::vector<StorePurchase> expected = paidThenDamaged(damage);
+        if (expected.empty())
+            continue;
+        ++salvaged;
+        // The journal cannot be written, as on a full disk.
+        const fs::path draft = purchase_journal::file().string() + ".new";
+        fs::create_directory(draft);
+        state.restart();
+        EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Memory);
+        EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+        EXPECT_FALSE(isSetAside(file)) << "it holds their only copy";
+        EXPECT_EQ(readable(), expected);
+
+        // The next start with room salvages them again, and the file goes once the journal holds them.
+        fs::remove(draft);
+        state.restart();
+        EXPECT_EQ(pending().all(), expected);
+        rig::finishFileWork();
+        EXPECT_TRUE(isSetAside(file));
+        EXPECT_EQ(purchase_journal::read(), expected);
+        EXPECT_EQ(pending().all(), expected);
+        EXPECT_EQ(readable(), expected) << "the fresh file's table";
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
+    }
+    EXPECT_GE(salvaged, 1) << "some damage spares the table";
+}
+
+TEST_F(PaidPurchases, TheStoreHearsThatAPurchaseIsKeptOnlyOnceAFileOnTheDiskHoldsIt) {
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& purchaseId) {
+        return [&told, purchaseId] { told.push_back(purchaseId); };
+    };
+    {
+        // The table is held, so the journal, written beside the main thread, is the one place.
+        const rig::StoreHolder holder(file);
+        state.restart();
+        ASSERT_TRUE(pending().add(kPaid[0], tell("first")));
+        EXPECT_TRUE(told.empty()) << "the journal's write is heard of in a later frame";
+        rig::finishFileWork();
+        EXPECT_THAT(told, ElementsAre("first"));
+        EXPECT_EQ(purchase_journal::read(), std::vector{kPaid[0]});
+
+        // Told again by the store: the same purchase, kept already.
+        EXPECT_FALSE(pending().add(kPaid[0], tell("first again")));
+        EXPECT_THAT(told, ElementsAre("first", "first again"));
+
+        // Neither place takes it.
+        const fs::path draft = purchase_journal::file().string() + ".new";
+        fs::create_directory(draft);
+        ASSERT_TRUE(pending().add(kPaid[1], tell("second")));
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Memory);
+        EXPECT_THAT(told, ElementsAre("first", "first again"));
+        fs::remove(draft);
+        pending().all();
+        rig::finishFileWork();
+        EXPECT_THAT(told, ElementsAre("first", "first again", "second"));
+    }
+    // Settled before any file took it: the server holds it, which is as good.
+    const fs::path draft = purchase_journal::file().string() + ".new";
+    fs::create_directory(draft);
+    fs::remove(file);
+    fs::create_directory(file);
+    state.restart();
+    ASSERT_TRUE(pending().add({303, "third"}, tell("third")));
+    rig::finishFileWork();
+    EXPECT_THAT(told, ElementsAre("first", "first again", "second"));
+    rig::settle("third");
+    EXPECT_THAT(told, ElementsAre("first", "first again", "second", "third"));
 }
 
 } // namespace

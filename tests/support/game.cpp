@@ -48,6 +48,7 @@ void Game::launch() {
         router().toTitle();
     }
     host.sendDeviceInfo();
+    host.tellUnkeptPurchases();
     step();
 }
 

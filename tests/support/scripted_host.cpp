@@ -36,8 +36,17 @@ void ScriptedHost::purchaseComplete(const std::string& item, const std::string& 
 }
 
 void ScriptedHost::completePurchases() {
-    for (const int pack : std::exchange(packsOrdered, {}))
-        purchaseComplete(std::to_string(pack - kGoldPackBase), server::randomToken());
+    for (const int pack : std::exchange(packsOrdered, {})) {
+        const std::string item = std::to_string(pack - kGoldPackBase);
+        const std::string purchaseId = server::randomToken();
+        unkept[purchaseId] = item;
+        purchaseComplete(item, purchaseId);
+    }
+}
+
+void ScriptedHost::tellUnkeptPurchases() const {
+    for (const auto& [purchaseId, item] : unkept)
+        purchaseComplete(item, purchaseId);
 }
 
 std::vector<ScriptedHost::Arguments> ScriptedHost::callsOf(std::string_view method) const {
@@ -72,6 +81,8 @@ engine::java::Result ScriptedHost::callStatic(const engine::java::Method& method
         return {true, deviceId};
     if (name == "callPurchase")
         packsOrdered.push_back(std::stoi(texts[0]));
+    if (name == "purchaseKept")
+        unkept.erase(texts[0]);
     return {true};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/java.h"
 #include "server/cipher.h"
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     /// Completes the purchases asked of the store so far, as the real host does between frames.
     void completePurchases();
+    /// As the real host does at each start: tells again of each purchase that the game has not said it keeps.
+    void tellUnkeptPurchases() const;
+    /// By purchase id, the items of those.
+    const std::map<std::string, std::string>& unkeptPurchases() const { return unkept; }
 
     /// The arguments of each call of a method, oldest first.
     std::vector<Arguments> callsOf(std::string_view method) const;
@@ -57,6 +62,7 @@ private:
     server::Cipher cipher;
     std::vector<Call> calls;
     std::vector<int> packsOrdered;
+    std::map<std::string, std::string> unkept;
 };
 
 } // namespace rig

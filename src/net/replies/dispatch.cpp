@@ -171,7 +171,7 @@ void reportCodeNotKept(ServerLoadingLayer& layer, Request type) {
     if (LobbyScreen* lobby = findLobbyScreen())
         lobby->callAlarmPopUp(Notice::RequestsNotKept);
     else
-        layer.setLoadingString(ServerLoadingLayer::kFailureToast);
+        layer.setLoadingString(kRequestsNotKeptWords);
 }
 
 } // namespace jolvak

@@ -112,7 +112,7 @@ constexpr NoticeInfo kNotices[] = {
     {Notice::StoreRenewed,           "本机数据已损坏.\n已从服务器重新读取."},
     {Notice::PurchaseNotSaved,       "购买记录无法保存.\n请勿关闭游戏."},
     {Notice::StorageNotWritable,     "本机存储无法写入.\n游戏记录暂时无法保存."},
-    {Notice::RequestsNotKept,        "本机存储无法写入.\n暂时无法购买或开始游戏."},
+    {Notice::RequestsNotKept,        kRequestsNotKeptWords},
 };
 // clang-format on
 

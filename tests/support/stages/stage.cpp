@@ -5,6 +5,7 @@
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/file_worker.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/input.h"
@@ -113,6 +114,8 @@ void Stage::step(float dt) {
     if (waitsForReplies && !httpClient().waitForReplies(kReplyPatience))
         throw std::runtime_error("a request is still unanswered; see setWaitsForReplies");
     textureCache().waitForLoads();
+    if (waitsForFiles)
+        fileWorker().waitUntilDone();
     advanceClock(dt);
     runFrame(dt);
 }

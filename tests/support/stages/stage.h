@@ -50,6 +50,9 @@ public:
     /// Moves the wall clock on without running a frame.
     void advanceClock(double seconds);
     /// With false, frames go on while the server keeps a reply back.
+    /// Each frame waits for the file work beside the main thread, so that the frame after a change delivers its
+    /// result, unless told otherwise, as a measure of the frames' own time is.
+    void setWaitsForFiles(bool waits) { waitsForFiles = waits; }
     void setWaitsForReplies(bool waits) { waitsForReplies = waits; }
     /// For what the world around the game does between frames.
     std::function<void()> beforeFrame;
@@ -107,6 +110,7 @@ private:
     std::vector<std::string> missing;
     double clockMillis = 0;
     bool waitsForReplies = true;
+    bool waitsForFiles = true;
 };
 
 } // namespace rig

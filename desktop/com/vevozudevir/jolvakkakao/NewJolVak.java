@@ -2,9 +2,10 @@ package com.vevozudevir.jolvakkakao;
 
 import engine.Renderer;
 import java.io.IOException;
-import java.util.ArrayDeque;
+import java.util.List;
 import java.util.Locale;
 import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 
@@ -28,8 +29,9 @@ public final class NewJolVak {
     private final String deviceId;
     private final TrafficCipher cipher;
     private final String unreadableSecrets;
-    /** Answers wait here, so that the game is never entered from inside one of its own calls. */
-    private final Queue<Runnable> betweenFrames = new ArrayDeque<>();
+    /** Answers wait here, so that the game is never entered from inside one of its own calls. Other threads add. */
+    private final Queue<Runnable> betweenFrames = new ConcurrentLinkedQueue<>();
+    private final StorePurchases storePurchases;
     private final CountDownLatch finished = new CountDownLatch(1);
     private volatile boolean quitting;
     private boolean dialogWaiting;
@@ -48,6 +50,7 @@ public final class NewJolVak {
         deviceId = id;
         cipher = keyed;
         unreadableSecrets = problem;
+        storePurchases = new StorePurchases(options.dataFolder());
     }
 
     public static void main(String[] args) {
@@ -73,6 +76,8 @@ public final class NewJolVak {
         }
         System.loadLibrary("jolvak");
         Runtime.getRuntime().addShutdownHook(new Thread(this::quitAndWait));
+        // Taken before the game can buy anything in this launch.
+        List<String[]> soldBefore = storePurchases.waiting();
         try {
             launch();
             if (unreadableSecrets != null) {
@@ -84,12 +89,17 @@ public final class NewJolVak {
             sendDeviceInfo(System.getProperty("os.arch"), System.getProperty("os.name"),
                     System.getProperty("os.version"), Locale.getDefault().getLanguage(), deviceId);
             networkCheck(true);
+            // As a real store does, until the game has said that it keeps each.
+            for (String[] purchase : soldBefore) {
+                betweenFrames.add(() -> purchaseComplete(purchase[0], purchase[1]));
+            }
             while (!quitting && Renderer.runFrame()) {
-                while (!betweenFrames.isEmpty()) {
-                    betweenFrames.remove().run();
+                for (Runnable answer = betweenFrames.poll(); answer != null; answer = betweenFrames.poll()) {
+                    answer.run();
                 }
             }
         } finally {
+            storePurchases.close();
             Renderer.shutDown();
             finished.countDown();
         }
@@ -162,11 +172,18 @@ public final class NewJolVak {
         }
     }
 
-    /** This store asks for no money. */
+    /** This store asks for no money. The sale is on the disk before the game hears of it. */
     public void callPurchase(String pack, String gold, String price) {
         log("callPurchase", pack, gold, price);
         String item = Integer.toString(Integer.parseInt(pack) - GOLD_PACK_BASE);
-        betweenFrames.add(() -> purchaseComplete(item, Secrets.randomHex(ID_BYTES)));
+        String id = Secrets.randomHex(ID_BYTES);
+        storePurchases.sell(item, id, () -> betweenFrames.add(() -> purchaseComplete(item, id)));
+    }
+
+    /** The game holds the purchase on its disk. */
+    public void purchaseKept(String purchaseId) {
+        log("purchaseKept");
+        storePurchases.kept(purchaseId);
     }
 
     public void displayWebView(String page, String userId, String kakaoId) {

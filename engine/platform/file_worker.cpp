@@ -1,0 +1,92 @@
+#include "engine/platform/file_worker.h"
+
+#include <pthread.h>
+
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+FileWorker::~FileWorker() {
+    // The director's end has waited for the jobs; those given since would need what static destruction has ended.
+    std::unique_lock lock(mutex);
+    isEnding = true;
+    // All but the one under way, which the thread still reads.
+    jobs.erase(jobs.begin() + (isWorking ? 1 : 0), jobs.end());
+    changed.notify_all();
+    changed.wait(lock, [this] { return !hasThread; });
+}
+
+void FileWorker::run(Job job, Done done) {
+    const std::scoped_lock lock(mutex);
+    jobs.emplace_back(std::move(job), std::move(done));
+    if (!std::exchange(hasThread, true))
+        std::thread([this] { work(); }).detach();
+    changed.notify_all();
+}
+
+void FileWorker::deliver() {
+    std::deque<Finished> results;
+    {
+        const std::scoped_lock lock(mutex);
+        results.swap(finished);
+    }
+    for (const Finished& result : results) {
+        if (result.done)
+            result.done(result.result);
+    }
+}
+
+void FileWorker::waitUntilDone() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && !isWorking; });
+}
+
+bool FileWorker::isIdle() {
+    const std::scoped_lock lock(mutex);
+    return jobs.empty() && !isWorking && finished.empty();
+}
+
+void FileWorker::work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return !jobs.empty() || isEnding; });
+        if (jobs.empty()) {
+            hasThread = false;
+            changed.notify_all();
+            return;
+        }
+        // It stays first while it runs, so that a forked copy does it again; a deque keeps it in place meanwhile.
+        const Job& job = jobs.front().first;
+        isWorking = true;
+        lock.unlock();
+        const bool result = job();
+        lock.lock();
+        isWorking = false;
+        finished.push_back({std::move(jobs.front().second), result});
+        jobs.pop_front();
+        changed.notify_all();
+    }
+}
+
+void FileWorker::afterForkInChild() {
+    // The parent's job under way is still first, and is done again here.
+    isWorking = false;
+    hasThread = false;
+    mutex.unlock();
+    if (!jobs.empty()) {
+        hasThread = true;
+        std::thread([this] { work(); }).detach();
+    }
+}
+
+FileWorker& fileWorker() {
+    static FileWorker instance;
+    // Its lock is free in a forked copy, which may be the game itself.
+    static const int registered = pthread_atfork([] { instance.beforeFork(); }, [] { instance.afterForkInParent(); },
+                                                 [] { instance.afterForkInChild(); });
+    (void)registered;
+    return instance;
+}
+
+} // namespace engine
