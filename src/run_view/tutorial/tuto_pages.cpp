@@ -21,9 +21,9 @@ constexpr CharacterNumber kHero = 1;
 constexpr std::string_view kHandPressed = "tutorial_touch_01.png";
 constexpr std::string_view kHandLifted = "tutorial_touch_02.png";
 constexpr Vec2 kHandPlace{320, 75};
-// The run's hero stands at the left, lifted clear of the message box: the figures of the modes stand at the right,
-// short of the run's height tags, and the coin dash's finger between them.
-constexpr Vec2 kFigurePlace{250, 0};
+// A figure of a mode stands where the run's hero stood, who is hidden while it shows. The coin dash's finger stands
+// between it and the run's height tags, which on a narrow window reach in where the timing page's finger is.
+constexpr Vec2 kFigurePlace{-250, 0};
 constexpr Vec2 kDashHandPlace{0, 75};
 constexpr std::string_view kSuperModeText = " 超级模式条全部消失之前维持超级模式。";
 

@@ -166,6 +166,29 @@ TEST_P(TutorialLayout, MessageBoxHidesNoFigureOrPlateOfAnyPhase) {
     }
 }
 
+TEST_P(TutorialLayout, TheModesFiguresStandAQuarterLeftOfTheCentreInPlaceOfTheRunsHero) {
+    constexpr float kLeftOfCentre = 250;
+    GameTutoLayer& layer = game.layers().tutorial;
+    for (const TutorialPage which : {BlueMode, GreenMode, CoinFever}) {
+        layer.hide();
+        layer.setVisible(true);
+        TutoPage& page = layer.page(which);
+        page.setVisible(true);
+        page.showNextPhase();
+        game.run(1.5f);
+        int figures = 0;
+        for (const Ref<Node>& part : page.getChildren()) {
+            const auto* picture = dynamic_cast<const Sprite*>(part.get());
+            if (!picture || !picture->getDisplayFrame() || std::ranges::count(kFigures, picture->getFrameName()) == 0)
+                continue;
+            ++figures;
+            EXPECT_TRUE(picture->isVisible()) << static_cast<int>(which);
+            EXPECT_FLOAT_EQ(picture->getPositionX(), engine::winCentre().x - kLeftOfCentre) << static_cast<int>(which);
+        }
+        EXPECT_EQ(figures, 1) << static_cast<int>(which);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialLayout, testing::Values(960.f, 1137.f));
 
 /// Every page, with a name and the number of its phases.
