@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -250,11 +252,12 @@ void SilentFlood::run(int port) {
 
 namespace {
 
-/// What a client first says over TLS, made once and sent as it is by every connection of a flood.
-std::string recordedHello() {
+/// What a client first says over TLS, made once and sent as it is by every connection of a flood. By default its key
+/// share is one that the server takes at once, so that each hello costs it a whole handshake; the first of `groups`
+/// has the key share.
+std::string recordedHello(const char* groups = "X25519") {
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    // A key share that the server takes at once, so that each hello costs it a whole handshake.
-    SSL_CTX_set1_groups_list(context.get(), "X25519");
+    SSL_CTX_set1_groups_list(context.get(), groups);
     const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
     BIO* const written = BIO_new(BIO_s_mem());
     SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
@@ -435,6 +438,49 @@ WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int 
 
 WholeHellos::~WholeHellos() {
     closeAll(sockets);
+}
+
+RetriedHellos::RetriedHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes) {
+    constexpr std::size_t kMostInARecord = 16384;
+    constexpr unsigned char kHandshakeRecord = 22, kClientHello = 1;
+    // A key share on a curve that the server does not take, beside one that it does.
+    const std::string first = recordedHello("P-384:X25519");
+    const std::size_t declared = 2 * bytes;
+    std::string message{static_cast<char>(kClientHello), static_cast<char>(declared >> 16 & 0xff),
+                        static_cast<char>(declared >> 8 & 0xff), static_cast<char>(declared & 0xff)};
+    message.resize(declared + 4, '\0');
+    std::string second;
+    for (std::size_t from = 0; second.size() < bytes; from += kMostInARecord) {
+        const std::size_t size = std::min(kMostInARecord, message.size() - from);
+        second += std::string{static_cast<char>(kHandshakeRecord), '\x03', '\x03', static_cast<char>(size >> 8),
+                              static_cast<char>(size & 0xff)};
+        second += message.substr(from, size);
+    }
+    second.resize(bytes);
+    sockets = openSaying(port, sources, connections, [&](int) { return std::string_view(first); });
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    std::array<char, 4096> answer{};
+    for (const int fd : sockets) {
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (::recv(fd, answer.data(), answer.size(), 0) <= 0)
+            continue;
+        ++retried;
+        ::send(fd, second.data(), second.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+}
+
+RetriedHellos::~RetriedHellos() {
+    closeAll(sockets);
+}
+
+int RetriedHellos::openCount() const {
+    std::array<char, 4096> bytes{};
+    return static_cast<int>(std::ranges::count_if(sockets, [&](int fd) {
+        ssize_t got = 0;
+        while ((got = ::recv(fd, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0) {
+        }
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }));
 }
 
 KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads)

@@ -139,6 +139,24 @@ private:
     std::vector<int> sockets;
 };
 
+/// Connections that each send a hello whose key share the server does not take, wait for its request for another,
+/// then send the first `bytes` of a second hello that says it is twice that long, and wait, held open until this
+/// is gone.
+class RetriedHellos : public Flood {
+public:
+    RetriedHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes);
+    ~RetriedHellos() override;
+
+    /// How many the server has asked for another hello.
+    int answered() const override { return retried; }
+    /// How many the server has not closed.
+    int openCount() const;
+
+private:
+    std::vector<int> sockets;
+    int retried = 0;
+};
+
 /// Threads that each finish TLS handshakes from addresses of their own and then ask for key updates without end,
 /// each connection in turn, connecting again whenever the server closes one.
 class KeyUpdateFlood : public Flood {
