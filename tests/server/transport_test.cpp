@@ -338,6 +338,15 @@ TEST(Transport, ClientsThatStopHalfwayCostTheServerNoProcessorWhileTheyWait) {
          [&](int port) {
              return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients, 29);
          }},
+        {"at the last byte of their hello",
+         [&](int port) {
+             return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients,
+                                                         rig::PartialHellos::kAllButTheLast);
+         }},
+        {"inside the hello that they were asked to send again",
+         [&](int port) {
+             return std::make_unique<rig::RetriedHellos>(port, rig::floodAddresses(kClients, 30), kClients, 4000);
+         }},
         {"inside a record after their handshake",
          [&](int port) {
              return std::make_unique<rig::StoppedInsideARecord>(port, rig::floodAddresses(kClients, 30), kClients);

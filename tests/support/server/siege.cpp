@@ -398,7 +398,8 @@ std::vector<std::string> floodAddresses(int count, int firstGroup) {
 }
 
 PartialHellos::PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes) {
-    const std::string part = recordedHello().substr(0, bytes);
+    const std::string hello = recordedHello();
+    const std::string part = hello.substr(0, bytes == kAllButTheLast ? hello.size() - 1 : bytes);
     sockets = openSaying(port, sources, connections, [&](int) { return std::string_view(part); });
 }
 

@@ -109,6 +109,9 @@ private:
 /// Connections that each send the first `bytes` of a TLS hello and then wait, held open until this is gone.
 class PartialHellos : public Flood {
 public:
+    /// As `bytes`: the whole hello but for its last byte.
+    static constexpr std::size_t kAllButTheLast = SIZE_MAX;
+
     PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes);
     ~PartialHellos() override;
 
