@@ -484,6 +484,31 @@ int RetriedHellos::openCount() const {
     }));
 }
 
+namespace {
+
+/// A connection from `from` whose TLS handshake is done, each step within a handshake's patience; false, with nothing
+/// left open, when it cannot be made.
+bool connectOverTls(SSL_CTX* context, const std::string& from, int port, int& fd, SSL*& tls) {
+    try {
+        fd = connectFrom(from, port);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    tls = SSL_new(context);
+    SSL_set_fd(tls, fd);
+    ERR_clear_error();
+    if (SSL_connect(tls) == 1)
+        return true;
+    SSL_free(std::exchange(tls, nullptr));
+    ::close(std::exchange(fd, -1));
+    return false;
+}
+
+} // namespace
+
 KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
       // The server closes those that ask too much, while their next key update is on its way.
@@ -516,27 +541,13 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
         SSL_free(std::exchange(updater.tls, nullptr));
         ::close(std::exchange(updater.fd, -1));
     };
-    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
     const Clock::time_point giveUp = Clock::now() + kFloodLife;
     while (!stopping && Clock::now() < giveUp) {
         for (std::size_t i = 0; i < updaters.size() && !stopping; ++i) {
             Updater& updater = updaters[i];
-            if (!updater.tls) {
-                try {
-                    updater.fd = connectFrom(sources[i % sources.size()], port);
-                } catch (const std::runtime_error&) {
-                    continue;
-                }
-                setsockopt(updater.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-                setsockopt(updater.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-                updater.tls = SSL_new(context.get());
-                SSL_set_fd(updater.tls, updater.fd);
-                ERR_clear_error();
-                if (SSL_connect(updater.tls) != 1) {
-                    drop(updater);
-                    continue;
-                }
-            }
+            if (!updater.tls &&
+                !connectOverTls(context.get(), sources[i % sources.size()], port, updater.fd, updater.tls))
+                continue;
             ERR_clear_error();
             if (SSL_key_update(updater.tls, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(updater.tls) == 1) {
                 ++updates;
@@ -547,6 +558,54 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
     }
     for (Updater& updater : updaters)
         drop(updater);
+}
+
+ByteByByte::ByteByByte(int port, const std::vector<std::string>& sources, int connections,
+                       std::chrono::milliseconds gap)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    runner = std::thread([this, port, sources, connections, gap] { run(port, sources, connections, gap); });
+}
+
+ByteByByte::~ByteByByte() {
+    stopping = true;
+    runner.join();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+void ByteByByte::run(int port, std::vector<std::string> sources, int connections, std::chrono::milliseconds gap) {
+    // A header that goes on until the server's limit on headers ends it.
+    const std::string start = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    struct Sender {
+        int fd = -1;
+        SSL* tls = nullptr;
+        std::size_t sent = 0;
+    };
+    std::vector<Sender> senders(static_cast<std::size_t>(connections));
+    const auto drop = [](Sender& sender) {
+        SSL_free(std::exchange(sender.tls, nullptr));
+        ::close(std::exchange(sender.fd, -1));
+        sender.sent = 0;
+    };
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    for (Clock::time_point next = Clock::now(); !stopping && Clock::now() < giveUp; next += gap) {
+        std::this_thread::sleep_until(next);
+        for (std::size_t i = 0; i < senders.size() && !stopping; ++i) {
+            Sender& sender = senders[i];
+            if (!sender.tls && !connectOverTls(context.get(), sources[i % sources.size()], port, sender.fd, sender.tls))
+                continue;
+            const char byte = sender.sent < start.size() ? start[sender.sent] : 'x';
+            ERR_clear_error();
+            if (SSL_write(sender.tls, &byte, 1) == 1) {
+                ++sender.sent;
+                ++bytes;
+            } else {
+                drop(sender);
+            }
+        }
+    }
+    for (Sender& sender : senders)
+        drop(sender);
 }
 
 bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,

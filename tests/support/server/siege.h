@@ -180,6 +180,26 @@ private:
     void (*previousPipeHandler)(int) = nullptr;
 };
 
+/// Connections that each finish a TLS handshake and then send a request that never ends, one byte to a record, each
+/// connection a byte every `gap`, on a thread of their own, connecting again whenever the server closes one.
+class ByteByByte : public Flood {
+public:
+    ByteByByte(int port, const std::vector<std::string>& sources, int connections, std::chrono::milliseconds gap);
+    ~ByteByByte() override;
+
+    /// Bytes that the server has taken.
+    int answered() const override { return bytes; }
+
+private:
+    void run(int port, std::vector<std::string> sources, int connections, std::chrono::milliseconds gap);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<int> bytes = 0;
+    std::atomic<bool> stopping = false;
+    std::thread runner;
+    void (*previousPipeHandler)(int) = nullptr;
+};
+
 /// A first sign-in of a new player over HTTPS from `from`, which sends half of its request, waits `pause`, then sends
 /// the rest; whether it got its account. A connection that the server closes before the handshake is done is made
 /// again, up to `attempts` in all.
