@@ -130,6 +130,10 @@ std::vector<Attack> attacks() {
          [](int port) { return std::make_unique<rig::WholeHellos>(port, floodAddresses(1000, 10), 4000, 0); }},
         {"4,000 from 1,000 addresses asked for another hello, which stops halfway through 16 KB",
          [](int port) { return std::make_unique<rig::RetriedHellos>(port, floodAddresses(1000, 10), 4000, 8000); }},
+        {"4,000 from 1,000 addresses that send 8 KB of a request and stop halfway through a record of 16 KB",
+         [](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000, 8000, 16384);
+         }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
     };

@@ -407,11 +407,17 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
-StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count)
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
+                                           std::size_t requestBytes, std::size_t recordBytes)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
     allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
-    // A record of application data that says it holds 100 bytes, and holds 10 of them.
-    const std::string start = std::string{'\x17', '\x03', '\x03', '\x00', '\x64'} + std::string(10, '\0');
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    request.resize(std::max(request.size(), requestBytes), 'x');
+    request.resize(requestBytes);
+    // A record of application data, of which half comes.
+    const std::string start = std::string{'\x17', '\x03', '\x03', static_cast<char>(recordBytes >> 8 & 0xff),
+                                          static_cast<char>(recordBytes & 0xff)} +
+                              std::string(recordBytes / 2, '\0');
     const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
     for (int i = 0; i < count; ++i) {
         const int fd = connectFrom(sources[static_cast<std::size_t>(i) % sources.size()], port);
@@ -419,8 +425,11 @@ StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::stri
         SSL* const tls = SSL_new(context.get());
         SSL_set_fd(tls, fd);
         connections.emplace_back(fd, tls);
-        if (SSL_connect(tls) == 1)
-            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+        if (SSL_connect(tls) != 1)
+            continue;
+        if (!request.empty())
+            SSL_write(tls, request.data(), static_cast<int>(request.size()));
+        ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
     }
 }
 

@@ -119,11 +119,12 @@ private:
     std::vector<int> sockets;
 };
 
-/// Connections that each finish a TLS handshake, then send the first bytes of a record and wait, held open until this
-/// is gone.
+/// Connections that each finish a TLS handshake, send the first `requestBytes` of a request that does not end there,
+/// then half of a record that says it holds `recordBytes`, and wait, held open until this is gone.
 class StoppedInsideARecord : public Flood {
 public:
-    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections);
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections,
+                         std::size_t requestBytes = 0, std::size_t recordBytes = 100);
     ~StoppedInsideARecord() override;
 
 private:
