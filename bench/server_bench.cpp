@@ -81,6 +81,17 @@ void measureHellos() {
              fmt::format("before them {:.0f}", figures.idleMegabytes));
 }
 
+/// Hellos from 500 addresses, each sent again once answered, and `neighbours` at once from the player's own address.
+std::unique_ptr<rig::Flood> hellosBesideThePlayer(int port, int neighbours) {
+    struct Both : rig::Flood {
+        Both(int port, int neighbours)
+            : others(port, rig::floodAddresses(500, 10), 4, 125), beside(port, {kPlayer}, 1, neighbours) {}
+        int answered() const override { return others.answered() + beside.answered(); }
+        rig::HelloFlood others, beside;
+    };
+    return std::make_unique<Both>(port, neighbours);
+}
+
 /// What costs the server its processor or its memory while it waits, or holds up a player's turn.
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
@@ -89,24 +100,40 @@ std::vector<Attack> attacks() {
         {"200 that send the first 29 bytes of a hello and stop",
          [](int port) { return std::make_unique<rig::PartialHellos>(port, floodAddresses(200, 10), 200, 29); }, kPlayer,
          kWaitingCoresTarget},
+        {"200 that send all of a hello but its last byte and stop",
+         [](int port) {
+             return std::make_unique<rig::PartialHellos>(port, floodAddresses(200, 10), 200,
+                                                         rig::PartialHellos::kAllButTheLast);
+         },
+         kPlayer, kWaitingCoresTarget},
+        {"200 that finish their handshake and stop inside a record",
+         [](int port) { return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(200, 10), 200); },
+         kPlayer, kWaitingCoresTarget},
+        {"200 asked for another hello, which stops halfway",
+         [](int port) { return std::make_unique<rig::RetriedHellos>(port, floodAddresses(200, 10), 200, 4000); },
+         kPlayer, kWaitingCoresTarget},
+        {"200 that send a request a byte at a time, each 50 bytes a second",
+         [](int port) { return std::make_unique<rig::ByteByByte>(port, floodAddresses(200, 10), 200, 20ms); }, kPlayer,
+         kAskingCoresTarget},
         {"1,000 from 500 addresses that ask for key updates without end",
          [](int port) { return std::make_unique<rig::KeyUpdateFlood>(port, floodAddresses(500, 10), 1000, 8); },
          kPlayer, kAskingCoresTarget},
         {"hellos from 500 addresses, and one that keeps a hello waiting from the player's",
-         [](int port) -> std::unique_ptr<rig::Flood> {
-             struct Both : rig::Flood {
-                 Both(int port) : others(port, floodAddresses(500, 10), 4, 125), neighbour(port, {kPlayer}, 1, 1) {}
-                 int answered() const override { return others.answered() + neighbour.answered(); }
-                 rig::HelloFlood others, neighbour;
-             };
-             return std::make_unique<Both>(port);
-         }},
+         [](int port) { return hellosBesideThePlayer(port, 1); }},
+        {"hellos from 500 addresses, and 31 at once from the player's",
+         [](int port) { return hellosBesideThePlayer(port, 31); }},
         {"5,000 addresses that hold one silent each, reopened when closed; the player at 127.200.0.1",
          [](int port) { return std::make_unique<rig::SilentFlood>(port, floodAddresses(5000, 20)); }, "127.200.0.1"},
         {"4,000 from 1,000 addresses that send a whole hello and then nothing, half of them 60 KB",
          [](int port) { return std::make_unique<rig::WholeHellos>(port, floodAddresses(1000, 10), 4000, 60000); }},
         {"4,000 from 1,000 addresses that send a whole hello and then nothing",
          [](int port) { return std::make_unique<rig::WholeHellos>(port, floodAddresses(1000, 10), 4000, 0); }},
+        {"4,000 from 1,000 addresses asked for another hello, which stops halfway through 16 KB",
+         [](int port) { return std::make_unique<rig::RetriedHellos>(port, floodAddresses(1000, 10), 4000, 8000); }},
+        {"4,000 from 1,000 addresses that send 8 KB of a request and stop halfway through a record of 16 KB",
+         [](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000, 8000, 16384);
+         }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
     };

@@ -642,11 +642,13 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
     }
     for (const Released& each : released)
         handOn(each);
-    closeAll(displaced);
     if (!admitted.empty() && !awaitsDeadline)
         awaitDeadline();
+    // Each starts on this thread before any is closed on its strand, one let in and displaced within the batch too, so
+    // that no start here meets a close there on the same socket.
     for (const std::shared_ptr<Connection>& connection : admitted)
         connection->start();
+    closeAll(displaced);
 }
 
 void HttpListener::Server::closeIdlest() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -158,6 +159,12 @@ int TlsSession::readBio(bio_st* bio, char* into, int size) {
     BIO_clear_retry_flags(bio);
     if (size <= 0)
         return 0;
+    if (session.awaitsRetriedHello && !session.readRetriedHello()) {
+        // Until it is whole, the handshake waits for the socket; one that is refused fails it.
+        if (session.awaitsRetriedHello)
+            BIO_set_retry_read(bio);
+        return -1;
+    }
     if (session.helloTaken < session.hello.size()) {
         const std::size_t taken = std::min(static_cast<std::size_t>(size), session.hello.size() - session.helloTaken);
         std::memcpy(into, session.hello.data() + session.helloTaken, taken);
@@ -175,6 +182,48 @@ int TlsSession::readBio(bio_st* bio, char* into, int size) {
         BIO_set_retry_read(bio);
     }
     return static_cast<int>(got);
+}
+
+bool TlsSession::readRetriedHello() {
+    // A client that keeps its handshake readable by middleboxes sends a change of cipher spec first, which is no part
+    // of the hello.
+    constexpr std::array<unsigned char, 6> kChangeCipherSpec{20, 3, 3, 0, 1, 1};
+    constexpr std::size_t kMostBytes = kChangeCipherSpec.size() + kMaxHelloBytes;
+    // What came after the first hello is the start of the second.
+    hello.erase(hello.begin(), hello.begin() + static_cast<std::ptrdiff_t>(helloTaken));
+    helloTaken = 0;
+    for (;;) {
+        const std::size_t lead = std::min(hello.size(), kChangeCipherSpec.size());
+        const bool changesCipher =
+            lead > 0 &&
+            std::equal(hello.begin(), hello.begin() + static_cast<std::ptrdiff_t>(lead), kChangeCipherSpec.begin());
+        const HelloState state = changesCipher && lead < kChangeCipherSpec.size()
+                                     ? HelloState::Partial
+                                     : helloIn(std::span<const unsigned char>(hello).subspan(changesCipher ? lead : 0));
+        if (state == HelloState::Whole) {
+            awaitsRetriedHello = false;
+            return true;
+        }
+        if (state == HelloState::Refused || hello.size() >= kMostBytes)
+            break;
+        int ready = 0;
+        ioctl(socket, FIONREAD, &ready);
+        const std::size_t had = hello.size();
+        hello.resize(std::min(kMostBytes, had + static_cast<std::size_t>(std::max(ready, 1))));
+        const ssize_t got = ::recv(socket, hello.data() + had, hello.size() - had, 0);
+        hello.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            socketDrained = true;
+            return false;
+        }
+        if (got <= 0)
+            break;
+    }
+    awaitsRetriedHello = false;
+    std::vector<unsigned char>().swap(hello);
+    return false;
 }
 
 int TlsSession::writeBio(bio_st* bio, const char* from, int size) {
@@ -202,11 +251,23 @@ int TlsSession::onHello(ssl_st* native, int* /*alert*/, void* /*unused*/) {
     return SSL_CLIENT_HELLO_RETRY;
 }
 
-void TlsSession::onMessage(int writing, int /*version*/, int contentType, const void* /*bytes*/, std::size_t /*size*/,
+void TlsSession::onMessage(int writing, int /*version*/, int contentType, const void* bytes, std::size_t size,
                            ssl_st* native, void* /*unused*/) {
+    // A request for another key share is a server hello whose random is this one.
+    constexpr std::array<unsigned char, 32> kRetryRandom{
+        0xcf, 0x21, 0xad, 0x74, 0xe5, 0x9a, 0x61, 0x11, 0xbe, 0x1d, 0x8c, 0x02, 0x1e, 0x65, 0xb8, 0x91,
+        0xc2, 0xa2, 0x11, 0x16, 0x7a, 0xbb, 0x8c, 0x5e, 0x07, 0x9e, 0x09, 0xe2, 0xc8, 0xa8, 0x33, 0x9c};
+    // The message's type and length, then the version, come before the random.
+    constexpr std::size_t kRandomAt = 6;
     auto* const session = static_cast<TlsSession*>(SSL_get_ex_data(native, sessionIndex()));
-    if (session && writing == 0 && contentType == SSL3_RT_HANDSHAKE && session->handshaken)
+    if (!session || contentType != SSL3_RT_HANDSHAKE)
+        return;
+    if (writing == 0 && session->handshaken)
         ++session->handshakesAfterward;
+    const auto* const message = static_cast<const unsigned char*>(bytes);
+    if (writing != 0 && size >= kRandomAt + kRetryRandom.size() && message[0] == SSL3_MT_SERVER_HELLO &&
+        std::equal(kRetryRandom.begin(), kRetryRandom.end(), message + kRandomAt))
+        session->awaitsRetriedHello = true;
 }
 
 int TlsSession::sessionIndex() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/http_listener.h"
+#include "server/tls_hello.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +77,8 @@ private:
     /// Reads the hello first, then the socket; a write to a client that has gone raises no signal.
     static bio_method_st* bioMethod();
     static int readBio(bio_st* bio, char* into, int size);
+    /// Reads what the socket has into the hello, as the owner read the first; false until the second is whole.
+    bool readRetriedHello();
     static int writeBio(bio_st* bio, const char* from, int size);
     static long controlBio(bio_st* bio, int command, long number, void* pointer);
     static int onHello(ssl_st* native, int* alert, void* unused);
@@ -91,6 +94,9 @@ private:
     bio_st* bio = nullptr;
     std::uint64_t writtenAtTurn = 0;
     bool helloHasTurn = false;
+    /// The server has asked for another key share: the second hello is read whole, and no larger than the first
+    /// may be, before the handshake sees it.
+    bool awaitsRetriedHello = false;
     bool handshaken = false;
     int handshakesAfterward = 0;
     /// Whether the last read of the socket found nothing there.

@@ -338,6 +338,15 @@ TEST(Transport, ClientsThatStopHalfwayCostTheServerNoProcessorWhileTheyWait) {
          [&](int port) {
              return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients, 29);
          }},
+        {"at the last byte of their hello",
+         [&](int port) {
+             return std::make_unique<rig::PartialHellos>(port, rig::floodAddresses(kClients, 30), kClients,
+                                                         rig::PartialHellos::kAllButTheLast);
+         }},
+        {"inside the hello that they were asked to send again",
+         [&](int port) {
+             return std::make_unique<rig::RetriedHellos>(port, rig::floodAddresses(kClients, 30), kClients, 4000);
+         }},
         {"inside a record after their handshake",
          [&](int port) {
              return std::make_unique<rig::StoppedInsideARecord>(port, rig::floodAddresses(kClients, 30), kClients);
@@ -614,6 +623,29 @@ TEST_F(Https, AClientWhoseKeyShareTheServerDoesNotTakeIsAskedForAnotherAndAnswer
         client.say(kWholeRequest);
         EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << offered;
     }
+}
+
+TEST_F(Https, AHelloSentAgainForAnotherKeyShareIsWaitedForWithinTheSizeOfTheFirst) {
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
+                                        issue("server"), {.exchangeTime = 60s});
+    constexpr int kEach = 8;
+    // Each stops halfway through its second hello: one of 8 KB may yet come whole, one of 24 KB could not.
+    const rig::RetriedHellos small(listener.port(), rig::floodAddresses(kEach, 9), kEach, 4000);
+    const rig::RetriedHellos large(listener.port(), rig::floodAddresses(kEach, 10), kEach, 12000);
+    ASSERT_EQ(small.answered(), kEach);
+    ASSERT_EQ(large.answered(), kEach);
+    for (const Clock::time_point giveUp = Clock::now() + 10s; large.openCount() > 0 && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(large.openCount(), 0) << "a second hello larger than any first one was waited for";
+    EXPECT_EQ(small.openCount(), kEach) << "a second hello that may yet come whole was refused";
+    // Beside them, a client asked for another key share is answered.
+    const TlsClient client("127.0.0.2", listener.port(), "P-384:X25519");
+    ASSERT_TRUE(client.handshake());
+    client.say(kWholeRequest);
+    EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Https, PastItsBoundTheOldestSilentOfTheEquallyHeavyGivesWayAndNotAPlayerWhoHasSpoken) {

@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -250,11 +252,12 @@ void SilentFlood::run(int port) {
 
 namespace {
 
-/// What a client first says over TLS, made once and sent as it is by every connection of a flood.
-std::string recordedHello() {
+/// What a client first says over TLS, made once and sent as it is by every connection of a flood. By default its key
+/// share is one that the server takes at once, so that each hello costs it a whole handshake; the first of `groups`
+/// has the key share.
+std::string recordedHello(const char* groups = "X25519") {
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    // A key share that the server takes at once, so that each hello costs it a whole handshake.
-    SSL_CTX_set1_groups_list(context.get(), "X25519");
+    SSL_CTX_set1_groups_list(context.get(), groups);
     const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
     BIO* const written = BIO_new(BIO_s_mem());
     SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
@@ -395,7 +398,8 @@ std::vector<std::string> floodAddresses(int count, int firstGroup) {
 }
 
 PartialHellos::PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes) {
-    const std::string part = recordedHello().substr(0, bytes);
+    const std::string hello = recordedHello();
+    const std::string part = hello.substr(0, bytes == kAllButTheLast ? hello.size() - 1 : bytes);
     sockets = openSaying(port, sources, connections, [&](int) { return std::string_view(part); });
 }
 
@@ -403,11 +407,17 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
-StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count)
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
+                                           std::size_t requestBytes, std::size_t recordBytes)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
     allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
-    // A record of application data that says it holds 100 bytes, and holds 10 of them.
-    const std::string start = std::string{'\x17', '\x03', '\x03', '\x00', '\x64'} + std::string(10, '\0');
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    request.resize(std::max(request.size(), requestBytes), 'x');
+    request.resize(requestBytes);
+    // A record of application data, of which half comes.
+    const std::string start = std::string{'\x17', '\x03', '\x03', static_cast<char>(recordBytes >> 8 & 0xff),
+                                          static_cast<char>(recordBytes & 0xff)} +
+                              std::string(recordBytes / 2, '\0');
     const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
     for (int i = 0; i < count; ++i) {
         const int fd = connectFrom(sources[static_cast<std::size_t>(i) % sources.size()], port);
@@ -415,8 +425,11 @@ StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::stri
         SSL* const tls = SSL_new(context.get());
         SSL_set_fd(tls, fd);
         connections.emplace_back(fd, tls);
-        if (SSL_connect(tls) == 1)
-            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+        if (SSL_connect(tls) != 1)
+            continue;
+        if (!request.empty())
+            SSL_write(tls, request.data(), static_cast<int>(request.size()));
+        ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
     }
 }
 
@@ -436,6 +449,74 @@ WholeHellos::WholeHellos(int port, const std::vector<std::string>& sources, int 
 WholeHellos::~WholeHellos() {
     closeAll(sockets);
 }
+
+RetriedHellos::RetriedHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes) {
+    constexpr std::size_t kMostInARecord = 16384;
+    constexpr unsigned char kHandshakeRecord = 22, kClientHello = 1;
+    // A key share on a curve that the server does not take, beside one that it does.
+    const std::string first = recordedHello("P-384:X25519");
+    const std::size_t declared = 2 * bytes;
+    std::string message{static_cast<char>(kClientHello), static_cast<char>(declared >> 16 & 0xff),
+                        static_cast<char>(declared >> 8 & 0xff), static_cast<char>(declared & 0xff)};
+    message.resize(declared + 4, '\0');
+    std::string second;
+    for (std::size_t from = 0; second.size() < bytes; from += kMostInARecord) {
+        const std::size_t size = std::min(kMostInARecord, message.size() - from);
+        second += std::string{static_cast<char>(kHandshakeRecord), '\x03', '\x03', static_cast<char>(size >> 8),
+                              static_cast<char>(size & 0xff)};
+        second += message.substr(from, size);
+    }
+    second.resize(bytes);
+    sockets = openSaying(port, sources, connections, [&](int) { return std::string_view(first); });
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    std::array<char, 4096> answer{};
+    for (const int fd : sockets) {
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (::recv(fd, answer.data(), answer.size(), 0) <= 0)
+            continue;
+        ++retried;
+        ::send(fd, second.data(), second.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+}
+
+RetriedHellos::~RetriedHellos() {
+    closeAll(sockets);
+}
+
+int RetriedHellos::openCount() const {
+    std::array<char, 4096> bytes{};
+    return static_cast<int>(std::ranges::count_if(sockets, [&](int fd) {
+        ssize_t got = 0;
+        while ((got = ::recv(fd, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0) {
+        }
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }));
+}
+
+namespace {
+
+/// A connection from `from` whose TLS handshake is done, each step within a handshake's patience; false, with nothing
+/// left open, when it cannot be made.
+bool connectOverTls(SSL_CTX* context, const std::string& from, int port, int& fd, SSL*& tls) {
+    try {
+        fd = connectFrom(from, port);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    tls = SSL_new(context);
+    SSL_set_fd(tls, fd);
+    ERR_clear_error();
+    if (SSL_connect(tls) == 1)
+        return true;
+    SSL_free(std::exchange(tls, nullptr));
+    ::close(std::exchange(fd, -1));
+    return false;
+}
+
+} // namespace
 
 KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
@@ -469,27 +550,13 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
         SSL_free(std::exchange(updater.tls, nullptr));
         ::close(std::exchange(updater.fd, -1));
     };
-    const timeval patience{.tv_sec = kHandshakePatience.count(), .tv_usec = 0};
     const Clock::time_point giveUp = Clock::now() + kFloodLife;
     while (!stopping && Clock::now() < giveUp) {
         for (std::size_t i = 0; i < updaters.size() && !stopping; ++i) {
             Updater& updater = updaters[i];
-            if (!updater.tls) {
-                try {
-                    updater.fd = connectFrom(sources[i % sources.size()], port);
-                } catch (const std::runtime_error&) {
-                    continue;
-                }
-                setsockopt(updater.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-                setsockopt(updater.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-                updater.tls = SSL_new(context.get());
-                SSL_set_fd(updater.tls, updater.fd);
-                ERR_clear_error();
-                if (SSL_connect(updater.tls) != 1) {
-                    drop(updater);
-                    continue;
-                }
-            }
+            if (!updater.tls &&
+                !connectOverTls(context.get(), sources[i % sources.size()], port, updater.fd, updater.tls))
+                continue;
             ERR_clear_error();
             if (SSL_key_update(updater.tls, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(updater.tls) == 1) {
                 ++updates;
@@ -500,6 +567,54 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
     }
     for (Updater& updater : updaters)
         drop(updater);
+}
+
+ByteByByte::ByteByByte(int port, const std::vector<std::string>& sources, int connections,
+                       std::chrono::milliseconds gap)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    runner = std::thread([this, port, sources, connections, gap] { run(port, sources, connections, gap); });
+}
+
+ByteByByte::~ByteByByte() {
+    stopping = true;
+    runner.join();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+void ByteByByte::run(int port, std::vector<std::string> sources, int connections, std::chrono::milliseconds gap) {
+    // A header that goes on until the server's limit on headers ends it.
+    const std::string start = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    struct Sender {
+        int fd = -1;
+        SSL* tls = nullptr;
+        std::size_t sent = 0;
+    };
+    std::vector<Sender> senders(static_cast<std::size_t>(connections));
+    const auto drop = [](Sender& sender) {
+        SSL_free(std::exchange(sender.tls, nullptr));
+        ::close(std::exchange(sender.fd, -1));
+        sender.sent = 0;
+    };
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    for (Clock::time_point next = Clock::now(); !stopping && Clock::now() < giveUp; next += gap) {
+        std::this_thread::sleep_until(next);
+        for (std::size_t i = 0; i < senders.size() && !stopping; ++i) {
+            Sender& sender = senders[i];
+            if (!sender.tls && !connectOverTls(context.get(), sources[i % sources.size()], port, sender.fd, sender.tls))
+                continue;
+            const char byte = sender.sent < start.size() ? start[sender.sent] : 'x';
+            ERR_clear_error();
+            if (SSL_write(sender.tls, &byte, 1) == 1) {
+                ++sender.sent;
+                ++bytes;
+            } else {
+                drop(sender);
+            }
+        }
+    }
+    for (Sender& sender : senders)
+        drop(sender);
 }
 
 bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,

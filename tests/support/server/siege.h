@@ -109,6 +109,9 @@ private:
 /// Connections that each send the first `bytes` of a TLS hello and then wait, held open until this is gone.
 class PartialHellos : public Flood {
 public:
+    /// As `bytes`: the whole hello but for its last byte.
+    static constexpr std::size_t kAllButTheLast = SIZE_MAX;
+
     PartialHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes);
     ~PartialHellos() override;
 
@@ -116,11 +119,12 @@ private:
     std::vector<int> sockets;
 };
 
-/// Connections that each finish a TLS handshake, then send the first bytes of a record and wait, held open until this
-/// is gone.
+/// Connections that each finish a TLS handshake, send the first `requestBytes` of a request that does not end there,
+/// then half of a record that says it holds `recordBytes`, and wait, held open until this is gone.
 class StoppedInsideARecord : public Flood {
 public:
-    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections);
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections,
+                         std::size_t requestBytes = 0, std::size_t recordBytes = 100);
     ~StoppedInsideARecord() override;
 
 private:
@@ -137,6 +141,24 @@ public:
 
 private:
     std::vector<int> sockets;
+};
+
+/// Connections that each send a hello whose key share the server does not take, wait for its request for another,
+/// then send the first `bytes` of a second hello that says it is twice that long, and wait, held open until this
+/// is gone.
+class RetriedHellos : public Flood {
+public:
+    RetriedHellos(int port, const std::vector<std::string>& sources, int connections, std::size_t bytes);
+    ~RetriedHellos() override;
+
+    /// How many the server has asked for another hello.
+    int answered() const override { return retried; }
+    /// How many the server has not closed.
+    int openCount() const;
+
+private:
+    std::vector<int> sockets;
+    int retried = 0;
 };
 
 /// Threads that each finish TLS handshakes from addresses of their own and then ask for key updates without end,
@@ -156,6 +178,26 @@ private:
     std::atomic<int> updates = 0;
     std::atomic<bool> stopping = false;
     std::vector<std::thread> runners;
+    void (*previousPipeHandler)(int) = nullptr;
+};
+
+/// Connections that each finish a TLS handshake and then send a request that never ends, one byte to a record, each
+/// connection a byte every `gap`, on a thread of their own, connecting again whenever the server closes one.
+class ByteByByte : public Flood {
+public:
+    ByteByByte(int port, const std::vector<std::string>& sources, int connections, std::chrono::milliseconds gap);
+    ~ByteByByte() override;
+
+    /// Bytes that the server has taken.
+    int answered() const override { return bytes; }
+
+private:
+    void run(int port, std::vector<std::string> sources, int connections, std::chrono::milliseconds gap);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<int> bytes = 0;
+    std::atomic<bool> stopping = false;
+    std::thread runner;
     void (*previousPipeHandler)(int) = nullptr;
 };
 
