@@ -567,9 +567,10 @@ TEST_F(BusyStore, ChangesWhileTheWorkerWritesTheFileFollowItsWriteAndItsLockIsNo
     EXPECT_EQ(Database::busyFailures(), waitsBefore) << "no frame waited for the worker's lock";
     EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows());
 
+    // The game ends as the worker's write does: what waited for it is stored all the same.
     release.set_value();
     setWaitsForFiles(true);
-    run(2 * kFrameTime);
+    restartEngine();
     EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
     EXPECT_EQ(reports("held by another process"), 0);
     EXPECT_EQ(stored(item::Coins), 778) << "the latest value";
