@@ -97,6 +97,13 @@ bool updateRow(Database& database, const RowValues& row) {
                             {row.authSeq, row.type, row.attribute, row.count, row.updateTime, row.code});
 }
 
+std::vector<RowValues> valuesOf(const List<VeltraItemDTO>& rows) {
+    std::vector<RowValues> values;
+    for (const VeltraItemDTO* row : rows)
+        values.push_back(valuesOf(*row));
+    return values;
+}
+
 bool updateRows(Database& database, const std::vector<RowValues>& rows) {
     return database.transaction(
         [&] { return std::ranges::all_of(rows, [&](const RowValues& row) { return updateRow(database, row); }); });
@@ -375,10 +382,7 @@ bool JolvakSQL::storeWaiting() {
     if (!database)
         return false;
     const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
-    std::vector<RowValues> values;
-    for (const VeltraItemDTO* row : writing)
-        values.push_back(valuesOf(*row));
-    if (updateRows(*database, values))
+    if (updateRows(*database, valuesOf(writing)))
         return true;
     if (database->wasBusy()) {
         unstoredRows = writing;
@@ -398,22 +402,21 @@ bool JolvakSQL::storeWaiting() {
 
 void JolvakSQL::writeBeside(std::function<bool()> job, std::function<void(bool)> done) {
     ++writesBeside;
-    engine::fileWorker().run(std::move(job),
-                             [this, alive = std::weak_ptr<bool>(alive), done = std::move(done)](bool isWritten) {
-                                 if (!alive.lock()) {
-                                     done(isWritten);
-                                     return;
-                                 }
-                                 --writesBeside;
-                                 done(isWritten);
-                                 if (writesBeside > 0)
-                                     return;
-                                 // What waited for the worker, in the order that it asked.
-                                 for (const auto& then : std::exchange(afterWrites, {}))
-                                     then();
-                                 if (fileState == FileState::Usable)
-                                     storeWaitingBeside();
-                             });
+    auto finished = [this, alive = std::weak_ptr<bool>(alive), done = std::move(done)](bool isWritten) {
+        // A store forgotten meanwhile has nothing that waited for the write.
+        const bool isAlive = alive.lock() != nullptr;
+        if (isAlive)
+            --writesBeside;
+        done(isWritten);
+        if (!isAlive || writesBeside > 0)
+            return;
+        // What waited for the worker, in the order that it asked.
+        for (const auto& then : std::exchange(afterWrites, {}))
+            then();
+        if (fileState == FileState::Usable)
+            storeWaitingBeside();
+    };
+    engine::fileWorker().run(std::move(job), std::move(finished));
 }
 
 void JolvakSQL::afterWritesBeside(std::function<void()> then) {
@@ -431,9 +434,7 @@ void JolvakSQL::storeWaitingBeside() {
     if (!database)
         return;
     rowsBeingWritten = std::exchange(unstoredRows, {});
-    auto values = std::make_shared<std::vector<RowValues>>();
-    for (const VeltraItemDTO* row : rowsBeingWritten)
-        values->push_back(valuesOf(*row));
+    auto values = std::make_shared<const std::vector<RowValues>>(valuesOf(rowsBeingWritten));
     // The worker has the connection to itself until the result is heard of.
     auto connection = std::make_shared<Database>(std::move(*database));
     writeBeside([connection, values] { return updateRows(*connection, *values); },
