@@ -165,8 +165,9 @@ void measureStore() {
     if (const auto full = playOnAFullDisk(stage)) {
         printRow("the longest frame on a full disk", full->longest, kFrameMillis, "ms",
                  fmt::format("every row waits, and is tried again each {:g} s", JolvakSQL::kRefusedRetryPause));
+        // The try's write is the worker's, heard of two frames after it; half a frame more for the sum's rounding.
         printRow("every row stored once it has room, in game time", full->storedAfter,
-                 JolvakSQL::kRefusedRetryPause + rig::Stage::kFrameTime, "s", "at the next try");
+                 JolvakSQL::kRefusedRetryPause + 2.5f * rig::Stage::kFrameTime, "s", "at the next try");
     }
 }
 
