@@ -50,6 +50,8 @@ struct HeldFrames {
     double longest = 0;
     /// Of the frames in which a purchase was bought, which the journal takes.
     double longestWithPurchase = 0;
+    /// Of the frames from the release until every change is stored, the one that stores what waited among them.
+    double longestAfterRelease = 0;
     double storedAfter = 0;
 };
 
@@ -60,6 +62,7 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
     std::optional<rig::StoreHolder> holder(std::in_place, file);
     HeldFrames figures;
     int frame = 0;
+    bool isReleased = false;
     const auto playFrame = [&] {
         const double start = wallMillis();
         if (++frame % 20 == 0)
@@ -71,12 +74,15 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
         const double took = wallMillis() - start;
         double& longest = buys ? figures.longestWithPurchase : figures.longest;
         longest = std::max(longest, took);
+        if (isReleased)
+            figures.longestAfterRelease = std::max(figures.longestAfterRelease, took);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, kFrameMillis - took)));
     };
     const double held = wallMillis();
     while (wallMillis() - held < kHeldSeconds * 1000)
         playFrame();
     holder.reset();
+    isReleased = true;
     const double released = wallMillis();
     while ((JolvakSQL::getInstance()->hasUnstoredRows() ||
             PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
@@ -113,9 +119,13 @@ std::optional<FullFrames> playOnAFullDisk(rig::Stage& stage) {
         figures.longest = std::max(figures.longest, wallMillis() - start);
     }
     disk.makeRoom();
+    // These frames are not in step with the wall clock: each waits for the worker's writes, so that game time counts
+    // them.
+    stage.setWaitsForFiles(true);
     int frame = 0;
     while (JolvakSQL::getInstance()->hasUnstoredRows() && frame++ < frames)
         stage.step();
+    stage.setWaitsForFiles(false);
     figures.storedAfter = frame * rig::Stage::kFrameTime;
     rig::forgetState();
     return figures;
@@ -146,6 +156,8 @@ void measureStore() {
              "ms", "a change to store every 20 frames");
     printRow("the longest of those that buy gold", frames.longestWithPurchase, kFrameMillis, "ms",
              "the journal takes the purchase, every 300 frames");
+    printRow("the longest frame after the release, which stores what waited", frames.longestAfterRelease, kFrameMillis,
+             "ms", "the file is looked at again, and the waiting rows written");
     printRow("every change stored, after the release", frames.storedAfter, JolvakSQL::kRetryPause * 1000 + kFrameMillis,
              "ms", "at the next try");
     rig::forgetState();
@@ -153,8 +165,9 @@ void measureStore() {
     if (const auto full = playOnAFullDisk(stage)) {
         printRow("the longest frame on a full disk", full->longest, kFrameMillis, "ms",
                  fmt::format("every row waits, and is tried again each {:g} s", JolvakSQL::kRefusedRetryPause));
+        // The try's write is the worker's, heard of two frames after it; half a frame more for the sum's rounding.
         printRow("every row stored once it has room, in game time", full->storedAfter,
-                 JolvakSQL::kRefusedRetryPause + rig::Stage::kFrameTime, "s", "at the next try");
+                 JolvakSQL::kRefusedRetryPause + 2.5f * rig::Stage::kFrameTime, "s", "at the next try");
     }
 }
 

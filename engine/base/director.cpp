@@ -121,8 +121,11 @@ void Director::shutDown() {
     changeScene();
     *this = {};
     httpClient().cancelAll();
-    // What is written is what the player has done: it is not cancelled.
-    fileWorker().waitUntilDone();
+    // What is written is what the player has done: it is not cancelled, nor what its results give to write next.
+    while (!fileWorker().isIdle()) {
+        fileWorker().waitUntilDone();
+        fileWorker().deliver();
+    }
     textureCache().cancelLoads();
     drainAutoreleasePool();
     input().reset();

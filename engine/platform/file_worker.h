@@ -10,8 +10,9 @@ namespace engine {
 
 /// Does its jobs in the order given, on a thread of its own, so that no frame waits for a sync. Each job's result is
 /// handed back on the main thread in the frame after it is done (`deliver`). The director's end waits for the jobs
-/// given, so a normal end loses none; a kill loses those not done, and their results are never heard of. A forked
-/// copy of the process starts a thread of its own for the jobs that it gives.
+/// given and hands back their results, and so for the jobs that those give, so a normal end loses none; a kill loses
+/// those not done, and their results are never heard of. A forked copy of the process starts a thread of its own for
+/// the jobs that it gives.
 class FileWorker {
 public:
     using Job = std::function<bool()>;

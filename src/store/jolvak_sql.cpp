@@ -1,6 +1,7 @@
 #include "store/jolvak_sql.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/file_worker.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "state/items/inventory.h"
@@ -76,11 +77,40 @@ bool insertRow(Database& database, int rowID, const VeltraItemDTO& row) {
         {rowID, row.strAuthSeq, row.nItemType, row.nItemID, row.nItemAttr, row.nItemCount, row.strUpdateTime});
 }
 
-bool updateRow(Database& database, const VeltraItemDTO& row) {
-    return database.execute(
-        "UPDATE MyHeroTable SET strAuthSeq = ?, nItemType = ?, nItemAttr = ?, nItemCount = ?, "
-        "strUpdateTime = ? WHERE nItemID = ?;",
-        {row.strAuthSeq, row.nItemType, row.nItemAttr, row.nItemCount, row.strUpdateTime, row.nItemID});
+/// What a row's update writes, in plain values that the file worker can hold.
+struct RowValues {
+    std::string authSeq;
+    int type = 0;
+    int code = 0;
+    int attribute = 0;
+    int count = 0;
+    std::string updateTime;
+};
+
+RowValues valuesOf(const VeltraItemDTO& row) {
+    return {row.strAuthSeq, row.nItemType, row.nItemID, row.nItemAttr, row.nItemCount, row.strUpdateTime};
+}
+
+bool updateRow(Database& database, const RowValues& row) {
+    return database.execute("UPDATE MyHeroTable SET strAuthSeq = ?, nItemType = ?, nItemAttr = ?, nItemCount = ?, "
+                            "strUpdateTime = ? WHERE nItemID = ?;",
+                            {row.authSeq, row.type, row.attribute, row.count, row.updateTime, row.code});
+}
+
+std::vector<RowValues> valuesOf(const List<VeltraItemDTO>& rows) {
+    std::vector<RowValues> values;
+    for (const VeltraItemDTO* row : rows)
+        values.push_back(valuesOf(*row));
+    return values;
+}
+
+bool updateRows(Database& database, const std::vector<RowValues>& rows) {
+    return database.transaction(
+        [&] { return std::ranges::all_of(rows, [&](const RowValues& row) { return updateRow(database, row); }); });
+}
+
+bool hasCode(const List<VeltraItemDTO>& rows, int code) {
+    return std::ranges::any_of(rows, [&](const VeltraItemDTO* row) { return row->nItemID == code; });
 }
 
 bool readRows(Database& database, List<VeltraItemDTO>& rows) {
@@ -113,6 +143,8 @@ JolvakSQL* JolvakSQL::getInstance() {
 }
 
 void JolvakSQL::reset() {
+    // As a normal end does; the results that the worker still holds find the store gone.
+    engine::fileWorker().waitUntilDone();
     instance.reset();
     store_notices::reset();
 }
@@ -214,8 +246,8 @@ void JolvakSQL::salvageKept() {
         return;
     salvaged.clear();
     follow(renewFile());
-    if (fileState == FileState::Usable && !unstoredRows.empty())
-        storeWaiting();
+    if (fileState == FileState::Usable)
+        storeWaitingBeside();
 }
 
 void JolvakSQL::giveUpOnFile() {
@@ -243,7 +275,8 @@ bool JolvakSQL::isHeld() {
 }
 
 void JolvakSQL::recheckFile() {
-    if (fileState == FileState::Busy)
+    // While the worker writes, the lock that a look would meet may be its own.
+    if (fileState == FileState::Busy && writesBeside == 0)
         follow(prepareFile());
 }
 
@@ -325,8 +358,8 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         storeWhenWritable.ask();
         return false;
     }
-    // The rows wait for the fresh file.
-    if (fileState == FileState::Salvaged)
+    // The rows wait for the fresh file, or follow the worker's write.
+    if (fileState == FileState::Salvaged || writesBeside > 0)
         return false;
     return storeWaiting();
 }
@@ -334,9 +367,14 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
 void JolvakSQL::retryHeldFile() {
     if (fileState != FileState::Busy && unstoredRows.empty())
         return;
+    // The worker's write ends by storing what waits, and the file is looked at again after it.
+    if (writesBeside > 0) {
+        storeLater.ask();
+        return;
+    }
     recheckFile();
     if (fileState == FileState::Usable)
-        storeWaiting();
+        storeWaitingBeside();
 }
 
 bool JolvakSQL::storeWaiting() {
@@ -344,8 +382,7 @@ bool JolvakSQL::storeWaiting() {
     if (!database)
         return false;
     const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
-    const auto update = [&](const VeltraItemDTO* row) { return updateRow(*database, *row); };
-    if (database->transaction([&] { return std::ranges::all_of(writing, update); }))
+    if (updateRows(*database, valuesOf(writing)))
         return true;
     if (database->wasBusy()) {
         unstoredRows = writing;
@@ -363,6 +400,71 @@ bool JolvakSQL::storeWaiting() {
     return false;
 }
 
+void JolvakSQL::writeBeside(std::function<bool()> job, std::function<void(bool)> done) {
+    ++writesBeside;
+    auto finished = [this, alive = std::weak_ptr<bool>(alive), done = std::move(done)](bool isWritten) {
+        // A store forgotten meanwhile has nothing that waited for the write.
+        const bool isAlive = alive.lock() != nullptr;
+        if (isAlive)
+            --writesBeside;
+        done(isWritten);
+        if (!isAlive || writesBeside > 0)
+            return;
+        // What waited for the worker, in the order that it asked.
+        for (const auto& then : std::exchange(afterWrites, {}))
+            then();
+        if (fileState == FileState::Usable)
+            storeWaitingBeside();
+    };
+    engine::fileWorker().run(std::move(job), std::move(finished));
+}
+
+void JolvakSQL::afterWritesBeside(std::function<void()> then) {
+    if (writesBeside == 0)
+        then();
+    else
+        afterWrites.push_back(std::move(then));
+}
+
+void JolvakSQL::storeWaitingBeside() {
+    // A write under way is followed by one of what waits then.
+    if (writesBeside > 0 || unstoredRows.empty())
+        return;
+    auto database = openDB();
+    if (!database)
+        return;
+    rowsBeingWritten = std::exchange(unstoredRows, {});
+    auto values = std::make_shared<const std::vector<RowValues>>(valuesOf(rowsBeingWritten));
+    // The worker has the connection to itself until the result is heard of.
+    auto connection = std::make_shared<Database>(std::move(*database));
+    writeBeside([connection, values] { return updateRows(*connection, *values); },
+                [this, alive = std::weak_ptr<bool>(alive), connection](bool isWritten) {
+                    if (alive.lock())
+                        onRowsWritten(isWritten, connection->wasBusy(), connection->wasRefused());
+                });
+}
+
+void JolvakSQL::onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused) {
+    List<VeltraItemDTO> written = std::exchange(rowsBeingWritten, {});
+    if (isWritten)
+        return;
+    if (!wasBusy && !wasRefused) {
+        // As on the main thread: the same rows would only fail again.
+        if (!std::exchange(isWriteFailureTold, true))
+            store_notices::raise(StoreNotice::NotWritable);
+        return;
+    }
+    // Before those changed since, which keep their newer values.
+    std::erase_if(written, [&](const VeltraItemDTO* row) { return hasCode(unstoredRows, row->nItemID); });
+    for (VeltraItemDTO* row : unstoredRows)
+        written.emplace_back(row);
+    unstoredRows = std::move(written);
+    if (wasBusy)
+        waitForFile();
+    else
+        refuseWrites();
+}
+
 void JolvakSQL::refuseWrites() {
     if (std::exchange(fileState, FileState::Refusing) != FileState::Refusing)
         engine::log::error("{} takes no writes; the game goes on in memory and stores its changes once it does",
@@ -375,10 +477,14 @@ void JolvakSQL::refuseWrites() {
 void JolvakSQL::retryRefusingFile() {
     if (fileState != FileState::Refusing)
         return;
+    if (writesBeside > 0) {
+        storeWhenWritable.ask();
+        return;
+    }
     // The rows that it may lack come first; a write that is refused again puts it back.
     follow(prepareFile());
     if (fileState == FileState::Usable)
-        storeWaiting();
+        storeWaitingBeside();
 }
 
 bool JolvakSQL::dropTable(std::string_view name) {

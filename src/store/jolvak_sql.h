@@ -9,6 +9,8 @@
 #include "store/retry_later.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +41,8 @@ public:
 
     /// The first call runs `checkTable`.
     static JolvakSQL* getInstance();
-    /// Forgets the object, as the end of the process does. The file stays.
+    /// Forgets the object, as the end of the process does, once the worker's writes under way are done. The file
+    /// stays.
     static void reset();
 
     JolvakSQL();
@@ -67,8 +70,16 @@ public:
 
     /// The connection closes when it goes out of scope, or with `closeDB`.
     std::optional<Database> openDB() const;
-    /// Whether rows wait for the file to be free, or to take writes again.
-    bool hasUnstoredRows() const { return !unstoredRows.empty(); }
+    /// Whether rows wait for the file to be free, or to take writes again, or are on their way to it.
+    bool hasUnstoredRows() const { return !unstoredRows.empty() || !rowsBeingWritten.empty(); }
+    /// Runs `job`, a write to the file, on the file worker, and `done` on the main thread once it is heard of. Until
+    /// then the main thread neither writes to the file nor looks at it again, so that the two never wait for each
+    /// other's lock: the rows changed meanwhile follow the worker's write, and a lock that the process itself holds is
+    /// never taken for another process's.
+    void writeBeside(std::function<bool()> job, std::function<void(bool)> done);
+    bool isWritingBeside() const { return writesBeside > 0; }
+    /// Runs `then` on the main thread once the worker's writes to the file are done: at once if none is under way.
+    void afterWritesBeside(std::function<void()> then);
     /// Looks again, with no more than a frame's wait: whether another process holds the file.
     bool isHeld();
     /// As the last look found it, with no wait.
@@ -131,8 +142,12 @@ private:
     void recheckFile();
     /// Writes the rows given and those that wait, in one transaction; while the file is held, only queues them.
     bool store(const List<VeltraItemDTO>& rows);
-    /// Writes the rows that wait.
+    /// Writes the rows that wait, on the main thread.
     bool storeWaiting();
+    /// Writes the rows that wait on the file worker: all of them at once after the file was held, refused writes or
+    /// was renewed, which is too long a sync for a frame.
+    void storeWaitingBeside();
+    void onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused);
     void retryHeldFile();
     void refuseWrites();
     void retryRefusingFile();
@@ -144,10 +159,17 @@ private:
     List<VeltraItemDTO> batchedRows;
     /// The latest copy of each row that the file has not taken yet.
     List<VeltraItemDTO> unstoredRows;
+    /// Those that the worker is writing.
+    List<VeltraItemDTO> rowsBeingWritten;
+    /// The worker's writes to the file that the main thread has not heard the end of.
+    int writesBeside = 0;
+    std::vector<std::function<void()>> afterWrites;
     /// The player hears once in a launch that the file takes no writes.
     bool isWriteFailureTold = false;
     RetryLater storeLater{[this] { retryHeldFile(); }};
     RetryLater storeWhenWritable{[this] { retryRefusingFile(); }, kRefusedRetryPause};
+    /// The worker's results outlive a store that a test forgets.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace jolvak

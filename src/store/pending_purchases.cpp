@@ -205,6 +205,14 @@ void PendingPurchases::readAndStoreInTable() {
         storeLater.ask();
         return;
     }
+    // The worker's write to the file is not waited for on this thread: the table is read once it is done.
+    if (JolvakSQL::getInstance()->isWritingBeside()) {
+        JolvakSQL::getInstance()->afterWritesBeside([this, alive = std::weak_ptr<bool>(alive)] {
+            if (alive.lock() && !isStored())
+                store();
+        });
+        return;
+    }
     auto database = JolvakSQL::getInstance()->openDB();
     // The table may hold purchases of an earlier launch, which the list must not write over: it is read in the same
     // transaction, and so on this thread.
@@ -233,7 +241,7 @@ void PendingPurchases::storeInTable() {
     // The worker has the connection to itself until the result is heard of.
     auto connection = std::make_shared<Database>(std::move(*database));
     auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
-    engine::fileWorker().run(
+    JolvakSQL::getInstance()->writeBeside(
         [connection, list] {
             return connection->transaction([&] { return purchase_table::replace(*connection, *list); });
         },

@@ -2,6 +2,7 @@
 #include "lobby/cash/cash_shop_lists.h"
 #include "net/server_loading_layer.h"
 #include "store/pending_purchases.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/game.h"
 #include "ui/dialogs/confirm_dialog_box.h"
 #include "ui/panels/top_bar.h"
@@ -178,6 +179,65 @@ TEST_F(PaidGold, PurchaseIdThatTheServerCallsInvalidIsGivenUp) {
     game.run(5);
     EXPECT_EQ(game.backend.requests(kPath).size(), 1U);
     EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(PaidGold, APackToldOfAgainAtLaterStartsIsCreditedOnce) {
+    struct Telling {
+        const char* name;
+        bool isServerDown; ///< at the first telling, which is told twice then
+    };
+    // As a store tells it whose word that the game keeps it was lost: the game killed after its write, before the
+    // store heard.
+    const Telling tellings[] = {{"credited at once", false}, {"while the server is down", true}};
+    game.login({{item::Gold, 0}});
+    int credited = 0;
+    for (const Telling& telling : tellings) {
+        SCOPED_TRACE(telling.name);
+        const std::string purchaseId = std::string("told at every start, ") + telling.name;
+        if (telling.isServerDown)
+            game.backend.stop();
+        game.host.purchaseComplete("1", purchaseId);
+        if (telling.isServerDown)
+            game.host.purchaseComplete("1", purchaseId);
+        game.run(3);
+        for (int start = 0; start < 3; ++start) {
+            game.quit();
+            game.backend.start();
+            game.enterLobby();
+            game.host.purchaseComplete("1", purchaseId);
+            game.run(5);
+        }
+        credited += kFirstPackGold;
+        EXPECT_EQ(goldOnServer(), credited);
+        EXPECT_EQ(gold(), credited);
+        EXPECT_EQ(pending(), 0U);
+    }
+}
+
+TEST_F(PaidGold, APackThatNoFileTookIsToldOfAgainByTheStoreAndCreditedOnceThereIsRoom) {
+    game.login({{item::Gold, 0}});
+    std::optional<rig::SmallDisk> disk(std::in_place, game.dataFolder());
+    if (!disk->isMounted())
+        GTEST_SKIP() << disk->whyNot;
+    game.restart();
+    game.backend.stop();
+    disk->fill();
+    pay();
+    game.run(3);
+    EXPECT_EQ(pending(), 1U);
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Memory);
+    EXPECT_EQ(game.host.unkeptPurchases().size(), 1U) << "the store hears nothing of a purchase that no file holds";
+    game.quit();
+
+    disk->makeRoom();
+    game.backend.start();
+    game.enterLobby();
+    game.await("the gold", [&] { return gold() == kFirstPackGold; });
+    game.run(5);
+    EXPECT_EQ(goldOnServer(), kFirstPackGold);
+    EXPECT_TRUE(game.host.unkeptPurchases().empty());
+    game.quit();
+    disk.reset();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/platform/file_worker.h"
 #include "engine/platform/files.h"
 #include "state/items/catalogues.h"
 #include "state/network/brisk.h"
@@ -19,8 +20,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <future>
+#include <thread>
 
 namespace jolvak {
 namespace {
@@ -526,6 +530,74 @@ TEST_F(BusyStore, TheStartOnAHeldFileWaitsForItOnceInItsFrame) {
     EXPECT_EQ(Database::busyFailures() - waitsBefore, 1) << "one wait for the lock, and not one for each table";
     EXPECT_EQ(inventory().count(item::MaxSingleScore), 0) << "the starting rows, in memory";
     EXPECT_GT(inventory().count(item::PlayHero), 0);
+}
+
+TEST_F(BusyStore, ChangesWhileTheWorkerWritesTheFileFollowItsWriteAndItsLockIsNotTakenForAnotherProcesss) {
+    logLines.clear();
+    rig::buy({301, "read into the table"});
+    PendingPurchases::getInstance().add({302, "written beside"});
+    EXPECT_TRUE(JolvakSQL::getInstance()->isWritingBeside()) << "the table of purchases is the worker's write";
+    step();
+
+    // The worker's write, held open for as long as a slow sync would.
+    std::promise<void> release;
+    std::atomic<bool> isLocked = false;
+    setWaitsForFiles(false);
+    JolvakSQL::getInstance()->writeBeside(
+        [&, released = release.get_future().share()] {
+            auto database = Database::open(file);
+            return database && database->transaction([&] {
+                const bool isWritten = database->execute("UPDATE MyHeroTable SET nItemCount = 1 WHERE nItemID = 9004;");
+                isLocked = true;
+                released.wait();
+                return isWritten;
+            });
+        },
+        [](bool) {});
+    while (!isLocked)
+        std::this_thread::yield();
+    const int waitsBefore = Database::busyFailures();
+    setItemCount(item::Coins, 777);
+    {
+        const ItemBatch batch;
+        setItemCount(item::Gold, 3);
+        setItemCount(item::Coins, 778);
+    }
+    run(JolvakSQL::kRetryPause + 0.1f);
+    EXPECT_EQ(Database::busyFailures(), waitsBefore) << "no frame waited for the worker's lock";
+    EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows());
+
+    // The game ends as the worker's write does: what waited for it is stored all the same.
+    release.set_value();
+    setWaitsForFiles(true);
+    restartEngine();
+    EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+    EXPECT_EQ(reports("held by another process"), 0);
+    EXPECT_EQ(stored(item::Coins), 778) << "the latest value";
+    EXPECT_EQ(inventory().count(item::Gold), 3);
+    EXPECT_EQ(inventory().count(9004), 1) << "the worker's write";
+    EXPECT_EQ(PendingPurchases::getInstance().all().size(), 2u);
+}
+
+TEST_F(BusyStore, WhatWaitedForAHeldFileIsWrittenBesideTheFrameThatFindsItFree) {
+    {
+        const rig::StoreHolder holder(file);
+        setItemCount(item::Coins, 777);
+        setItemCount(item::Gold, 3);
+    }
+    // Other file work ahead of it keeps the worker's write from ending before it is looked at.
+    std::promise<void> release;
+    engine::fileWorker().run([released = release.get_future().share()] { return released.wait(), true; }, [](bool) {});
+    setWaitsForFiles(false);
+    ASSERT_TRUE(runUntil([] { return JolvakSQL::getInstance()->isWritingBeside(); }, 2 * JolvakSQL::kRetryPause));
+    EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "until the worker's write is heard of";
+    setItemCount(item::Coins, 779);
+    release.set_value();
+    setWaitsForFiles(true);
+    run(2 * kFrameTime);
+    EXPECT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+    EXPECT_EQ(stored(item::Coins), 779) << "a change made meanwhile follows the worker's write";
+    EXPECT_EQ(inventory().count(item::Gold), 3);
 }
 
 TEST_F(BusyStore, AFileHeldFifteenSecondsWaitsOnceAFrameAtMostAndGetsItsRowsSoonAfterItsRelease) {

@@ -243,6 +243,60 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
     }
 }
 
+TEST_F(PaidPurchases, ADamagedByteAnywhereInTheJournalCostsAtMostTheEntryItLiesIn) {
+    const std::vector<StorePurchase> paid = {{301, "first"}, {305, "second, with a \n line break"}};
+    ASSERT_TRUE(purchase_journal::write(paid));
+    const std::string whole = engine::files::read(purchase_journal::file()).value();
+    // The bytes of each entry, its line break left out: a damaged break belongs to no entry.
+    const std::size_t secondStart = entryStart(whole, 1);
+    const std::pair<std::size_t, std::size_t> entries[] = {{entryStart(whole, 0), secondStart - 1},
+                                                           {secondStart, whole.size() - 1}};
+    const auto keptDespite = [&](std::size_t offset) {
+        std::vector<StorePurchase> kept;
+        for (std::size_t entry = 0; entry < paid.size(); ++entry) {
+            if (offset < entries[entry].first || offset >= entries[entry].second)
+                kept.push_back(paid[entry]);
+        }
+        return kept;
+    };
+    // Each changed byte: one bit flipped, and those that a parser leans on.
+    for (std::size_t offset = 0; offset < whole.size(); ++offset) {
+        for (const char replacement : {static_cast<char>(whole[offset] ^ 1), '\n', ' ', '1', '\0'}) {
+            if (replacement == whole[offset])
+                continue;
+            std::string damaged = whole;
+            damaged[offset] = replacement;
+            ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), damaged));
+            const std::vector<StorePurchase> read = purchase_journal::read().value_or(std::vector<StorePurchase>{});
+            for (const StorePurchase& purchase : keptDespite(offset))
+                EXPECT_THAT(read, testing::Contains(purchase)) << "byte " << offset << " made " << int(replacement);
+            for (const StorePurchase& purchase : read)
+                EXPECT_THAT(paid, testing::Contains(purchase)) << "byte " << offset << " gave one never paid";
+        }
+    }
+}
+
+TEST_F(PaidPurchases, AJournalCutAnywhereOrEndingInAHalfWrittenEntryKeepsEveryWholeOne) {
+    const StorePurchase first{301, "first"};
+    const StorePurchase second{302, "second"};
+    ASSERT_TRUE(purchase_journal::write({first, second}));
+    const std::string whole = engine::files::read(purchase_journal::file()).value();
+    const std::size_t secondStart = entryStart(whole, 1);
+    for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
+        ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), whole.substr(0, length)));
+        const auto read = purchase_journal::read().value_or(std::vector<StorePurchase>{});
+        EXPECT_EQ(read, length + 1 >= secondStart ? std::vector{first} : std::vector<StorePurchase>{})
+            << "cut at " << length;
+    }
+    // The first entry half-written, the whole second one after it.
+    for (std::size_t length = entryStart(whole, 0); length + 1 < secondStart; ++length) {
+        const std::string text = whole.substr(0, length) + whole.substr(secondStart);
+        ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
+        EXPECT_EQ(purchase_journal::read().value_or(std::vector<StorePurchase>{}), std::vector{second})
+            << "the first cut at " << length;
+    }
+}
+
 TEST_F(PaidPurchases, AJournalOfTheEarlierFormatIsRead) {
     const std::pair<std::string, std::vector<StorePurchase>> journals[] = {
         {"jolvak pending purchases 1\n301 5 first\n302 12 line\nbreak \xff\n",
