@@ -544,16 +544,15 @@ TEST_F(BusyStore, ChangesWhileTheWorkerWritesTheFileFollowItsWriteAndItsLockIsNo
     std::atomic<bool> isLocked = false;
     setWaitsForFiles(false);
     JolvakSQL::getInstance()->writeBeside(
-        [&, released = release.get_future().share()] {
-            auto database = Database::open(file);
-            return database && database->transaction([&] {
-                const bool isWritten = database->execute("UPDATE MyHeroTable SET nItemCount = 1 WHERE nItemID = 9004;");
+        [&, released = release.get_future().share()](Database& database) {
+            return database.transaction([&] {
+                const bool isWritten = database.execute("UPDATE MyHeroTable SET nItemCount = 1 WHERE nItemID = 9004;");
                 isLocked = true;
                 released.wait();
                 return isWritten;
             });
         },
-        [](bool) {});
+        [](bool, const Database&) {});
     while (!isLocked)
         std::this_thread::yield();
     const int waitsBefore = Database::busyFailures();
