@@ -380,7 +380,9 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
     makeRoom();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "nowhere"}));
-    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table) << "at the next look";
+    rig::finishFileWork();
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table)
+        << "at the next look, written beside the main thread";
 }
 
 TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
