@@ -6,6 +6,8 @@
 #include "store/item_changes.h"
 #include "store/jolvak_sql.h"
 #include "store/pending_purchases.h"
+#include "store/purchase_journal.h"
+#include "tests/support/files/slow_syncs.h"
 #include "tests/support/files/small_disk.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
@@ -15,8 +17,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace bench {
@@ -27,6 +31,8 @@ using namespace jolvak;
 constexpr double kFrameMillis = 1000.0 / 60;
 constexpr double kHeldSeconds = 15;
 constexpr int kAttempts = 3;
+/// A slow disk's.
+constexpr std::chrono::milliseconds kSlowSync{300};
 
 double millisOf(std::chrono::milliseconds span) {
     return static_cast<double>(span.count());
@@ -89,6 +95,55 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
            wallMillis() - released < kHeldSeconds * 1000)
         playFrame();
     figures.storedAfter = wallMillis() - released;
+    return figures;
+}
+
+struct ReleasedFrames {
+    double longest = 0;
+    double storedAfter = 0;
+    /// A change made once all is stored, which the main thread writes itself.
+    double laterChange = 0;
+};
+
+/// A start that finds the file held, with a pack of the last launch in the table and one bought meanwhile in the
+/// journal, and the file's release in the lobby, on a disk whose syncs are slow: frames in step with the wall clock
+/// from the release until the rows and the packs are stored.
+ReleasedFrames playTheReleaseOnASlowDisk(rig::Stage& stage, const std::filesystem::path& file) {
+    rig::forgetState();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+    PendingPurchases::getInstance().add({301, "bought in the last launch"});
+    stage.setWaitsForFiles(true);
+    stage.step();
+    std::filesystem::remove(purchase_journal::file());
+    std::optional<rig::StoreHolder> holder(std::in_place, file);
+    rig::forgetState();
+    JolvakSQL::getInstance();
+    PendingPurchases::getInstance();
+    JolvakSQL::getInstance()->selectMyInfoArray();
+    PendingPurchases::getInstance().add({302, "bought while the file was held"});
+    setItemCount(item::Coins, 1234);
+    stage.step();
+    stage.setWaitsForFiles(false);
+
+    const rig::SlowSyncs syncs(kSlowSync);
+    ReleasedFrames figures;
+    const auto playFrame = [&](const std::function<void()>& change) {
+        const double start = wallMillis();
+        change();
+        stage.step();
+        const double took = wallMillis() - start;
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, kFrameMillis - took)));
+        return took;
+    };
+    holder.reset();
+    const double released = wallMillis();
+    while ((JolvakSQL::getInstance()->hasUnstoredRows() || JolvakSQL::getInstance()->isWritingBeside() ||
+            PendingPurchases::getInstance().keeping() != PendingPurchases::Keeping::Table) &&
+           wallMillis() - released < kHeldSeconds * 1000)
+        figures.longest = std::max(figures.longest, playFrame([] {}));
+    figures.storedAfter = wallMillis() - released;
+    figures.laterChange = playFrame([] { setItemCount(item::Coins, 1235); });
+    rig::forgetState();
     return figures;
 }
 
@@ -161,6 +216,15 @@ void measureStore() {
     printRow("every change stored, after the release", frames.storedAfter, JolvakSQL::kRetryPause * 1000 + kFrameMillis,
              "ms", "at the next try");
     rig::forgetState();
+
+    const ReleasedFrames release = playTheReleaseOnASlowDisk(stage, file);
+    const std::string slowly = fmt::format("syncs of {} ms", kSlowSync.count());
+    printRow("the longest frame after a held start's release, with a pack waiting", release.longest, kFrameMillis, "ms",
+             slowly + "; the table's first write is the worker's");
+    printRow("every row and pack stored, after that release", release.storedAfter,
+             JolvakSQL::kRetryPause * 1000 + 9.0 * static_cast<double>(kSlowSync.count()), "ms",
+             "at the next try, three writes of three syncs each");
+    printRow("a change made after, which the main thread stores", release.laterChange, kFrameMillis, "ms", slowly);
 
     if (const auto full = playOnAFullDisk(stage)) {
         printRow("the longest frame on a full disk", full->longest, kFrameMillis, "ms",

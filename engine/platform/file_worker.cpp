@@ -17,12 +17,13 @@ FileWorker::~FileWorker() {
     changed.wait(lock, [this] { return !hasThread; });
 }
 
-void FileWorker::run(Job job, Done done) {
+FileWorker::Ticket FileWorker::run(Job job, Done whenDone) {
     const std::scoped_lock lock(mutex);
-    jobs.emplace_back(std::move(job), std::move(done));
+    jobs.emplace_back(std::move(job), std::move(whenDone));
     if (!std::exchange(hasThread, true))
         std::thread([this] { work(); }).detach();
     changed.notify_all();
+    return ++givenJobs;
 }
 
 void FileWorker::deliver() {
@@ -40,6 +41,18 @@ void FileWorker::deliver() {
 void FileWorker::waitUntilDone() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return jobs.empty() && !isWorking; });
+}
+
+void FileWorker::waitFor(Ticket ticket) {
+    std::unique_lock lock(mutex);
+    if (doneJobs < ticket)
+        ++waitCount;
+    changed.wait(lock, [&] { return doneJobs >= ticket; });
+}
+
+int FileWorker::waits() {
+    const std::scoped_lock lock(mutex);
+    return waitCount;
 }
 
 bool FileWorker::isIdle() {
@@ -65,6 +78,7 @@ void FileWorker::work() {
         isWorking = false;
         finished.push_back({std::move(jobs.front().second), result});
         jobs.pop_front();
+        ++doneJobs;
         changed.notify_all();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -17,6 +18,8 @@ class FileWorker {
 public:
     using Job = std::function<bool()>;
     using Done = std::function<void(bool)>;
+    /// Counts the jobs given, from 1.
+    using Ticket = std::uint64_t;
 
     FileWorker() = default;
     ~FileWorker();
@@ -24,11 +27,15 @@ public:
     FileWorker& operator=(const FileWorker&) = delete;
 
     /// On the main thread. `done` gets what `job` returned.
-    void run(Job job, Done done);
+    Ticket run(Job job, Done done);
     /// On the main thread: the results of the jobs done so far, in their order.
     void deliver();
     /// Until every job given is done; their results wait for `deliver`.
     void waitUntilDone();
+    /// Until that job and those given before it are done; their results wait for `deliver`.
+    void waitFor(Ticket ticket);
+    /// How many calls of `waitFor` have found their job not done, and waited for it: the frames that it held up.
+    int waits();
     /// No job waits or is under way, and no result waits for `deliver`.
     bool isIdle();
 
@@ -49,6 +56,9 @@ private:
     std::condition_variable changed;
     std::deque<std::pair<Job, Done>> jobs;
     std::deque<Finished> finished;
+    Ticket givenJobs = 0;
+    Ticket doneJobs = 0;
+    int waitCount = 0;
     bool isWorking = false;
     bool hasThread = false;
     bool isEnding = false;

@@ -137,6 +137,14 @@ void LoadingScene::startLoginChain() {
         // The purchases that an earlier launch left, from the table and the journal, before anything reports them;
         // and before the rows, since a damaged file that gave purchases is set aside only once they are kept.
         PendingPurchases::getInstance();
+        // The rows are read once this process's own writes to the file are done, which no frame waits for.
+        if (JolvakSQL::getInstance()->isWritingBeside()) {
+            JolvakSQL::getInstance()->afterWritesBeside([scene = Ref(this)] {
+                if (scene->isRunning())
+                    scene->startLoginChain();
+            });
+            return;
+        }
         JolvakSQL::getInstance()->selectMyInfoArray();
     }
     Brisk::_Set_NickName(engine::settings().getString(setting::kUserNickName));

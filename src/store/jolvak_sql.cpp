@@ -157,6 +157,9 @@ JolvakSQL::JolvakSQL() {
 std::optional<Database> JolvakSQL::openDB() const {
     if (fileState == FileState::Unusable || fileState == FileState::Salvaged)
         return std::nullopt;
+    // Its results may wait for a later frame; what it wrote is in the file once it is done.
+    if (writesBeside > 0)
+        engine::fileWorker().waitFor(lastWriteBeside);
     return openFile();
 }
 
@@ -285,7 +288,8 @@ List<VeltraItemDTO> JolvakSQL::selectMyInfoArray() {
     recheckFile();
     List<VeltraItemDTO> rows;
     bool isRead = false;
-    // A file that the look has just found held is not waited for a second time in the same frame.
+    // A file that the look has just found held is not waited for a second time in the same frame. One that the worker
+    // writes is waited for: its lock is this process's own, and the rows read are then those that it stored.
     if (auto database = fileState == FileState::Busy ? std::nullopt : openDB()) {
         isRead = readRows(*database, rows);
         // A file that refuses writes may lack its table until it has room to make it.
@@ -400,14 +404,21 @@ bool JolvakSQL::storeWaiting() {
     return false;
 }
 
-void JolvakSQL::writeBeside(std::function<bool()> job, std::function<void(bool)> done) {
+bool JolvakSQL::writeBeside(std::function<bool(Database&)> job, std::function<void(bool, const Database&)> done) {
+    if (fileState == FileState::Unusable || fileState == FileState::Salvaged)
+        return false;
+    auto opened = openFile();
+    if (!opened)
+        return false;
+    // The worker has the connection to itself until the result is heard of.
+    auto connection = std::make_shared<Database>(std::move(*opened));
     ++writesBeside;
-    auto finished = [this, alive = std::weak_ptr<bool>(alive), done = std::move(done)](bool isWritten) {
+    auto finished = [this, alive = std::weak_ptr<bool>(alive), connection, done = std::move(done)](bool isWritten) {
         // A store forgotten meanwhile has nothing that waited for the write.
         const bool isAlive = alive.lock() != nullptr;
         if (isAlive)
             --writesBeside;
-        done(isWritten);
+        done(isWritten, *connection);
         if (!isAlive || writesBeside > 0)
             return;
         // What waited for the worker, in the order that it asked.
@@ -416,7 +427,9 @@ void JolvakSQL::writeBeside(std::function<bool()> job, std::function<void(bool)>
         if (fileState == FileState::Usable)
             storeWaitingBeside();
     };
-    engine::fileWorker().run(std::move(job), std::move(finished));
+    lastWriteBeside =
+        engine::fileWorker().run([connection, job = std::move(job)] { return job(*connection); }, std::move(finished));
+    return true;
 }
 
 void JolvakSQL::afterWritesBeside(std::function<void()> then) {
@@ -430,18 +443,15 @@ void JolvakSQL::storeWaitingBeside() {
     // A write under way is followed by one of what waits then.
     if (writesBeside > 0 || unstoredRows.empty())
         return;
-    auto database = openDB();
-    if (!database)
-        return;
-    rowsBeingWritten = std::exchange(unstoredRows, {});
-    auto values = std::make_shared<const std::vector<RowValues>>(valuesOf(rowsBeingWritten));
-    // The worker has the connection to itself until the result is heard of.
-    auto connection = std::make_shared<Database>(std::move(*database));
-    writeBeside([connection, values] { return updateRows(*connection, *values); },
-                [this, alive = std::weak_ptr<bool>(alive), connection](bool isWritten) {
-                    if (alive.lock())
-                        onRowsWritten(isWritten, connection->wasBusy(), connection->wasRefused());
-                });
+    auto values = std::make_shared<const std::vector<RowValues>>(valuesOf(unstoredRows));
+    const bool isGiven =
+        writeBeside([values](Database& database) { return updateRows(database, *values); },
+                    [this, alive = std::weak_ptr<bool>(alive)](bool isWritten, const Database& database) {
+                        if (alive.lock())
+                            onRowsWritten(isWritten, database.wasBusy(), database.wasRefused());
+                    });
+    if (isGiven)
+        rowsBeingWritten = std::exchange(unstoredRows, {});
 }
 
 void JolvakSQL::onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused) {

@@ -9,6 +9,7 @@
 #include "store/retry_later.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,7 +56,9 @@ public:
     /// game runs on the default rows in memory.
     void checkTable();
 
-    /// Appends every row to the inventory, then builds the content.
+    /// Appends every row to the inventory, then builds the content. The rows are those read whole from the file, or
+    /// the default rows when it cannot be read; never those of a file that this process's worker is writing, which is
+    /// waited for.
     List<VeltraItemDTO> selectMyInfoArray();
     List<VeltraItemDTO> selectMyInfo();
 
@@ -68,15 +71,20 @@ public:
     bool insertMyInfo(std::string_view authSeq, int type, int code, int attribute, int count,
                       std::string_view updateTime);
 
-    /// The connection closes when it goes out of scope, or with `closeDB`.
+    /// The main thread's connection, which closes when it goes out of scope, or with `closeDB`. While the file
+    /// worker has a write of the file queued or under way, it first waits for the worker to end it, so that the main
+    /// thread never meets the lock of this process's own write and takes it for another's: a frame that should not
+    /// wait for a sync looks at `isWritingBeside` first, and tries again in a later frame.
     std::optional<Database> openDB() const;
     /// Whether rows wait for the file to be free, or to take writes again, or are on their way to it.
     bool hasUnstoredRows() const { return !unstoredRows.empty() || !rowsBeingWritten.empty(); }
-    /// Runs `job`, a write to the file, on the file worker, and `done` on the main thread once it is heard of. Until
-    /// then the main thread neither writes to the file nor looks at it again, so that the two never wait for each
-    /// other's lock: the rows changed meanwhile follow the worker's write, and a lock that the process itself holds is
-    /// never taken for another process's.
-    void writeBeside(std::function<bool()> job, std::function<void(bool)> done);
+    /// Runs `job`, a write to the file, on the file worker with a connection of its own, and `done` on the main
+    /// thread once it is heard of, with what the job returned and the connection as the job left it. Until then the
+    /// main thread neither writes to the file nor looks at it again, so that the two never wait for each other's lock:
+    /// the rows changed meanwhile follow the worker's write, its reads wait for it (`openDB`), and a lock that the
+    /// process itself holds is never taken for another process's. False, and nothing done, when the file cannot be
+    /// opened.
+    bool writeBeside(std::function<bool(Database&)> job, std::function<void(bool, const Database&)> done);
     bool isWritingBeside() const { return writesBeside > 0; }
     /// Runs `then` on the main thread once the worker's writes to the file are done: at once if none is under way.
     void afterWritesBeside(std::function<void()> then);
@@ -163,6 +171,8 @@ private:
     List<VeltraItemDTO> rowsBeingWritten;
     /// The worker's writes to the file that the main thread has not heard the end of.
     int writesBeside = 0;
+    /// The last of them that was given to the worker.
+    std::uint64_t lastWriteBeside = 0;
     std::vector<std::function<void()>> afterWrites;
     /// The player hears once in a launch that the file takes no writes.
     bool isWriteFailureTold = false;

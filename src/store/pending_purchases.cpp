@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace jolvak {
 namespace {
@@ -16,6 +17,22 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<PendingPurchases> instance;
+
+/// What the table held, but those settled before it was read, and then the list's that it lacks.
+std::vector<StorePurchase> unionOf(const std::vector<StorePurchase>& stored, const std::vector<std::string>& settled,
+                                   const std::vector<StorePurchase>& list) {
+    std::vector<StorePurchase> all;
+    const auto has = [](const std::vector<StorePurchase>& purchases, const std::string& purchaseId) {
+        return std::ranges::find(purchases, purchaseId, &StorePurchase::purchaseId) != purchases.end();
+    };
+    for (const StorePurchase& purchase : stored) {
+        if (std::ranges::find(settled, purchase.purchaseId) == settled.end() && !has(list, purchase.purchaseId) &&
+            !has(all, purchase.purchaseId))
+            all.push_back(purchase);
+    }
+    all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
 
 } // namespace
 
@@ -42,10 +59,12 @@ PendingPurchases::PendingPurchases() {
         for (const StorePurchase& purchase : *journal)
             onDisk.insert(purchase.purchaseId);
     }
-    // A file known to be held is not waited for again: the timer reads the table once it is free.
+    // A file known to be held is not waited for again: the timer reads the table once it is free. One that the
+    // worker writes is read by the first write of the table, beside the main thread.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
     takeSalvage();
-    auto database = wasHeld ? std::nullopt : JolvakSQL::getInstance()->openDB();
+    auto database =
+        wasHeld || JolvakSQL::getInstance()->isWritingBeside() ? std::nullopt : JolvakSQL::getInstance()->openDB();
     if (database && purchase_table::create(*database))
         readStored(*database);
     if (wasHeld || (database && database->wasBusy())) {
@@ -83,10 +102,19 @@ void PendingPurchases::takeSalvage() {
 
 bool PendingPurchases::readStored(Database& database) {
     std::vector<StorePurchase> stored;
-    if (!database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
-            stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
-        }))
+    if (!readTable(database, stored))
         return false;
+    takeStored(std::move(stored));
+    return true;
+}
+
+bool PendingPurchases::readTable(Database& database, std::vector<StorePurchase>& stored) {
+    return database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
+        stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
+    });
+}
+
+void PendingPurchases::takeStored(std::vector<StorePurchase> stored) {
     const std::size_t storedCount = stored.size();
     const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
         return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
@@ -96,11 +124,13 @@ bool PendingPurchases::readStored(Database& database) {
     std::erase_if(stored, [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
     // Before what this process has added, since they are older.
     purchases.insert(purchases.begin(), stored.begin(), stored.end());
+    // A journal's write under way lacks them too.
+    if (!stored.empty())
+        ++version;
     isJournalCurrent = isJournalCurrent && stored.empty();
     isTableCurrent = settled == 0 && storedCount == purchases.size();
     settledUnread.clear();
     isRead = true;
-    return true;
 }
 
 const std::vector<StorePurchase>& PendingPurchases::all() {
@@ -205,25 +235,55 @@ void PendingPurchases::readAndStoreInTable() {
         storeLater.ask();
         return;
     }
-    // The worker's write to the file is not waited for on this thread: the table is read once it is done.
-    if (JolvakSQL::getInstance()->isWritingBeside()) {
-        JolvakSQL::getInstance()->afterWritesBeside([this, alive = std::weak_ptr<bool>(alive)] {
-            if (alive.lock() && !isStored())
-                store();
-        });
+    // The read and write under way is followed by one of the list as it then is.
+    if (isTableWriting)
         return;
-    }
-    auto database = JolvakSQL::getInstance()->openDB();
-    // The table may hold purchases of an earlier launch, which the list must not write over: it is read in the same
-    // transaction, and so on this thread.
-    isTableCurrent = database && database->transaction([&] {
-        return purchase_table::create(*database) && readStored(*database) &&
-               purchase_table::replace(*database, purchases);
-    });
-    if (isTableCurrent)
-        onKept(purchases);
-    else if (database && database->wasBusy())
+    // The table may hold purchases of an earlier launch, which the list must not write over: the worker reads it in
+    // the transaction that writes it, with what it lacks of the list, and the list takes what was read once that is
+    // heard of. The syncs of that write are the worker's, like any other of the table.
+    struct Reading {
+        std::vector<StorePurchase> list;
+        std::vector<std::string> settled;
+        std::vector<StorePurchase> stored;
+        std::vector<StorePurchase> written;
+    };
+    auto reading = std::make_shared<Reading>(Reading{.list = purchases, .settled = settledUnread});
+    isTableWriting = JolvakSQL::getInstance()->writeBeside(
+        [reading](Database& database) {
+            return database.transaction([&] {
+                if (!purchase_table::create(database) || !readTable(database, reading->stored))
+                    return false;
+                reading->written = unionOf(reading->stored, reading->settled, reading->list);
+                return purchase_table::replace(database, reading->written);
+            });
+        },
+        [this, alive = std::weak_ptr<bool>(alive), reading](bool isWritten, const Database& database) {
+            if (alive.lock())
+                onTableReadAndWritten(reading->stored, reading->written, isWritten, database.wasBusy());
+        });
+}
+
+void PendingPurchases::onTableReadAndWritten(std::vector<StorePurchase> stored,
+                                             const std::vector<StorePurchase>& written, bool isWritten, bool wasBusy) {
+    const Keeping was = kept;
+    isTableWriting = false;
+    if (isWritten) {
+        // Those settled meanwhile are dropped again, and what was added meanwhile follows.
+        takeStored(std::move(stored));
+        isTableCurrent = purchases == written;
+        std::vector<StorePurchase> stillListed;
+        std::ranges::copy_if(written, std::back_inserter(stillListed),
+                             [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
+        onKept(stillListed);
+    } else if (wasBusy) {
         noteTableHeld();
+    }
+    if (isWritten && !isTableCurrent)
+        storeInTable();
+    // What the table alone held goes to the journal too.
+    if (!isJournalCurrent)
+        storeInJournal();
+    tellWhereKept(was);
 }
 
 void PendingPurchases::storeInTable() {
@@ -234,20 +294,14 @@ void PendingPurchases::storeInTable() {
         storeLater.ask();
         return;
     }
-    auto database = JolvakSQL::getInstance()->openDB();
-    if (!database)
-        return;
-    isTableWriting = true;
-    // The worker has the connection to itself until the result is heard of.
-    auto connection = std::make_shared<Database>(std::move(*database));
     auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
-    JolvakSQL::getInstance()->writeBeside(
-        [connection, list] {
-            return connection->transaction([&] { return purchase_table::replace(*connection, *list); });
+    isTableWriting = JolvakSQL::getInstance()->writeBeside(
+        [list](Database& database) {
+            return database.transaction([&] { return purchase_table::replace(database, *list); });
         },
-        [this, alive = std::weak_ptr<bool>(alive), connection, list, writing = version](bool isWritten) {
+        [this, alive = std::weak_ptr<bool>(alive), list, writing = version](bool isWritten, const Database& database) {
             if (alive.lock())
-                onTableWritten(*list, writing, isWritten, connection->wasBusy());
+                onTableWritten(*list, writing, isWritten, database.wasBusy());
         });
 }
 

@@ -21,9 +21,9 @@ namespace jolvak {
 /// still reads, which the journal takes before the file is set aside. Only when neither place can be written is the
 /// list held in memory alone, and the player is told. While another process holds the file, the table is tried again
 /// every moment until it takes the list; otherwise at the next change or look. A table that could not be read at the
-/// start is read into the list before anything is written to it. The journal, and the table once it has been read, are
-/// written beside the main thread, each write the whole list as it then is; the store that sold a purchase hears that
-/// it is kept only once a file on the disk holds it.
+/// start (held, or being written by the file worker) is read by its first write, in the same transaction, so that
+/// nothing it held is written over. The journal and the table are written beside the main thread, each write the whole
+/// list as it then is; the store that sold a purchase hears that it is kept only once a file on the disk holds it.
 class PendingPurchases {
 public:
     enum class Keeping {
@@ -58,15 +58,21 @@ public:
 private:
     /// Adds the stored purchases that the list lacks, but none that has been settled since.
     bool readStored(Database& database);
+    /// The table's rows, oldest first; on either thread.
+    static bool readTable(Database& database, std::vector<StorePurchase>& stored);
+    /// What `readStored` adds of those read.
+    void takeStored(std::vector<StorePurchase> stored);
     /// Appends those that the list lacks.
     void merge(const std::vector<StorePurchase>& more);
     /// Takes what a damaged file of the local store still gave.
     void takeSalvage();
     bool isStored() const { return isRead && isTableCurrent && isJournalCurrent; }
     void store();
-    /// Reads the table and writes the whole list to it, in one transaction on the main thread: only until the table
-    /// has been read once.
+    /// Reads the table and writes to it the whole list with what it alone held, in one transaction beside the main
+    /// thread: only until the table has been read once.
     void readAndStoreInTable();
+    void onTableReadAndWritten(std::vector<StorePurchase> stored, const std::vector<StorePurchase>& written,
+                               bool isWritten, bool wasBusy);
     /// The whole list, written beside the main thread, as the journal is.
     void storeInTable();
     void onTableWritten(const std::vector<StorePurchase>& written, int version, bool isWritten, bool wasBusy);

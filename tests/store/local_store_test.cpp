@@ -380,7 +380,9 @@ TEST_F(FullDisk, WithNoRoomAtAllThePurchaseIsHeldInMemory) {
     EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
     makeRoom();
     EXPECT_THAT(PendingPurchases::getInstance().all(), testing::ElementsAre(StorePurchase{301, "nowhere"}));
-    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table) << "at the next look";
+    rig::finishFileWork();
+    EXPECT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table)
+        << "at the next look, written beside the main thread";
 }
 
 TEST_F(FullDisk, AReadOnlyDiskGivesWhatItHoldsAndTakesTheRestOnceWritable) {
@@ -544,16 +546,15 @@ TEST_F(BusyStore, ChangesWhileTheWorkerWritesTheFileFollowItsWriteAndItsLockIsNo
     std::atomic<bool> isLocked = false;
     setWaitsForFiles(false);
     JolvakSQL::getInstance()->writeBeside(
-        [&, released = release.get_future().share()] {
-            auto database = Database::open(file);
-            return database && database->transaction([&] {
-                const bool isWritten = database->execute("UPDATE MyHeroTable SET nItemCount = 1 WHERE nItemID = 9004;");
+        [&, released = release.get_future().share()](Database& database) {
+            return database.transaction([&] {
+                const bool isWritten = database.execute("UPDATE MyHeroTable SET nItemCount = 1 WHERE nItemID = 9004;");
                 isLocked = true;
                 released.wait();
                 return isWritten;
             });
         },
-        [](bool) {});
+        [](bool, const Database&) {});
     while (!isLocked)
         std::this_thread::yield();
     const int waitsBefore = Database::busyFailures();

@@ -412,7 +412,8 @@ TEST_F(PaidPurchases, ADamagedStoreFileStaysUntilAnotherFileHoldsWhatItGave) {
         EXPECT_TRUE(isSetAside(file));
         EXPECT_EQ(purchase_journal::read(), expected);
         EXPECT_EQ(pending().all(), expected);
-        EXPECT_EQ(readable(), expected) << "the fresh file's table";
+        rig::finishFileWork();
+        EXPECT_EQ(readable(), expected) << "the fresh file's table, written beside the main thread";
         EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
     }
     EXPECT_GE(salvaged, 1) << "some damage spares the table";
