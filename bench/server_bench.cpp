@@ -2,7 +2,7 @@
 // hello or ask for more than their request needs.
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "server/database.h"
+#include "server/game/database.h"
 #include "tests/support/server/request_flood.h"
 #include "tests/support/server/siege.h"
 

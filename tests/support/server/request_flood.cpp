@@ -1,7 +1,7 @@
 #include "tests/support/server/request_flood.h"
 
-#include "server/database.h"
-#include "server/nickname.h"
+#include "server/game/database.h"
+#include "server/game/nickname.h"
 
 #include <fmt/core.h>
 #include <openssl/err.h>

@@ -1,7 +1,7 @@
 // Accounts with scores in a server's file, and whole requests from many addresses as fast as they are answered.
 #pragma once
 
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 #include "tests/support/server/siege.h"
 
 #include <filesystem>

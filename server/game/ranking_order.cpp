@@ -1,4 +1,4 @@
-#include "server/ranking_order.h"
+#include "server/game/ranking_order.h"
 
 #include <limits>
 

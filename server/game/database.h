@@ -1,8 +1,8 @@
 // The accounts, in SQLite.
 #pragma once
 
-#include "server/account.h"
-#include "server/ranking_order.h"
+#include "server/game/account.h"
+#include "server/game/ranking_order.h"
 
 #include <filesystem>
 #include <functional>
