@@ -2,9 +2,14 @@
 // hello or ask for more than their request needs.
 #include "bench/report.h"
 #include "bench/sections.h"
+#include "server/game/database.h"
+#include "tests/support/server/request_flood.h"
 #include "tests/support/server/siege.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace bench {
 namespace {
@@ -36,6 +41,7 @@ struct Attack {
     std::string player = kPlayer;
     /// For the server's processor time beside the flood alone.
     double coresTarget = 0;
+    rig::ServerData data = {};
 };
 
 double seconds(std::chrono::milliseconds taken) {
@@ -92,6 +98,107 @@ std::unique_ptr<rig::Flood> hellosBesideThePlayer(int port, int neighbours) {
     return std::make_unique<Both>(port, neighbours);
 }
 
+/// The places that a ranking is asked for: the first ten, the last ten, and the last that can be asked for.
+struct RankingPage {
+    std::string_view what;
+    int first = 0;
+    bool fromTheEnd = false;
+};
+constexpr RankingPage kRankingPages[] = {
+    {"the first ten", 1},
+    {"the last ten", 9, true},
+    {"past the end", std::numeric_limits<int>::max() - 99},
+};
+constexpr int kFewAccounts = 1000, kManyAccounts = 100'000;
+constexpr int kRankingAsks = 40, kRankingLooks = 200;
+constexpr double kRankingGrowthTarget = 3;
+
+int firstPlace(const RankingPage& page, int accounts) {
+    return page.fromTheEnd ? accounts - page.first : page.first;
+}
+
+/// 1,000 connections of seeded accounts from 500 addresses that ask for the ranking past its end, beside 100,000
+/// scored accounts. Those at the end of the ranking ask, so that each has the most accounts ahead of him.
+Attack rankingFlood() {
+    constexpr int kConnections = 1000;
+    const auto folder = std::make_shared<std::filesystem::path>();
+    const auto start = [folder](int port) {
+        const server::Cipher cipher = server::Cipher::fromKeyFile(*folder / "cipher.key");
+        std::vector<std::string> requests;
+        for (int i = 0; i < kConnections; ++i)
+            requests.push_back(rig::rankingRequest(cipher, kManyAccounts - i, std::numeric_limits<int>::max() - 99,
+                                                   std::numeric_limits<int>::max()));
+        return std::make_unique<rig::RequestFlood>(port, rig::floodAddresses(500, 10), requests, 4);
+    };
+    return {"1,000 from 500 addresses that ask for the ranking past its end, beside 100,000 scored accounts", start,
+            kPlayer, 0, [folder](const std::filesystem::path& data) {
+                *folder = data;
+                rig::seedRankedAccounts(data, kManyAccounts);
+            }};
+}
+
+/// Milliseconds, the median of `times` calls.
+double medianMillis(int times, const std::function<void()>& work) {
+    std::vector<double> taken;
+    for (int i = 0; i < times; ++i) {
+        const double began = wallMillis();
+        work();
+        taken.push_back(wallMillis() - began);
+    }
+    return percentile(taken, 0.5);
+}
+
+/// One ranking of the account in the last place, asked over HTTPS of the server program, for each page.
+std::vector<double> rankingRequestMillis(int accounts) {
+    const rig::ServerProgram server("127.0.0.1", [&](const auto& data) { rig::seedRankedAccounts(data, accounts); });
+    std::vector<double> millis;
+    for (const RankingPage& page : kRankingPages) {
+        const int first = firstPlace(page, accounts);
+        const std::string request = rig::rankingRequest(server.cipher(), accounts, first, first + 9);
+        if (rig::exchangeOverTls(server, kPlayer, request).find("AES0000") == std::string::npos)
+            throw std::runtime_error("the ranking was not answered");
+        millis.push_back(medianMillis(kRankingAsks, [&] { rig::exchangeOverTls(server, kPlayer, request); }));
+    }
+    return millis;
+}
+
+/// The same work of the database alone, in this process, as a request holds its lock for it.
+std::vector<double> rankingLookMillis(int accounts) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("jolvak-ranking-" + server::randomToken());
+    rig::seedRankedAccounts(folder, accounts);
+    std::vector<double> millis;
+    {
+        server::Database database(folder / "accounts.sqlite");
+        const std::string last = fmt::format("ranked-{}", accounts);
+        for (const RankingPage& page : kRankingPages) {
+            const int first = firstPlace(page, accounts);
+            millis.push_back(medianMillis(kRankingLooks, [&] {
+                database.transact([&] {
+                    const server::Account account = database.findByUserId(last).value();
+                    database.placeOf(account);
+                    database.ranking(first, first + 9);
+                });
+            }));
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return millis;
+}
+
+void measureRankings() {
+    const std::vector<double> asked[] = {rankingRequestMillis(kFewAccounts), rankingRequestMillis(kManyAccounts)};
+    const std::vector<double> looked[] = {rankingLookMillis(kFewAccounts), rankingLookMillis(kManyAccounts)};
+    for (std::size_t i = 0; i < std::size(kRankingPages); ++i) {
+        printRow(fmt::format("one ranking over HTTPS, {}, at 100,000 accounts against 1,000", kRankingPages[i].what),
+                 asked[1][i] / asked[0][i], kRankingGrowthTarget, "times",
+                 fmt::format("{:.2f} ms against {:.2f} ms, medians of {}", asked[1][i], asked[0][i], kRankingAsks));
+        printRow("  the database's part of it, under its lock", looked[1][i] / looked[0][i], kRankingGrowthTarget,
+                 "times",
+                 fmt::format("{:.3f} ms against {:.3f} ms, medians of {}", looked[1][i], looked[0][i], kRankingLooks));
+    }
+}
+
 /// What costs the server its processor or its memory while it waits, or holds up a player's turn.
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
@@ -136,11 +243,13 @@ std::vector<Attack> attacks() {
          }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
+        rankingFlood(),
     };
 }
 
 void measureAttack(const Attack& attack) {
-    const rig::FloodFigures figures = rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle);
+    const rig::FloodFigures figures =
+        rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle, attack.data);
     printRow(fmt::format("sign-ins beside {}, not answered within 2 s", attack.what),
              figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
              fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores",
@@ -158,6 +267,7 @@ void measureServer() {
     measureStalled();
     measureSilence();
     measureHellos();
+    measureRankings();
     for (const Attack& attack : attacks())
         measureAttack(attack);
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -62,6 +63,7 @@ public:
 
     std::int64_t wide(int column) const { return sqlite3_column_int64(statement.get(), column); }
     int number(int column) const { return sqlite3_column_int(statement.get(), column); }
+    bool isNull(int column) const { return sqlite3_column_type(statement.get(), column) == SQLITE_NULL; }
     std::string text(int column) const {
         const unsigned char* value = sqlite3_column_text(statement.get(), column);
         return value ? reinterpret_cast<const char*>(value) : "";
@@ -163,6 +165,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     }
     keepSkeletonsCurrent(opened);
     migrate();
+    followOtherWriters();
 }
 
 void Database::migrate() {
@@ -185,13 +188,42 @@ void Database::migrate() {
     });
 }
 
+void Database::followOtherWriters() {
+    sqlite3* opened = connection.get();
+    Query version(opened, "PRAGMA data_version");
+    version.step();
+    if (version.wide(0) == readVersion)
+        return;
+    order.clear();
+    for (Query row(opened, "SELECT id, best_score FROM accounts WHERE best_score IS NOT NULL"); row.step();)
+        order.move(row.wide(0), std::nullopt, row.number(1));
+    order.keep();
+    readVersion = version.wide(0);
+}
+
 void Database::transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex);
-    keepUnlessThrown(connection.get(), {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, work);
+    try {
+        keepUnlessThrown(connection.get(), {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
+            // Within the transaction, so that no other program writes between the look and the work.
+            followOtherWriters();
+            work();
+        });
+    } catch (...) {
+        order.undoTo(0);
+        throw;
+    }
+    order.keep();
 }
 
 void Database::savepoint(const std::function<void()>& work) {
-    keepUnlessThrown(connection.get(), {"SAVEPOINT part", "RELEASE part", "ROLLBACK TO part; RELEASE part"}, work);
+    const std::size_t mark = order.mark();
+    try {
+        keepUnlessThrown(connection.get(), {"SAVEPOINT part", "RELEASE part", "ROLLBACK TO part; RELEASE part"}, work);
+    } catch (...) {
+        order.undoTo(mark);
+        throw;
+    }
 }
 
 std::optional<Account> Database::findByDevice(std::string_view deviceId) {
@@ -235,11 +267,16 @@ void Database::insert(Account& account, std::string_view deviceId) {
 
 void Database::update(const Account& account) {
     sqlite3* database = connection.get();
+    Query stored(database, "SELECT best_score FROM accounts WHERE id = ?", account.id);
+    const bool isStored = stored.step();
+    const std::optional<int> score = isStored && !stored.isNull(0) ? std::optional(stored.number(0)) : std::nullopt;
     execute(database,
             "UPDATE accounts SET name = ?, next_charm_time = ?, results = ?, last_result = ?, best_score = ?, "
             "picture = ?, hero = ?, pet = ?, run_open = ? WHERE id = ?",
             account.name, account.nextCharmTime, account.results, account.lastResult, account.bestScore,
             account.picture, account.hero, account.pet, std::int64_t{account.runOpen}, account.id);
+    if (isStored)
+        order.move(account.id, score, account.bestScore);
     execute(database, "DELETE FROM items WHERE account = ?", account.id);
     for (const auto& [code, count] : account.items) {
         if (count != 0)
@@ -251,21 +288,26 @@ void Database::update(const Account& account) {
 }
 
 std::vector<Account> Database::ranking(int first, int last) {
-    Query row(connection.get(),
-              fmt::format("{} WHERE best_score > 0 ORDER BY best_score DESC, id LIMIT ? OFFSET ?", kSelectAccounts),
-              last - first + 1, first - 1);
     std::vector<Account> accounts;
-    while (row.step())
-        accounts.push_back(readAccount(row));
+    // The first is found in memory, and the index is read on from it: no row before it is walked over.
+    const std::optional<RankingOrder::Entry> start = order.at(first);
+    if (!start || last < first)
+        return accounts;
+    const int wanted = std::min(last, order.scored()) - first + 1;
+    const auto readUpTo = [&](const std::string& where, auto... values) {
+        Query row(connection.get(), fmt::format("{} WHERE {} LIMIT ?", kSelectAccounts, where), values...,
+                  std::int64_t{wanted} - static_cast<std::int64_t>(accounts.size()));
+        while (row.step())
+            accounts.push_back(readAccount(row));
+    };
+    readUpTo("best_score = ? AND id >= ? ORDER BY id", std::int64_t{start->score}, start->id);
+    if (static_cast<int>(accounts.size()) < wanted)
+        readUpTo("best_score > 0 AND best_score < ? ORDER BY best_score DESC, id", std::int64_t{start->score});
     return accounts;
 }
 
 int Database::placeOf(const Account& account) {
-    Query ahead(connection.get(),
-                "SELECT COUNT(*) FROM accounts WHERE best_score > ?1 OR (best_score = ?1 AND ?1 > 0 AND id < ?2)",
-                account.bestScore, account.id);
-    ahead.step();
-    return ahead.number(0) + 1;
+    return order.ahead(account.bestScore, account.id) + 1;
 }
 
 bool Database::recordStorePurchase(std::string_view purchaseId) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/game/account.h"
+#include "server/game/ranking_order.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,8 @@ struct sqlite3;
 
 namespace server {
 
-/// Failures throw `std::runtime_error`. Threads share it by working inside `transact`.
+/// Failures throw `std::runtime_error`. Threads share it by working inside `transact`, and no work that it does
+/// there grows with the number of accounts.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -38,6 +40,7 @@ public:
 
     /// The accounts with a score, from place `first` (the best is 1) to `last`, without their items and posts.
     std::vector<Account> ranking(int first, int last);
+    /// Where the stored scores put the account: after all that have scored when it has not.
     int placeOf(const Account& account);
 
     /// False for one that was recorded before.
@@ -57,10 +60,15 @@ public:
 
 private:
     void migrate();
+    /// Reads the order of the ranking again when another program has changed the file since it was last read.
+    void followOtherWriters();
     std::optional<Account> findBy(std::string_view column, std::string_view value);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::mutex mutex;
+    RankingOrder order;
+    /// Of the file when `order` was read; it changes with what other connections write.
+    std::int64_t readVersion = -1;
 };
 
 } // namespace server

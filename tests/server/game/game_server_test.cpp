@@ -625,6 +625,47 @@ TEST_F(ServerRules, TheRankingLeadsWithTheOwnEntryAndGivesAwayNoUserId) {
     EXPECT_EQ(status(kRanking, "'startRank':5,'endRank':2"), "AES0003");
 }
 
+TEST_F(ServerRules, TheRankingGivesATieToTheOlderAccountAndAStartPastItsEndOnlyTheOwnEntry) {
+    // Made in this order: at 2000 the three rank as they were made.
+    const std::pair<const char*, int> rivals[] = {{"Early", 2000}, {"Top", 3000},  {"Middle", 2000},
+                                                  {"Low", 1000},   {"Late", 2000}, {"Unscored", 0}};
+    for (const auto& [name, score] : rivals)
+        backend.edit(
+            name, [&](server::Account& rival) { rival.bestScore = score; }, name);
+    login("player");
+    using Places = std::vector<std::pair<int, std::string>>;
+    // The own entry's place, and the others' places and names.
+    const auto ranking = [&](const std::string& members) {
+        const Json::Value ranks = send(kRanking, members)["ranks"];
+        Places places;
+        for (Json::Value::ArrayIndex i = 1; i < ranks.size(); ++i)
+            places.emplace_back(ranks[i]["ranking"].asInt(), ranks[i]["userName"].asString());
+        return std::pair(ranks[0]["ranking"].asInt(), places);
+    };
+    EXPECT_EQ(ranking(""), std::pair(6, Places{{1, "Top"}, {2, "Early"}, {3, "Middle"}, {4, "Late"}, {5, "Low"}}))
+        << "no score: after all that have one";
+    send(kStart);
+    send(kEnd, result(2000, 0));
+    const struct {
+        std::string members;
+        Places places;
+    } pages[] = {
+        {"", {{1, "Top"}, {2, "Early"}, {3, "Middle"}, {4, "Late"}, {5, "player"}, {6, "Low"}}},
+        {"'startRank':3,'endRank':4", {{3, "Middle"}, {4, "Late"}}},
+        {"'startRank':5,'endRank':5", {{5, "player"}}},
+        {"'startRank':6,'endRank':105", {{6, "Low"}}},
+        {"'startRank':7,'endRank':7", {}},
+        {"'startRank':2147483548,'endRank':2147483647", {}},
+        {"'startRank':2147483647,'endRank':2147483647", {}},
+    };
+    for (const auto& [members, places] : pages)
+        EXPECT_EQ(ranking(members), std::pair(5, places)) << members;
+    for (const char* refused :
+         {"'startRank':0,'endRank':4", "'startRank':-5,'endRank':-1", "'startRank':2147483647,'endRank':2147483648",
+          "'startRank':2147483648", "'startRank':1,'endRank':101", "'startRank':'x','endRank':4"})
+        EXPECT_EQ(status(kRanking, refused), "AES0003") << refused;
+}
+
 TEST_F(ServerRules, AccountsSurviveARestart) {
     login("player");
     const Json::Value pack = send(kGoldList)["items"][5];
@@ -711,6 +752,123 @@ TEST(ServerDatabase, OpensAFileFromBeforeRunsAndPurchaseOutcomesWereKept) {
     EXPECT_EQ(tables("CREATE TABLE purchase_keys (account INTEGER)"), 1);
     { server::Database again(file.path); }
     EXPECT_EQ(tables("SELECT 1"), 1);
+}
+
+namespace {
+
+/// The ranking as the stored rows give it, counted and walked by another connection to the file.
+class StoredRanking {
+public:
+    explicit StoredRanking(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &connection); }
+    ~StoredRanking() { sqlite3_close(connection); }
+    StoredRanking(const StoredRanking&) = delete;
+    StoredRanking& operator=(const StoredRanking&) = delete;
+
+    int place(const server::Account& account) const {
+        const std::vector<std::int64_t> ahead =
+            column("SELECT COUNT(*) FROM accounts WHERE best_score > ?1 OR (best_score = ?1 AND ?1 > 0 AND id < ?2)",
+                   account.bestScore, account.id);
+        return static_cast<int>(ahead.at(0)) + 1;
+    }
+    std::vector<std::int64_t> ids(int first, int last) const {
+        return column("SELECT id FROM accounts WHERE best_score > 0 ORDER BY best_score DESC, id LIMIT ?1 OFFSET ?2",
+                      last - first + 1, first - 1);
+    }
+    std::vector<std::int64_t> accounts() const { return column("SELECT id FROM accounts", 0, 0); }
+
+private:
+    std::vector<std::int64_t> column(const char* sql, std::int64_t first, std::int64_t second) const {
+        sqlite3_stmt* query = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(connection, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+        sqlite3_bind_int64(query, 1, first);
+        sqlite3_bind_int64(query, 2, second);
+        std::vector<std::int64_t> values;
+        while (sqlite3_step(query) == SQLITE_ROW)
+            values.push_back(sqlite3_column_int64(query, 0));
+        sqlite3_finalize(query);
+        return values;
+    }
+
+    sqlite3* connection = nullptr;
+};
+
+/// Every account's place, and the pages of the ranking, as the stored rows give them.
+void expectTheStoredRanking(server::Database& database, const std::filesystem::path& file) {
+    const StoredRanking stored(file);
+    database.transact([&] {
+        int scored = 0;
+        for (const std::int64_t id : stored.accounts()) {
+            const server::Account account = database.findByUserId(fmt::format("u{}", id)).value();
+            EXPECT_EQ(database.placeOf(account), stored.place(account)) << id << " at " << account.bestScore;
+            scored += account.bestScore > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(database.placeOf(server::Account{}), stored.place(server::Account{})) << "one not yet stored";
+        const std::pair<int, int> pages[] = {{1, 10},
+                                             {1, 100},
+                                             {5, 5},
+                                             {7, 23},
+                                             {scored - 2, scored + 5},
+                                             {scored, scored},
+                                             {scored + 1, scored + 1},
+                                             {kMax - 99, kMax},
+                                             {kMax, kMax}};
+        for (const auto& [first, last] : pages) {
+            std::vector<std::int64_t> ids;
+            for (const server::Account& account : database.ranking(first, last))
+                ids.push_back(account.id);
+            EXPECT_EQ(ids, stored.ids(first, last)) << first << " to " << last;
+        }
+    });
+}
+
+} // namespace
+
+TEST(ServerDatabase, TheRankingIsThatOfTheStoredScoresThroughUndoneChangesAndOtherProgramsWrites) {
+    const EarlierFile file("SELECT 1");
+    server::Database database(file.path);
+    const auto setScores = [&](int from, int to, const std::function<int(int)>& score) {
+        for (int id = from; id <= to; ++id) {
+            server::Account account = database.findByUserId(fmt::format("u{}", id)).value();
+            account.bestScore = score(id);
+            database.update(account);
+        }
+    };
+    // Five scores, 0 among them, so that most accounts tie with others.
+    database.transact([&] {
+        for (int id = 1; id <= 40; ++id) {
+            server::Account account = server::Account::open(fmt::format("n{}", id), 0);
+            account.userId = fmt::format("u{}", id);
+            database.insert(account, fmt::format("d{}", id));
+        }
+        setScores(1, 40, [](int id) { return id * 7 % 5 * 100; });
+    });
+    expectTheStoredRanking(database, file.path);
+
+    // A request that fails after it has changed scores changes none.
+    EXPECT_THROW(database.transact([&] {
+        setScores(1, 20, [](int id) { return 1000 + id % 3; });
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    expectTheStoredRanking(database, file.path);
+    // Nor does the part of one that is undone, while the rest is kept.
+    database.transact([&] {
+        setScores(30, 35, [](int) { return 150; });
+        EXPECT_THROW(database.savepoint([&] {
+            setScores(1, 40, [](int) { return 0; });
+            throw std::runtime_error("undone");
+        }),
+                     std::runtime_error);
+    });
+    expectTheStoredRanking(database, file.path);
+
+    // Another program's changes are followed, a negative score and one that is not there included.
+    file.change("UPDATE accounts SET best_score = -5 WHERE id IN (3, 4); UPDATE accounts SET best_score = 250 "
+                "WHERE id % 4 = 0; UPDATE accounts SET best_score = NULL WHERE id = 7; INSERT INTO accounts (id, "
+                "device, user_id, account_key, name, best_score) VALUES (41, 'd41', 'u41', 'k', 'n41', 150)");
+    expectTheStoredRanking(database, file.path);
+    server::Database again(file.path);
+    expectTheStoredRanking(again, file.path);
 }
 
 TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemAsTheyAre) {

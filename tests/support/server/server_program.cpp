@@ -27,10 +27,12 @@ server::TlsFiles issueCertificate(const fs::path& folder, const std::string& nam
     return files;
 }
 
-ServerProgram::ServerProgram(const std::string& address)
+ServerProgram::ServerProgram(const std::string& address, const ServerData& prepare)
     : folder(fs::temp_directory_path() / ("jolvak-program-" + server::randomToken())) {
     fs::create_directory(folder);
     tls = issueCertificate(folder, "server");
+    if (prepare)
+        prepare(folder / "data");
     // The tests' executable lies beside the game's programs.
     const fs::path program = fs::path(JOLVAK_RESOURCE_DIR).parent_path() / "jolvak-server";
     const fs::path printed = folder / "url";

@@ -6,6 +6,7 @@
 #include "tests/support/process.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@ namespace rig {
 server::TlsFiles issueCertificate(const std::filesystem::path& folder, const std::string& name,
                                   const std::string& names = "IP:127.0.0.1");
 
+/// What is put into the server's data folder before it starts.
+using ServerData = std::function<void(const std::filesystem::path& folder)>;
+
 /// The build's jolvak-server on a free port, with a certificate of its own for 127.0.0.1; gone with this object.
 class ServerProgram {
 public:
-    explicit ServerProgram(const std::string& address = "127.0.0.1");
+    explicit ServerProgram(const std::string& address = "127.0.0.1", const ServerData& prepare = {});
     ~ServerProgram();
     ServerProgram(const ServerProgram&) = delete;
     ServerProgram& operator=(const ServerProgram&) = delete;

@@ -41,10 +41,9 @@ constexpr auto kFloodLife = std::chrono::minutes(5);
 constexpr int kFloodTick = 20; // ms
 /// Of each thread of a flood of hellos.
 constexpr int kHellosAtOnce = 500;
-/// Besides the connections: the game's own files, the server's folder, curl's and the guard's pipes.
-constexpr rlim_t kSpareFiles = 256;
 
-/// So that one process can hold every connection.
+} // namespace
+
 void allowFiles(rlim_t needed) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -55,6 +54,8 @@ void allowFiles(rlim_t needed) {
     files.rlim_cur = needed;
     setrlimit(RLIMIT_NOFILE, &files);
 }
+
+namespace {
 
 double statusMegabytes(pid_t process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -121,9 +122,6 @@ int connectFrom(const std::string& from, int port) {
     return openFrom(from, port, true);
 }
 
-namespace {
-
-/// One of a flood's, or -1 when the system has none to give; it is tried again at the next round.
 int floodFrom(const std::string& from, int port) {
     try {
         return openFrom(from, port, false);
@@ -131,8 +129,6 @@ int floodFrom(const std::string& from, int port) {
         return -1;
     }
 }
-
-} // namespace
 
 Siege::Siege(int port, int connections, int addresses)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
@@ -687,9 +683,9 @@ SiegeFigures besiege(int connections, int addresses, int signIns) {
 }
 
 FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
-                           std::chrono::milliseconds settle) {
+                           std::chrono::milliseconds settle, const ServerData& prepare) {
     FloodFigures figures{.signIns = signIns};
-    const ServerProgram server;
+    const ServerProgram server("127.0.0.1", prepare);
     figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
     const std::unique_ptr<Flood> flood = start(server.port());
     // The second half, once the flood has come.

@@ -3,6 +3,8 @@
 
 #include "tests/support/server/server_program.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +21,13 @@ namespace rig {
 
 /// A TCP connection to 127.0.0.1 from a loopback address of the caller's choosing. Throws when it cannot be made.
 int connectFrom(const std::string& from, int port);
+/// One of a flood's, which may still be on its way, or -1 when the system has none to give; it is tried again at the
+/// next round.
+int floodFrom(const std::string& from, int port);
+/// Besides a flood's connections: the game's own files, the server's folder, curl's and the guard's pipes.
+constexpr rlim_t kSpareFiles = 256;
+/// So that one process can hold `needed` files, every connection of a flood among them.
+void allowFiles(rlim_t needed);
 
 /// Spread over loopback addresses from 127.0.0.2 on, one after another: a third connect and say nothing, a third send
 /// their TLS hello and stop inside the handshake, and a third finish it and then send a header line every second but
@@ -245,7 +254,7 @@ using FloodStart = std::function<std::unique_ptr<Flood>(int port)>;
 /// `signIns` times one after another, on a fresh connection each. `settle` lets the flood reach its state first, and
 /// measures the server beside the flood alone.
 FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
-                           std::chrono::milliseconds settle = {});
+                           std::chrono::milliseconds settle = {}, const ServerData& prepare = {});
 
 struct SilenceSiege {
     int addresses = 0;
