@@ -27,11 +27,13 @@ FileWorker::Ticket FileWorker::run(Job job, Done whenDone) {
 }
 
 void FileWorker::deliver() {
+    std::unique_lock lock(mutex);
+    // Most frames have nothing to hand back, and a deque allocates even when it is made empty: none is made then.
+    if (finished.empty())
+        return;
     std::deque<Finished> results;
-    {
-        const std::scoped_lock lock(mutex);
-        results.swap(finished);
-    }
+    results.swap(finished);
+    lock.unlock();
     for (const Finished& result : results) {
         if (result.done)
             result.done(result.result);

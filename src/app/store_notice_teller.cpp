@@ -2,18 +2,16 @@
 
 #include "engine/base/director.h"
 #include "net/screens.h"
+#include "net/server_loading_layer.h"
 #include "store/store_notices.h"
 
 namespace jolvak {
 namespace {
 
-Notice noticeOf(StoreNotice notice) {
-    switch (notice) {
-    case StoreNotice::Renewed: return Notice::StoreRenewed;
-    case StoreNotice::PurchaseInMemory: return Notice::PurchaseNotSaved;
-    case StoreNotice::NotWritable: return Notice::StorageNotWritable;
-    }
-    return Notice::StoreRenewed;
+/// A dialog that the player is using, or the exchange that one of them waits for.
+bool isInDialog(const LobbyScreen& lobby) {
+    const ServerLoadingLayer* server = findServerLayer();
+    return lobby.noticeValue() || lobby.isConfirmOpen() || (server && server->isReplyDue());
 }
 
 } // namespace
@@ -37,8 +35,10 @@ void StoreNoticeTeller::lookSoon() {
 }
 
 void StoreNoticeTeller::look() {
+    // What no longer stands is not told, even when it has waited.
+    store_notices::settle();
     LobbyScreen* lobby = findLobbyScreen();
-    if (!lobby || lobby->noticeValue())
+    if (!lobby || isInDialog(*lobby))
         return;
     if (const auto notice = store_notices::take())
         lobby->callAlarmPopUp(noticeOf(*notice));

@@ -5,7 +5,8 @@
 
 namespace jolvak {
 
-/// While it lives, each notice of the store is shown once the lobby is up and no other notice is open.
+/// While it lives, each notice of the store is shown once the lobby is up and the player is in none of its dialogs,
+/// if its cause still stands.
 class StoreNoticeTeller {
 public:
     /// Seconds between looks, so that the lobby's own notices of its start come first.

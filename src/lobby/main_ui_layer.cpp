@@ -34,6 +34,7 @@
 #include "social/missions/mission_layer.h"
 #include "social/ranking/weekly_ranking_pop_up_layer.h"
 #include "state/dao.h"
+#include "store/store_notices.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_dialog_box.h"
 #include "ui/sound_play.h"
@@ -275,6 +276,16 @@ void MainUiLayer::petShopUpdate() {
         return;
     showPage(PetShopLayer::create());
     pages.slideIn();
+}
+
+void MainUiLayer::setStoreNoticeAside(Slot opening) {
+    const auto* notice = popUp<alarmDialogBox>(Slot::Notice);
+    if (!notice || PopUpSlots::zOrderOf(opening) < PopUpSlots::zOrderOf(Slot::Notice))
+        return;
+    if (const std::optional<StoreNotice> aside = storeNoticeOf(notice->getKind())) {
+        slots.close(Slot::Notice);
+        store_notices::putBack(*aside);
+    }
 }
 
 // Ways of closing a pop-up.

@@ -181,10 +181,13 @@ private:
     /// Fills the slot, sets its UI type if it has one, and returns the pop-up.
     template <class T>
     T* open(Slot slot, T* layer) {
+        setStoreNoticeAside(slot);
         uiType = PopUpSlots::uiTypeOf(slot).value_or(uiType);
         slots.open(slot, layer);
         return layer;
     }
+    /// A notice of the store that the pop-up would cover, while it still took the touches, goes back to wait.
+    void setStoreNoticeAside(Slot opening);
     void closeToBase(Slot slot);
     void closeAndReturn(Slot slot);
     void closeToPage(Slot slot, Page next);

@@ -102,4 +102,8 @@ std::optional<UiType> PopUpSlots::uiTypeOf(Slot slot) {
     return kSlots[indexOf(slot)].uiType;
 }
 
+int PopUpSlots::zOrderOf(Slot slot) {
+    return kSlots[indexOf(slot)].z;
+}
+
 } // namespace jolvak

@@ -69,6 +69,8 @@ public:
 
     /// Nothing for a pop-up that leaves the UI type as it is.
     static std::optional<UiType> uiTypeOf(Slot slot);
+    /// Of those of the same order, the one added last is drawn over the others.
+    static int zOrderOf(Slot slot);
 
 private:
     Layer* held(Slot slot) const;

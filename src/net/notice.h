@@ -1,6 +1,11 @@
 // The kinds of the lobby's notice dialog.
 #pragma once
 
+#include "store/store_notices.h"
+
+#include <optional>
+#include <utility>
+
 namespace jolvak {
 
 /// The words of `Notice::RequestsNotKept`, which a screen without the notice dialog shows as a toast.
@@ -52,5 +57,29 @@ enum class Notice {
     StorageNotWritable = 45, ///< the store's file takes no writes: what is played now is not kept on the device
     RequestsNotKept = 46,    ///< nor does the request counter's, so nothing that the server charges once is asked
 };
+
+/// The notices of what the local store has to tell about the disk. They come unasked, and so wait while the player is
+/// in a dialog.
+inline constexpr std::pair<StoreNotice, Notice> kStoreNotices[] = {
+    {StoreNotice::Renewed, Notice::StoreRenewed},
+    {StoreNotice::PurchaseInMemory, Notice::PurchaseNotSaved},
+    {StoreNotice::NotWritable, Notice::StorageNotWritable},
+};
+
+constexpr Notice noticeOf(StoreNotice notice) {
+    for (const auto& [store, shown] : kStoreNotices) {
+        if (store == notice)
+            return shown;
+    }
+    return Notice::StoreRenewed;
+}
+
+constexpr std::optional<StoreNotice> storeNoticeOf(Notice kind) {
+    for (const auto& [store, shown] : kStoreNotices) {
+        if (shown == kind)
+            return store;
+    }
+    return std::nullopt;
+}
 
 } // namespace jolvak

@@ -1,15 +1,25 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/platform/files.h"
+#include "lobby/cash/cash_shop_lists.h"
+#include "net/purchase_reporter.h"
+#include "net/screens.h"
 #include "state/items/item_codes.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
+#include "store/store_notices.h"
 #include "tests/support/files/data_folder.h"
 #include "tests/support/files/small_disk.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/game.h"
+#include "ui/dialogs/alarm_dialog_box.h"
+#include "ui/dialogs/confirm_dialog_box.h"
+#include "ui/lobby.h"
+#include "ui/panels/top_bar.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace jolvak {
 namespace {
@@ -178,6 +188,131 @@ TEST_F(TroubledStore, OfTwoPacksInTheJournalTheOneWhoseEntryIsWholeIsCredited) {
     game.await("the credit", [&] { return game.count(item::Gold) == 250 + kFirstPackGold; });
     game.run(5);
     EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold);
+}
+
+/// Each notice that the lobby opens, as the player meets it, and which of them came over a question dialog.
+class NoticeWatch {
+public:
+    explicit NoticeWatch(rig::Game& watched) : game(watched) {
+        game.beforeFrame = [this] { look(); };
+    }
+    ~NoticeWatch() { game.beforeFrame = nullptr; }
+    NoticeWatch(const NoticeWatch&) = delete;
+    NoticeWatch& operator=(const NoticeWatch&) = delete;
+
+    /// The player closes each notice as soon as it is shown.
+    void runClosingNotices(float seconds) {
+        for (float passed = 0; passed < seconds; passed += 0.5f) {
+            game.run(0.5f);
+            if (game.find<alarmDialogBox>() && !game.find<confirmDialogBox>())
+                game.pressText("确 认");
+        }
+    }
+
+    std::map<Notice, int> shown;
+    int overADialog = 0;
+
+private:
+    void look() {
+        const alarmDialogBox* notice = game.find<alarmDialogBox>();
+        if (notice && notice != last) {
+            ++shown[notice->getKind()];
+            overADialog += game.find<confirmDialogBox>() != nullptr;
+        }
+        last = notice;
+    }
+
+    rig::Game& game;
+    const alarmDialogBox* last = nullptr;
+};
+
+// The server fails the reports, so that every retry of theirs meets the full folder again: the player is told once,
+// and the shop's own dialog is never covered.
+TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheShopsDialog) {
+    std::optional<rig::SmallDisk> disk(std::in_place, game.dataFolder());
+    if (!disk->isMounted())
+        GTEST_SKIP() << disk->whyNot;
+    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
+    game.restart();
+    disk->fill();
+    NoticeWatch watch(game);
+    const auto ordered = [&] { return game.host.callsOf("callPurchase").size(); };
+    const auto askForPack = [&] {
+        if (!game.find<CashShopList>())
+            game.press(game.find<TopBar>()->getPlusButton(item::Gold));
+        game.press(game.find<CashShopList>()->getCell(0));
+        game.pressText("购 买");
+    };
+
+    askForPack();
+    game.pressText("确 认");
+    game.host.completePurchases();
+    // The reports' retries come 3, 6, 12, 24 and 48 s after each failure.
+    constexpr float kFiveRetries = 100;
+    watch.runClosingNotices(kFiveRetries);
+    EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 1);
+
+    // The question of the second stays open while the first's retries fail, and takes its own tap.
+    askForPack();
+    game.run(PurchaseReporter::kLongestPause);
+    EXPECT_EQ(game.find<alarmDialogBox>(), nullptr);
+    ASSERT_NE(game.find<confirmDialogBox>(), nullptr);
+    game.pressText("确 认");
+    EXPECT_EQ(ordered(), 2U) << "the tap reached its own dialog";
+    game.host.completePurchases();
+    watch.runClosingNotices(PurchaseReporter::kLongestPause);
+    EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 1) << "once for the full folder";
+    EXPECT_LE(watch.shown[Notice::StorageNotWritable], 1);
+    EXPECT_EQ(watch.overADialog, 0);
+
+    game.backend.mend();
+    game.await(
+        "both credited", [&] { return game.account().count(item::Gold) == 250 + 2 * kFirstPackGold; },
+        3 * PurchaseReporter::kLongestPause);
+
+    // Once the folder has had room, a purchase that meets it full again is told of again.
+    disk->makeRoom();
+    watch.runClosingNotices(3);
+    disk->fill();
+    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
+    askForPack();
+    game.pressText("确 认");
+    game.host.completePurchases();
+    watch.runClosingNotices(PurchaseReporter::kLongestPause);
+    EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 2);
+    EXPECT_EQ(watch.overADialog, 0);
+    game.quit();
+    disk.reset();
+}
+
+// A dialog that opens over a notice of the disk, as a button's action does 0.2 s after a tap that came before the
+// notice, would be drawn over it while the notice took the touches: the notice waits for the dialog instead.
+TEST_F(TroubledStore, ANoticeOfTheDiskThatADialogWouldCoverWaitsForIt) {
+    constexpr std::string_view kNotWritable = "游戏记录暂时无法保存";
+    struct Opening {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    };
+    const Opening openings[] = {
+        {"a question", [] { lobby().callConfirmPopUp(Confirm::ReloadRanking, 0); }, "取 消"},
+        {"another notice", [] { findLobbyScreen()->callAlarmPopUp(Notice::GiftSent); }, "确 认"},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        store_notices::raise(StoreNotice::NotWritable);
+        game.await("the notice", [&] { return game.findText(kNotWritable) != nullptr; });
+        opening.open();
+        game.run(3);
+        EXPECT_EQ(game.findText(kNotWritable), nullptr);
+        game.pressText(opening.close);
+        game.await(
+            "the notice after it", [&] { return game.findText(kNotWritable) != nullptr; }, 3);
+        game.pressText("确 认");
+        game.run(3);
+        EXPECT_EQ(game.findText(kNotWritable), nullptr) << "once";
+        store_notices::reset();
+    }
 }
 
 } // namespace

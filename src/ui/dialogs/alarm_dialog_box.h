@@ -13,6 +13,7 @@ public:
     bool init();
     /// A value that names nothing gives an empty name, and OK then only closes.
     void setPopup(Notice noticeKind, int noticeValue);
+    Notice getKind() const { return kind; }
     int getValue() const { return value; }
 
     void buyItem() override;
