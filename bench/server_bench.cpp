@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 namespace bench {
 namespace {
 
@@ -92,6 +94,18 @@ std::unique_ptr<rig::Flood> hellosBesideThePlayer(int port, int neighbours) {
     return std::make_unique<Both>(port, neighbours);
 }
 
+/// 200 connections from 100 addresses that each send `said` and stop, opened again as soon as the server closes them.
+std::unique_ptr<rig::Flood> saying(int port, std::string said) {
+    const std::vector<std::string> addresses = rig::floodAddresses(100, 10);
+    std::vector<std::string> sources = addresses;
+    sources.insert(sources.end(), addresses.begin(), addresses.end());
+    return std::make_unique<rig::SilentFlood>(port, std::move(sources), std::move(said));
+}
+
+std::unique_ptr<rig::Flood> endlessChunks(int port, rig::EndlessChunks::Part part) {
+    return std::make_unique<rig::EndlessChunks>(port, rig::floodAddresses(16, 10), 16, 4, part);
+}
+
 /// What costs the server its processor or its memory while it waits, or holds up a player's turn.
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
@@ -136,6 +150,15 @@ std::vector<Attack> attacks() {
          }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
+        {"200 from 100 addresses that send one byte, 0x17, a record that is no handshake, and stop, reopened when "
+         "closed",
+         [](int port) { return saying(port, "\x17"); }, kPlayer, kAskingCoresTarget},
+        {"200 from 100 addresses that send `GET ` to the HTTPS port and stop, reopened when closed",
+         [](int port) { return saying(port, "GET "); }, kPlayer, kAskingCoresTarget},
+        {"16 that send a chunked request whose first chunk's extension never ends, as fast as it is taken",
+         [](int port) { return endlessChunks(port, rig::EndlessChunks::Part::Extension); }},
+        {"16 that send a chunked request whose last chunk's trailer never ends, as fast as it is taken",
+         [](int port) { return endlessChunks(port, rig::EndlessChunks::Part::Trailer); }},
     };
 }
 
@@ -146,7 +169,10 @@ void measureAttack(const Attack& attack) {
              fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores",
                          figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores));
     printRow("  the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
-             fmt::format("before them {:.0f}", figures.idleMegabytes));
+             fmt::format("before them {:.0f}; {}", figures.idleMegabytes,
+                         figures.survived ? "alive after them" : "ended by them"));
+    if (!figures.survived)
+        printRow("  the server ended by them", 1, 0, "times");
     if (attack.coresTarget > 0)
         printRow("  the server's processor beside them before the sign-ins", figures.floodCores, attack.coresTarget,
                  "cores", fmt::format("{:.2f} over the sign-ins", figures.cores));
@@ -155,11 +181,17 @@ void measureAttack(const Attack& attack) {
 } // namespace
 
 void measureServer() {
-    measureStalled();
-    measureSilence();
-    measureHellos();
-    for (const Attack& attack : attacks())
-        measureAttack(attack);
+    // JOLVAK_SERVER_ROWS=TEXT measures only the attacks whose rows hold TEXT.
+    const char* const only = std::getenv("JOLVAK_SERVER_ROWS");
+    if (!only) {
+        measureStalled();
+        measureSilence();
+        measureHellos();
+    }
+    for (const Attack& attack : attacks()) {
+        if (!only || attack.what.find(only) != std::string::npos)
+            measureAttack(attack);
+    }
 }
 
 } // namespace bench
