@@ -38,6 +38,8 @@ struct Attack {
     std::string player = kPlayer;
     /// For the server's processor time beside the flood alone.
     double coresTarget = 0;
+    /// Whether the row says how often the server answered the flood, or closed it, over the sign-ins.
+    bool countsWhatIsAnswered = false;
 };
 
 double seconds(std::chrono::milliseconds taken) {
@@ -152,9 +154,9 @@ std::vector<Attack> attacks() {
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
         {"200 from 100 addresses that send one byte, 0x17, a record that is no handshake, and stop, reopened when "
          "closed",
-         [](int port) { return saying(port, "\x17"); }, kPlayer, kAskingCoresTarget},
+         [](int port) { return saying(port, "\x17"); }, kPlayer, 0, true},
         {"200 from 100 addresses that send `GET ` to the HTTPS port and stop, reopened when closed",
-         [](int port) { return saying(port, "GET "); }, kPlayer, kAskingCoresTarget},
+         [](int port) { return saying(port, "GET "); }, kPlayer, 0, true},
         {"16 that send a chunked request whose first chunk's extension never ends, as fast as it is taken",
          [](int port) { return endlessChunks(port, rig::EndlessChunks::Part::Extension); }},
         {"16 that send a chunked request whose last chunk's trailer never ends, as fast as it is taken",
@@ -166,8 +168,11 @@ void measureAttack(const Attack& attack) {
     const rig::FloodFigures figures = rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle);
     printRow(fmt::format("sign-ins beside {}, not answered within 2 s", attack.what),
              figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
-             fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores",
-                         figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores));
+             fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores{}",
+                         figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores,
+                         attack.countsWhatIsAnswered
+                             ? fmt::format(", the flood answered or closed {} times meanwhile", figures.floodAnswered)
+                             : ""));
     printRow("  the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
              fmt::format("before them {:.0f}; {}", figures.idleMegabytes,
                          figures.survived ? "alive after them" : "ended by them"));

@@ -258,6 +258,9 @@ bool Connection::parse() {
         error_code error;
         const std::size_t used = parser->put(buffer.data(), error);
         buffer.consume(used);
+        // What the parser has taken it holds itself: a client that stops holds no room beside what it has sent.
+        if (buffer.size() == 0)
+            buffer.shrink_to_fit();
         if (error == http::error::need_more)
             return false;
         if (error || parser->is_done()) {

@@ -77,6 +77,8 @@ void runGuarded(asio::io_context& context) {
             return;
         } catch (const std::exception& error) {
             fmt::print(stderr, "a step of the listener failed: {}\n", error.what());
+        } catch (...) {
+            fmt::print(stderr, "a step of the listener failed\n");
         }
     }
 }

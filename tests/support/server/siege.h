@@ -78,6 +78,7 @@ public:
 
     /// How many the server has closed so far.
     int reopened() const { return reopenings; }
+    int answered() const override { return reopenings; }
 
 private:
     void run(int port);
