@@ -22,9 +22,10 @@ enum HttpStatus { BadRequest = 400, NotFound = 404, PayloadTooLarge = 413, Heade
 
 constexpr std::size_t kMaxBodyBytes = 8192;
 constexpr std::uint32_t kMaxHeaderBytes = 8192;
-/// Every byte of a request counts against this, whichever part it is of: the header, the body, and what frames a
-/// chunked body, its sizes, extensions and trailers. It bounds the buffer too.
-constexpr std::size_t kMaxRequestBytes = kMaxHeaderBytes + kMaxBodyBytes + 4096;
+/// Room for what frames a chunked body: its sizes, extensions and trailers.
+constexpr std::size_t kMaxFramingBytes = 4096;
+/// Every byte of a request counts against this, whichever part it is of. It bounds the buffer too.
+constexpr std::size_t kMaxRequestBytes = kMaxHeaderBytes + kMaxBodyBytes + kMaxFramingBytes;
 constexpr std::size_t kMaxPathBytes = 64;
 /// Taken from the socket at a time.
 constexpr std::size_t kReadBytes = 4096;
