@@ -105,6 +105,18 @@ int openFrom(const std::string& from, int port, bool waits) {
 
 } // namespace
 
+namespace {
+
+/// Of a flood's sources, those of one of its threads.
+std::vector<std::string> shareOf(const std::vector<std::string>& sources, int thread, int threads) {
+    std::vector<std::string> own;
+    for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
+        own.push_back(sources[i]);
+    return own;
+}
+
+} // namespace
+
 int connectFrom(const std::string& from, int port) {
     return openFrom(from, port, true);
 }
@@ -331,9 +343,7 @@ HelloFlood::HelloFlood(int port, const std::vector<std::string>& sources, int th
     : hello(recordedHello()) {
     allowFiles(static_cast<rlim_t>(threads * atOnce) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> own;
-        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
-            own.push_back(sources[i]);
+        std::vector<std::string> own = shareOf(sources, thread, threads);
         runners.emplace_back([this, port, atOnce, own = std::move(own)] { run(port, own, atOnce); });
     }
 }
@@ -544,9 +554,7 @@ KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources
     SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
     allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> own;
-        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
-            own.push_back(sources[i]);
+        std::vector<std::string> own = shareOf(sources, thread, threads);
         runners.emplace_back(
             [this, port, own = std::move(own), each = connections / threads] { run(port, own, each); });
     }
@@ -632,9 +640,7 @@ EndlessChunks::EndlessChunks(int port, const std::vector<std::string>& sources, 
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
     allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> own;
-        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
-            own.push_back(sources[i]);
+        std::vector<std::string> own = shareOf(sources, thread, threads);
         runners.emplace_back(
             [this, port, part, own = std::move(own), each = connections / threads] { run(port, own, each, part); });
     }
