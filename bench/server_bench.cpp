@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -41,6 +42,8 @@ struct Attack {
     std::string player = kPlayer;
     /// For the server's processor time beside the flood alone.
     double coresTarget = 0;
+    /// Whether the row says how often the server answered the flood, or closed it, over the sign-ins.
+    bool countsWhatIsAnswered = false;
     rig::ServerData data = {};
 };
 
@@ -130,8 +133,12 @@ Attack rankingFlood() {
                                                    std::numeric_limits<int>::max()));
         return std::make_unique<rig::RequestFlood>(port, rig::floodAddresses(500, 10), requests, 4);
     };
-    return {"1,000 from 500 addresses that ask for the ranking past its end, beside 100,000 scored accounts", start,
-            kPlayer, 0, [folder](const std::filesystem::path& data) {
+    return {"1,000 from 500 addresses that ask for the ranking past its end, beside 100,000 scored accounts",
+            start,
+            kPlayer,
+            0,
+            false,
+            [folder](const std::filesystem::path& data) {
                 *folder = data;
                 rig::seedRankedAccounts(data, kManyAccounts);
             }};
@@ -199,6 +206,18 @@ void measureRankings() {
     }
 }
 
+/// 200 connections from 100 addresses that each send `said` and stop, opened again as soon as the server closes them.
+std::unique_ptr<rig::Flood> saying(int port, std::string said) {
+    const std::vector<std::string> addresses = rig::floodAddresses(100, 10);
+    std::vector<std::string> sources = addresses;
+    sources.insert(sources.end(), addresses.begin(), addresses.end());
+    return std::make_unique<rig::SilentFlood>(port, std::move(sources), std::move(said));
+}
+
+std::unique_ptr<rig::Flood> endlessChunks(int port, rig::EndlessChunks::Part part) {
+    return std::make_unique<rig::EndlessChunks>(port, rig::floodAddresses(16, 10), 16, 4, part);
+}
+
 /// What costs the server its processor or its memory while it waits, or holds up a player's turn.
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
@@ -244,6 +263,15 @@ std::vector<Attack> attacks() {
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
         rankingFlood(),
+        {"200 from 100 addresses that send one byte, 0x17, a record that is no handshake, and stop, reopened when "
+         "closed",
+         [](int port) { return saying(port, "\x17"); }, kPlayer, 0, true},
+        {"200 from 100 addresses that send `GET ` to the HTTPS port and stop, reopened when closed",
+         [](int port) { return saying(port, "GET "); }, kPlayer, 0, true},
+        {"16 that send a chunked request whose first chunk's extension never ends, as fast as it is taken",
+         [](int port) { return endlessChunks(port, rig::EndlessChunks::Part::Extension); }},
+        {"16 that send a chunked request whose last chunk's trailer never ends, as fast as it is taken",
+         [](int port) { return endlessChunks(port, rig::EndlessChunks::Part::Trailer); }},
     };
 }
 
@@ -252,10 +280,16 @@ void measureAttack(const Attack& attack) {
         rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle, attack.data);
     printRow(fmt::format("sign-ins beside {}, not answered within 2 s", attack.what),
              figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
-             fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores",
-                         figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores));
+             fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores{}",
+                         figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores,
+                         attack.countsWhatIsAnswered
+                             ? fmt::format(", the flood answered or closed {} times meanwhile", figures.floodAnswered)
+                             : ""));
     printRow("  the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
-             fmt::format("before them {:.0f}", figures.idleMegabytes));
+             fmt::format("before them {:.0f}; {}", figures.idleMegabytes,
+                         figures.survived ? "alive after them" : "ended by them"));
+    if (!figures.survived)
+        printRow("  the server ended by them", 1, 0, "times");
     if (attack.coresTarget > 0)
         printRow("  the server's processor beside them before the sign-ins", figures.floodCores, attack.coresTarget,
                  "cores", fmt::format("{:.2f} over the sign-ins", figures.cores));
@@ -264,12 +298,18 @@ void measureAttack(const Attack& attack) {
 } // namespace
 
 void measureServer() {
-    measureStalled();
-    measureSilence();
-    measureHellos();
-    measureRankings();
-    for (const Attack& attack : attacks())
-        measureAttack(attack);
+    // JOLVAK_SERVER_ROWS=TEXT measures only the attacks whose rows hold TEXT.
+    const char* const only = std::getenv("JOLVAK_SERVER_ROWS");
+    if (!only) {
+        measureStalled();
+        measureSilence();
+        measureHellos();
+        measureRankings();
+    }
+    for (const Attack& attack : attacks()) {
+        if (!only || attack.what.find(only) != std::string::npos)
+            measureAttack(attack);
+    }
 }
 
 } // namespace bench

@@ -22,6 +22,10 @@ enum HttpStatus { BadRequest = 400, NotFound = 404, PayloadTooLarge = 413, Heade
 
 constexpr std::size_t kMaxBodyBytes = 8192;
 constexpr std::uint32_t kMaxHeaderBytes = 8192;
+/// Room for what frames a chunked body: its sizes, extensions and trailers.
+constexpr std::size_t kMaxFramingBytes = 4096;
+/// Every byte of a request counts against this, whichever part it is of. It bounds the buffer too.
+constexpr std::size_t kMaxRequestBytes = kMaxHeaderBytes + kMaxBodyBytes + kMaxFramingBytes;
 constexpr std::size_t kMaxPathBytes = 64;
 /// Taken from the socket at a time.
 constexpr std::size_t kReadBytes = 4096;
@@ -76,11 +80,23 @@ Moved movedBy(std::size_t bytes, const error_code& error, Io wait) {
 
 Connection::Connection(ConnectionHost& host, tcp::socket accepted, ConnectionId id, Holder holder,
                        Clock::time_point deadline)
-    : id(id), holder(std::move(holder)), deadline(deadline), host(host), socket(std::move(accepted)) {}
+    : id(id), holder(std::move(holder)), deadline(deadline), host(host), socket(std::move(accepted)),
+      buffer(kMaxRequestBytes) {}
 
 void Connection::leave() {
     if (registered.exchange(false))
         host.leave(*this);
+}
+
+template <class Work>
+void Connection::guarded(Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::exception& error) {
+        // Memory that ran out, or anything else, ends this connection and no other.
+        fmt::print(stderr, "a connection is closed: {}\n", error.what());
+        close();
+    }
 }
 
 void Connection::closeOnItsStrand() {
@@ -88,13 +104,13 @@ void Connection::closeOnItsStrand() {
 }
 
 void Connection::handshakeOnItsStrand() {
-    asio::post(socket.get_executor(), [self = shared_from_this()] { self->takeTurn(); });
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->guarded([&] { self->takeTurn(); }); });
 }
 
 void Connection::replyOnItsStrand(Response response) {
     asio::post(socket.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
         if (!self->closed)
-            self->reply(std::move(response));
+            self->guarded([&] { self->reply(std::move(response)); });
     });
 }
 
@@ -102,7 +118,7 @@ void Connection::await(Io wait, Step step) {
     socket.async_wait(wait == Io::WantWrite ? tcp::socket::wait_write : tcp::socket::wait_read,
                       [self = shared_from_this(), step](const error_code& error) {
                           if (!error && !self->closed)
-                              ((*self).*step)();
+                              self->guarded([&] { ((*self).*step)(); });
                       });
 }
 
@@ -166,18 +182,17 @@ void Connection::takeTurn() {
 
 void Connection::handshake() {
     const Io io = tls->handshake();
-    if (tls->hasWrittenSinceTurn())
-        endTurn();
+    // A turn is one step of work, never a wait: whether the step has written the server's first flight or waits for
+    // bytes that have not come, the turn is over, and a hello that the step has not reached asks for another.
+    endTurn();
     switch (io) {
-    case Io::Done: endTurn(); return readRequest();
+    case Io::Done: return readRequest();
     case Io::WantRead:
     case Io::WantWrite: return await(io, &Connection::handshake);
-    case Io::WantTurn:
-        // The hello that came again after the server asked for another key share is as costly as the first.
-        endTurn();
-        return askForTurn(false);
+    // The hello that came again after the server asked for another key share is as costly as the first.
+    case Io::WantTurn: return askForTurn(false);
     case Io::Ended:
-    case Io::Failed: endTurn(); return close();
+    case Io::Failed: return close();
     }
 }
 
@@ -212,11 +227,15 @@ void Connection::readRequest() {
         parser->eager(true);
     }
     for (;;) {
-        const auto space = buffer.prepare(kReadBytes);
+        // The parser asks for more until a chunk's line or a trailer ends, so the bound is kept here, on what comes.
+        if (requestBytes == kMaxRequestBytes)
+            return reply({PayloadTooLarge});
+        const auto space = buffer.prepare(std::min(kReadBytes, kMaxRequestBytes - requestBytes));
         const Moved moved = receive({static_cast<char*>(space.data()), space.size()});
         switch (moved.io) {
         case Io::Done:
             buffer.commit(moved.bytes);
+            requestBytes += moved.bytes;
             if (parse())
                 return;
             break;
@@ -240,6 +259,9 @@ bool Connection::parse() {
         error_code error;
         const std::size_t used = parser->put(buffer.data(), error);
         buffer.consume(used);
+        // What the parser has taken it holds itself: a client that stops holds no room beside what it has sent.
+        if (buffer.size() == 0)
+            buffer.shrink_to_fit();
         if (error == http::error::need_more)
             return false;
         if (error || parser->is_done()) {
@@ -262,7 +284,8 @@ void Connection::take(const error_code& error) {
         return close();
     http::request<http::string_body> request = parser->release();
     parser.reset();
-    buffer = {};
+    buffer.clear();
+    buffer.shrink_to_fit();
     const std::optional<std::string> path = gamePath(request.target());
     if (request.method() != http::verb::post || !path)
         return reply({NotFound});

@@ -79,6 +79,9 @@ public:
 private:
     using Step = void (Connection::*)();
 
+    /// Whatever it throws closes this connection.
+    template <class Work>
+    void guarded(Work&& work);
     /// Once the socket can be read, or written, the step is taken again on its strand.
     void await(Io wait, Step step);
     /// Nothing is read, nor any TLS state made, before the client says something.
@@ -114,7 +117,9 @@ private:
     std::vector<unsigned char> hello;
     std::optional<TlsSession> tls;
     bool hasTurn = false;
+    /// No larger than the bound on a request.
     boost::beast::flat_buffer buffer;
+    std::size_t requestBytes = 0;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
     std::string replied;
     std::size_t sent = 0;

@@ -69,6 +69,20 @@ asio::ip::address holderOf(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes);
 }
 
+/// A step that throws past its own guard ends that step, not the thread nor the process.
+void runGuarded(asio::io_context& context) {
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "a step of the listener failed: {}\n", error.what());
+        } catch (...) {
+            fmt::print(stderr, "a step of the listener failed\n");
+        }
+    }
+}
+
 } // namespace
 
 std::size_t handshakeThreads(std::size_t handlerThreads) {
@@ -192,9 +206,9 @@ void HttpListener::Server::listen(const std::string& address, int port) {
 
 void HttpListener::Server::start() {
     asio::post(control, [this] { accept(); });
-    controlThread = std::thread([this] { control.run(); });
+    controlThread = std::thread([this] { runGuarded(control); });
     for (std::size_t i = 0; i < threads; ++i)
-        ioThreads.emplace_back([this] { io.run(); });
+        ioThreads.emplace_back([this] { runGuarded(io); });
 }
 
 void HttpListener::Server::stop() {
@@ -243,7 +257,12 @@ void HttpListener::Server::accept() {
                 accepted.push_back(std::move(next));
             }
         }
-        admit(std::move(accepted));
+        // Those that cannot be admitted, as when memory has run out, are closed, and the accepts go on.
+        try {
+            admit(std::move(accepted));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "connections are refused: {}\n", error.what());
+        }
         if (isOutOfFiles(last)) {
             closeIdlest();
             pause.expires_after(kAcceptPause);
@@ -339,8 +358,16 @@ void HttpListener::Server::answer(std::shared_ptr<Connection> connection, std::s
                 response = handler(path, body);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{} failed: {}\n", path, error.what());
+        } catch (...) {
+            fmt::print(stderr, "{} failed\n", path);
         }
-        connection->replyOnItsStrand(std::move(response));
+        // What escaped onto the pool's thread would end the process: an answer that cannot be handed on leaves the
+        // connection to its deadline.
+        try {
+            connection->replyOnItsStrand(std::move(response));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{} is not answered: {}\n", path, error.what());
+        }
     });
 }
 

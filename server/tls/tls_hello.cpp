@@ -9,6 +9,8 @@ namespace {
 /// A TLS record's type, version and length come before it.
 constexpr std::size_t kRecordHeaderBytes = 5;
 constexpr unsigned char kHandshakeRecord = 22;
+/// Every version of TLS has this first byte, in its records' headers too.
+constexpr unsigned char kMajorVersion = 3;
 /// A handshake message's type and length come before it.
 constexpr std::size_t kMessageHeaderBytes = 4;
 constexpr unsigned char kClientHello = 1;
@@ -19,12 +21,12 @@ HelloState helloIn(std::span<const unsigned char> bytes) {
     if (bytes.empty())
         return HelloState::Partial;
     if (bytes[0] != kHandshakeRecord)
-        return HelloState::Whole;
+        return HelloState::Refused;
     std::array<unsigned char, kMessageHeaderBytes> message{};
     std::size_t carried = 0;
     for (std::size_t at = 0; at + kRecordHeaderBytes <= bytes.size();) {
-        if (bytes[at] != kHandshakeRecord)
-            return HelloState::Whole;
+        if (bytes[at] != kHandshakeRecord || bytes[at + 1] != kMajorVersion)
+            return HelloState::Refused;
         const auto length = static_cast<std::size_t>(bytes[at + 3] << 8 | bytes[at + 4]);
         const std::size_t end = at + kRecordHeaderBytes + length;
         if (end > kMaxHelloBytes)
@@ -38,7 +40,7 @@ HelloState helloIn(std::span<const unsigned char> bytes) {
         if (carried < message.size())
             continue;
         if (message[0] != kClientHello)
-            return HelloState::Whole;
+            return HelloState::Refused;
         const std::size_t whole =
             kMessageHeaderBytes + static_cast<std::size_t>(message[1] << 16 | message[2] << 8 | message[3]);
         // Each record adds its header, so a message that could not fit even in one is refused at once.

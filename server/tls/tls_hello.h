@@ -12,11 +12,13 @@ constexpr std::size_t kMaxHelloBytes = 16 * 1024;
 
 enum class HelloState {
     Partial, ///< more may come
-    Whole,   ///< the hello has come whole, or something that is no hello, which the handshake then refuses
-    Refused, ///< larger than `kMaxHelloBytes`, or in records that no client sends
+    Whole,   ///< the hello has come whole, in records that the TLS library takes as they are
+    Refused, ///< larger than `kMaxHelloBytes`, in records that no client sends, or no hello: another record or
+             ///< message first, or plain HTTP
 };
 
-/// Of the bytes that a client has sent from its first on. A hello may come in as many records as it takes.
+/// Of the bytes that a client has sent from its first on. A hello may come in as many records as it takes; only a
+/// whole one is worth a turn of handshake, so that what the handshake then reads is all there.
 HelloState helloIn(std::span<const unsigned char> bytes);
 
 } // namespace server

@@ -78,16 +78,13 @@ TlsSession::~TlsSession() {
 
 void TlsSession::grantTurn() {
     helloHasTurn = true;
-    writtenAtTurn = BIO_number_written(bio);
-}
-
-bool TlsSession::hasWrittenSinceTurn() const {
-    return BIO_number_written(bio) > writtenAtTurn;
 }
 
 Io TlsSession::handshake() {
     ERR_clear_error();
     const int result = SSL_do_handshake(native);
+    // A step that stopped before the hello, to wait for the rest of it, gives the turn back with the step.
+    helloHasTurn = false;
     if (result == 1) {
         handshaken = true;
         return Io::Done;

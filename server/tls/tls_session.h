@@ -6,7 +6,6 @@
 #include "server/tls/tls_hello.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,7 +49,7 @@ struct Moved {
 constexpr int kMostHandshakesAfterward = 4;
 
 /// Its steps are taken on one thread at a time. The handshake of each hello that the client sends runs once the owner
-/// has given it a turn.
+/// has given it a turn, which lasts one step: a step that waits for the client has given it back.
 class TlsSession {
 public:
     /// `hello` is what has been read from the socket already, which the session takes before the socket's own.
@@ -59,11 +58,8 @@ public:
     TlsSession(const TlsSession&) = delete;
     TlsSession& operator=(const TlsSession&) = delete;
 
-    /// The next hello has a turn.
+    /// The next step of the handshake has a turn, which a hello that it reaches takes.
     void grantTurn();
-    /// Whether the server has written something since the turn was granted: the costly part of a hello is behind it
-    /// once its first flight is on the way, and the rest waits for the client.
-    bool hasWrittenSinceTurn() const;
 
     Io handshake();
     Moved read(std::span<char> into);
@@ -92,7 +88,6 @@ private:
     std::size_t helloTaken = 0;
     ssl_st* native = nullptr;
     bio_st* bio = nullptr;
-    std::uint64_t writtenAtTurn = 0;
     bool helloHasTurn = false;
     /// The server has asked for another key share: the second hello is read whole, and no larger than the first
     /// may be, before the handshake sees it.

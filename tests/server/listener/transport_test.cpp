@@ -273,6 +273,59 @@ TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
     EXPECT_THROW(server::connectionHolder("127.0.0.300"), std::invalid_argument);
 }
 
+TEST(Transport, EveryPartOfARequestCountsAgainstOneBoundAndWhatPassesItIsClosed) {
+    // Their time is longer than any patience here, so that only the bound can close them.
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.exchangeTime = 60s});
+    const std::string chunked = "POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Many times what a request may hold, and within what the sockets' buffers take at once.
+    constexpr std::size_t kEndless = 256 * 1024;
+    const auto repeated = [](const std::string& part) {
+        std::string text;
+        while (text.size() < kEndless)
+            text += part;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a chunk's extension that never ends", chunked + "1;" + std::string(kEndless, 'a')},
+        {"a chunk's size that never ends", chunked + std::string(kEndless, '0')},
+        {"the last chunk's trailer that never ends",
+         chunked + "1\r\nx\r\n0\r\nX-Trailer: " + std::string(kEndless, 'a')},
+        {"extensions on many small chunks", chunked + repeated("1;" + std::string(100, 'e') + "\r\nx\r\n")},
+        {"many small chunks", chunked + repeated("1\r\nx\r\n")},
+        {"a header that never ends", "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: " + std::string(kEndless, 'a')},
+    };
+    for (const auto& [what, bytes] : cases) {
+        std::vector<RawClient> clients;
+        for (int i = 1; i <= 8; ++i) {
+            clients.emplace_back(fmt::format("127.0.5.{}", i), listener.port());
+            clients.back().say(bytes);
+        }
+        EXPECT_THAT(closedOnce(clients, 8), testing::Each(true)) << what;
+        EXPECT_THAT(post(listener.port(), "127.0.0.2", "data=x").reply, testing::EndsWith("answered")) << what;
+    }
+}
+
+TEST(Transport, WhateverAHandlerThrowsCostsOnlyItsOwnRequest) {
+    const server::HttpListener listener("127.0.0.1", 0, [](auto, std::string_view body) {
+        if (body == "data=memory")
+            throw std::bad_alloc();
+        if (body == "data=other")
+            throw 42;
+        return server::Response{200, "answered"};
+    });
+    for (const char* body : {"data=memory", "data=other"}) {
+        EXPECT_THAT(post(listener.port(), "127.0.0.2", body).reply, testing::StartsWith("HTTP/1.1 500")) << body;
+        EXPECT_THAT(post(listener.port(), "127.0.0.2", "data=x").reply, testing::EndsWith("answered")) << body;
+    }
+}
+
 /// What the connections may add to the server program's memory. Under the address sanitizer, its shadow and
 /// allocator hold some 35 MB more from the start, and every allocation is larger; the whole is held to the bound in
 /// the other builds.
@@ -583,6 +636,56 @@ private:
 
 constexpr std::string_view kWholeRequest = "POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nContent-Length: 6\r\n\r\n"
                                            "data=x";
+
+TEST_F(Https, WhatIsNoWholeHelloIsClosedAtOnceAndHoldsNoTurn) {
+    constexpr int kEach = 200, kBesideThePlayer = 8;
+    const std::string hello = rig::paddedHello(0);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } kinds[] = {
+        {"a record that is no handshake", "\x17"},
+        {"the start of plain HTTP", "GET "},
+        {"a whole plain request", std::string(kWholeRequest)},
+        {"a handshake message that is no hello",
+         {'\x16', '\x03', '\x03', '\x00', '\x04', '\x02', '\x00', '\x00', '\x00'}},
+        {"the first record of a hello, then an alert",
+         inTwoRecords(hello)[0] + std::string{'\x15', '\x03', '\x03', '\x00', '\x02', '\x02', '\x28'}},
+    };
+    rig::allowFiles(2 * (std::size(kinds) * kEach + kBesideThePlayer) + 256);
+    // Their time is longer than a handshake's patience, so that only their refusal could let the player through.
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
+                                        issue("server"), {.exchangeTime = 60s});
+    std::vector<RawClient> clients;
+    for (const auto& [what, bytes] : kinds) {
+        for (int i = 0; i < kEach; ++i) {
+            clients.emplace_back(fmt::format("127.0.{}.{}", 40 + clients.size() / 250, 1 + clients.size() % 250),
+                                 listener.port());
+            clients.back().say(bytes);
+        }
+    }
+    // Some from the player's own address too.
+    for (int i = 0; i < kBesideThePlayer; ++i) {
+        clients.emplace_back("127.0.0.2", listener.port());
+        clients.back().say(kinds[i % std::size(kinds)].bytes);
+    }
+    const TlsClient player("127.0.0.2", listener.port());
+    ASSERT_TRUE(player.handshake());
+    player.say(kWholeRequest);
+    EXPECT_THAT(player.readToEnd(), testing::EndsWith("answered"));
+    EXPECT_TRUE(handshakeWithAHelloIn(listener.port(), inTwoRecords, 0ms)) << "a hello in two records";
+    const std::vector<bool> closed = closedOnce(clients, static_cast<long>(clients.size()));
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
+        EXPECT_EQ(std::count(closed.begin() + static_cast<long>(kind * kEach),
+                             closed.begin() + static_cast<long>((kind + 1) * kEach), true),
+                  kEach)
+            << kinds[kind].what;
+    EXPECT_THAT(std::vector(closed.end() - kBesideThePlayer, closed.end()), testing::Each(true))
+        << "those beside the player";
+}
 
 TEST_F(Https, AConnectionThatAsksForMoreThanAFewKeyUpdatesIsClosed) {
     const server::HttpListener listener(

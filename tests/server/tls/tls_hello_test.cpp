@@ -53,8 +53,14 @@ TEST(TlsHello, AHelloIsWholeOnceEveryRecordThatCarriesItHasCome) {
          HelloState::Partial},
         {"a record that holds only the start of a hello", record(Bytes(message.begin(), message.begin() + 4)),
          HelloState::Partial},
-        {"no TLS at all", {'G', 'E', 'T', ' ', '/'}, HelloState::Whole},
-        {"another handshake message", record(helloMessage(8, 2)), HelloState::Whole},
+        {"the first byte of a record", {22}, HelloState::Partial},
+        // Whatever is no hello is refused before it can take a turn, however little of it has come.
+        {"plain HTTP", {'G', 'E', 'T', ' '}, HelloState::Refused},
+        {"one byte of a record that is no handshake", {0x17}, HelloState::Refused},
+        {"another handshake message", record(helloMessage(8, 2)), HelloState::Refused},
+        {"an alert after the first of two records", joined({record(firstHalf), {21, 3, 3, 0, 2, 2, 40}}),
+         HelloState::Refused},
+        {"a record of no version of TLS", {22, 2, 0, 0, 4}, HelloState::Refused},
         {"a hello of 60 KB, from its first record on", huge, HelloState::Refused},
         {"a record longer than the room", {22, 3, 1, 0x40, 0x00}, HelloState::Refused},
     };

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -54,14 +55,11 @@ TEST_F(SessionPair, EachHelloWaitsForATurnAlsoTheOneThatComesAgainForAnotherKeyS
     EXPECT_EQ(session->handshake(), Io::WantTurn) << "asked again, still without a turn";
     session->grantTurn();
     EXPECT_EQ(session->handshake(), Io::WantRead) << "the request for another key share is on its way";
-    EXPECT_TRUE(session->hasWrittenSinceTurn());
 
     ASSERT_NE(clientStep(), 1);
     EXPECT_EQ(session->handshake(), Io::WantTurn) << "the second hello";
     session->grantTurn();
-    EXPECT_FALSE(session->hasWrittenSinceTurn());
     EXPECT_EQ(session->handshake(), Io::WantRead);
-    EXPECT_TRUE(session->hasWrittenSinceTurn());
     EXPECT_EQ(clientStep(), 1);
     EXPECT_EQ(session->handshake(), Io::Done);
 }
@@ -74,6 +72,26 @@ TEST_F(SessionPair, AHelloWithAKeyShareItTakesNeedsOneTurn) {
     EXPECT_EQ(session->handshake(), Io::WantRead);
     EXPECT_EQ(clientStep(), 1);
     EXPECT_EQ(session->handshake(), Io::Done);
+}
+
+TEST_F(SessionPair, ATurnLastsOneStepSoAHandshakeThatWaitsForTheRestOfItsHelloAsksAgain) {
+    // The client's hello, made apart, of which only the first half has come when the turn is granted.
+    const std::unique_ptr<SSL, void (*)(SSL*)> writer(SSL_new(clientContext.get()), SSL_free);
+    BIO* const written = BIO_new(BIO_s_mem());
+    SSL_set_bio(writer.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(writer.get());
+    std::string hello(BIO_pending(written), '\0');
+    BIO_read(written, hello.data(), static_cast<int>(hello.size()));
+    ASSERT_GT(hello.size(), 2U);
+    ASSERT_EQ(::send(ends[0], hello.data(), hello.size() / 2, 0), static_cast<ssize_t>(hello.size() / 2));
+    session->grantTurn();
+    EXPECT_EQ(session->handshake(), Io::WantRead) << "the rest of the hello has not come";
+
+    const std::string rest = hello.substr(hello.size() / 2);
+    ASSERT_EQ(::send(ends[0], rest.data(), rest.size(), 0), static_cast<ssize_t>(rest.size()));
+    EXPECT_EQ(session->handshake(), Io::WantTurn) << "the turn went with the step that waited";
+    session->grantTurn();
+    EXPECT_EQ(session->handshake(), Io::WantRead) << "the server's first flight is on its way";
 }
 
 } // namespace

@@ -12,6 +12,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kStartPatience = 20s;
+/// Far above what it needs, so that a fault that makes it grow without end ends the server rather than the machine.
+/// The address sanitizer's shadow is more than any such limit leaves room for, so its builds run without one.
+#ifdef __SANITIZE_ADDRESS__
+const std::string kDataLimit;
+#else
+constexpr int kDataLimitMegabytes = 2048;
+const std::string kDataLimit = fmt::format("ulimit -d {} && ", kDataLimitMegabytes * 1024);
+#endif
 
 } // namespace
 
@@ -36,12 +44,12 @@ ServerProgram::ServerProgram(const std::string& address, const ServerData& prepa
     // The tests' executable lies beside the game's programs.
     const fs::path program = fs::path(JOLVAK_RESOURCE_DIR).parent_path() / "jolvak-server";
     const fs::path printed = folder / "url";
-    this->program = std::make_unique<Process>(fmt::format("ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0:max_"
-                                                          "redzone=16 exec '{}' --data-dir '{}' --address '{}' "
-                                                          "--cert '{}' --key '{}' >'{}' 2>'{}'",
-                                                          program.string(), (folder / "data").string(), address,
-                                                          tls.certificate.string(), tls.key.string(), printed.string(),
-                                                          (folder / "log").string()));
+    this->program = std::make_unique<Process>(
+        fmt::format("{}ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0:max_"
+                    "redzone=16 exec '{}' --data-dir '{}' --address '{}' "
+                    "--cert '{}' --key '{}' >'{}' 2>'{}'",
+                    kDataLimit, program.string(), (folder / "data").string(), address, tls.certificate.string(),
+                    tls.key.string(), printed.string(), (folder / "log").string()));
     // It prints all its lines at once.
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (urls.empty() && !this->program->exitCode() && std::chrono::steady_clock::now() < deadline) {

@@ -36,6 +36,7 @@ public:
     const std::filesystem::path& certificate() const { return tls.certificate; }
     const server::Cipher& cipher() const { return *shared; }
     pid_t pid() const { return program->pid(); }
+    bool isRunning() const { return !program->exitCode(); }
 
 private:
     std::filesystem::path folder;

@@ -118,6 +118,18 @@ int openFrom(const std::string& from, int port, bool waits) {
 
 } // namespace
 
+namespace {
+
+/// Of a flood's sources, those of one of its threads.
+std::vector<std::string> shareOf(const std::vector<std::string>& sources, int thread, int threads) {
+    std::vector<std::string> own;
+    for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
+        own.push_back(sources[i]);
+    return own;
+}
+
+} // namespace
+
 int connectFrom(const std::string& from, int port) {
     return openFrom(from, port, true);
 }
@@ -215,7 +227,8 @@ void Siege::talk() {
     }
 }
 
-SilentFlood::SilentFlood(int port, std::vector<std::string> from) : sources(std::move(from)) {
+SilentFlood::SilentFlood(int port, std::vector<std::string> from, std::string saying)
+    : sources(std::move(from)), said(std::move(saying)) {
     allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
     runner = std::thread([this, port] { run(port); });
 }
@@ -226,20 +239,28 @@ SilentFlood::~SilentFlood() {
 }
 
 void SilentFlood::run(int port) {
+    // What it says goes once the connection is made; then it waits for the close.
+    const short firstWait = said.empty() ? POLLRDHUP : POLLOUT;
     std::vector<pollfd> watched;
     for (const std::string& from : sources)
-        watched.push_back({.fd = floodFrom(from, port), .events = POLLRDHUP, .revents = 0});
+        watched.push_back({.fd = floodFrom(from, port), .events = firstWait, .revents = 0});
     const Clock::time_point giveUp = Clock::now() + kFloodLife;
     while (!stopping && Clock::now() < giveUp) {
         poll(watched.data(), watched.size(), kFloodTick);
         for (std::size_t i = 0; i < watched.size(); ++i) {
-            if (watched[i].fd >= 0 && watched[i].revents == 0)
+            pollfd& entry = watched[i];
+            if (entry.fd >= 0 && entry.revents == 0)
                 continue;
-            if (watched[i].fd >= 0) {
-                ::close(watched[i].fd);
+            if (entry.events == POLLOUT && entry.revents == POLLOUT &&
+                ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
+                entry.events = POLLRDHUP;
+                continue;
+            }
+            if (entry.fd >= 0) {
+                ::close(entry.fd);
                 ++reopenings;
             }
-            watched[i] = {.fd = floodFrom(sources[i], port), .events = POLLRDHUP, .revents = 0};
+            entry = {.fd = floodFrom(sources[i], port), .events = firstWait, .revents = 0};
         }
     }
     for (const pollfd& entry : watched)
@@ -319,9 +340,7 @@ HelloFlood::HelloFlood(int port, const std::vector<std::string>& sources, int th
     : hello(recordedHello()) {
     allowFiles(static_cast<rlim_t>(threads * atOnce) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> own;
-        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
-            own.push_back(sources[i]);
+        std::vector<std::string> own = shareOf(sources, thread, threads);
         runners.emplace_back([this, port, atOnce, own = std::move(own)] { run(port, own, atOnce); });
     }
 }
@@ -491,6 +510,17 @@ int RetriedHellos::openCount() const {
 
 namespace {
 
+/// One of a flood's connections over TLS, or none yet.
+struct FloodLink {
+    int fd = -1;
+    SSL* tls = nullptr;
+
+    void drop() {
+        SSL_free(std::exchange(tls, nullptr));
+        ::close(std::exchange(fd, -1));
+    }
+};
+
 /// A connection from `from` whose TLS handshake is done, each step within a handshake's patience; false, with nothing
 /// left open, when it cannot be made.
 bool connectOverTls(SSL_CTX* context, const std::string& from, int port, int& fd, SSL*& tls) {
@@ -521,9 +551,7 @@ KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources
     SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
     allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
     for (int thread = 0; thread < threads; ++thread) {
-        std::vector<std::string> own;
-        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
-            own.push_back(sources[i]);
+        std::vector<std::string> own = shareOf(sources, thread, threads);
         runners.emplace_back(
             [this, port, own = std::move(own), each = connections / threads] { run(port, own, each); });
     }
@@ -537,19 +565,11 @@ KeyUpdateFlood::~KeyUpdateFlood() {
 }
 
 void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connections) {
-    struct Updater {
-        int fd = -1;
-        SSL* tls = nullptr;
-    };
-    std::vector<Updater> updaters(static_cast<std::size_t>(connections));
-    const auto drop = [](Updater& updater) {
-        SSL_free(std::exchange(updater.tls, nullptr));
-        ::close(std::exchange(updater.fd, -1));
-    };
+    std::vector<FloodLink> updaters(static_cast<std::size_t>(connections));
     const Clock::time_point giveUp = Clock::now() + kFloodLife;
     while (!stopping && Clock::now() < giveUp) {
         for (std::size_t i = 0; i < updaters.size() && !stopping; ++i) {
-            Updater& updater = updaters[i];
+            FloodLink& updater = updaters[i];
             if (!updater.tls &&
                 !connectOverTls(context.get(), sources[i % sources.size()], port, updater.fd, updater.tls))
                 continue;
@@ -557,12 +577,12 @@ void KeyUpdateFlood::run(int port, std::vector<std::string> sources, int connect
             if (SSL_key_update(updater.tls, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(updater.tls) == 1) {
                 ++updates;
             } else {
-                drop(updater);
+                updater.drop();
             }
         }
     }
-    for (Updater& updater : updaters)
-        drop(updater);
+    for (FloodLink& updater : updaters)
+        updater.drop();
 }
 
 ByteByByte::ByteByByte(int port, const std::vector<std::string>& sources, int connections,
@@ -611,6 +631,56 @@ void ByteByByte::run(int port, std::vector<std::string> sources, int connections
     }
     for (Sender& sender : senders)
         drop(sender);
+}
+
+EndlessChunks::EndlessChunks(int port, const std::vector<std::string>& sources, int connections, int threads, Part part)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    for (int thread = 0; thread < threads; ++thread) {
+        std::vector<std::string> own = shareOf(sources, thread, threads);
+        runners.emplace_back(
+            [this, port, part, own = std::move(own), each = connections / threads] { run(port, own, each, part); });
+    }
+}
+
+EndlessChunks::~EndlessChunks() {
+    stopping = true;
+    for (std::thread& runner : runners)
+        runner.join();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+void EndlessChunks::run(int port, std::vector<std::string> sources, int connections, Part part) {
+    constexpr std::size_t kWrittenAtOnce = 16384;
+    const std::string start = std::string("POST /Account/Auth HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+                                          "chunked\r\n\r\n") +
+                              (part == Part::Extension ? "1;" : "1\r\nx\r\n0\r\nX-Trailer: ");
+    const std::string more(kWrittenAtOnce, 'a');
+    std::vector<FloodLink> senders(static_cast<std::size_t>(connections));
+    const auto write = [](const FloodLink& sender, const std::string& text) {
+        ERR_clear_error();
+        return SSL_write(sender.tls, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
+    };
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        for (std::size_t i = 0; i < senders.size() && !stopping; ++i) {
+            FloodLink& sender = senders[i];
+            if (!sender.tls) {
+                if (!connectOverTls(context.get(), sources[i % sources.size()], port, sender.fd, sender.tls))
+                    continue;
+                if (!write(sender, start)) {
+                    sender.drop();
+                    continue;
+                }
+            }
+            if (write(sender, more))
+                bytes += static_cast<long long>(more.size());
+            else
+                sender.drop();
+        }
+    }
+    for (FloodLink& sender : senders)
+        sender.drop();
 }
 
 bool signInWithAPause(const ServerProgram& server, int player, const std::string& from, std::chrono::milliseconds pause,
@@ -687,11 +757,22 @@ FloodFigures signInsBeside(const FloodStart& start, const std::string& player, i
     FloodFigures figures{.signIns = signIns};
     const ServerProgram server("127.0.0.1", prepare);
     figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
+    // A server that the flood ends has no peak to read once it has gone.
+    const auto samplePeak = [&] {
+        try {
+            figures.peakMegabytes = std::max(figures.peakMegabytes, statusMegabytes(server.pid(), "VmHWM"));
+        } catch (const std::runtime_error&) {
+        }
+    };
+    const auto settleFor = [&](std::chrono::milliseconds time) {
+        for (const Clock::time_point end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(50ms))
+            samplePeak();
+    };
     const std::unique_ptr<Flood> flood = start(server.port());
     // The second half, once the flood has come.
-    std::this_thread::sleep_for(settle / 2);
+    settleFor(settle / 2);
     const double cpuAtStart = cpuMilliseconds(server.pid());
-    std::this_thread::sleep_for(settle - settle / 2);
+    settleFor(settle - settle / 2);
     figures.floodCores =
         (cpuMilliseconds(server.pid()) - cpuAtStart) / std::max(1.0, 1.0 * (settle - settle / 2).count());
     const int answeredBefore = flood->answered();
@@ -699,7 +780,12 @@ FloodFigures signInsBeside(const FloodStart& start, const std::string& player, i
     const Clock::time_point began = Clock::now();
     for (int signIn = 1; signIn <= signIns; ++signIn) {
         const Clock::time_point asked = Clock::now();
-        const bool answered = signInWithAPause(server, signIn, player, {});
+        bool answered = false;
+        // A server that a flood has ended refuses the connection.
+        try {
+            answered = signInWithAPause(server, signIn, player, {});
+        } catch (const std::runtime_error&) {
+        }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
         figures.answered += answered ? 1 : 0;
         figures.answeredInTime += answered && took <= FloodFigures::inTime ? 1 : 0;
@@ -710,7 +796,8 @@ FloodFigures signInsBeside(const FloodStart& start, const std::string& player, i
     figures.floodAnswered = flood->answered() - answeredBefore;
     figures.cpuMilliseconds = cpuMilliseconds(server.pid()) - cpuBefore;
     figures.cores = figures.cpuMilliseconds / std::max(1.0, lasted.count());
-    figures.peakMegabytes = statusMegabytes(server.pid(), "VmHWM");
+    samplePeak();
+    figures.survived = server.isRunning();
     return figures;
 }
 

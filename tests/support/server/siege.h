@@ -74,20 +74,22 @@ public:
 /// `count` loopback addresses that no other flood uses, from 127.0.`firstGroup`.1 on, 250 to each group.
 std::vector<std::string> floodAddresses(int count, int firstGroup);
 
-/// Connections to 127.0.0.1 that say nothing, one from each of `sources`, each opened again as soon as the server
-/// closes it, on a thread of their own, until this is gone.
+/// Connections to 127.0.0.1 that say nothing, or only `said` once connected, one from each of `sources`, each opened
+/// again as soon as the server closes it, on a thread of their own, until this is gone.
 class SilentFlood : public Flood {
 public:
-    SilentFlood(int port, std::vector<std::string> sources);
+    SilentFlood(int port, std::vector<std::string> sources, std::string said = {});
     ~SilentFlood() override;
 
     /// How many the server has closed so far.
     int reopened() const { return reopenings; }
+    int answered() const override { return reopenings; }
 
 private:
     void run(int port);
 
     std::vector<std::string> sources;
+    std::string said;
     std::atomic<int> reopenings = 0;
     std::atomic<bool> stopping = false;
     std::thread runner;
@@ -210,6 +212,31 @@ private:
     void (*previousPipeHandler)(int) = nullptr;
 };
 
+/// Connections that each finish a TLS handshake and then send a chunked request that never ends, as fast as the server
+/// takes it, on threads of their own, connecting again whenever the server closes one.
+class EndlessChunks : public Flood {
+public:
+    enum class Part {
+        Extension, ///< the first chunk's extension: "1;aaaa..."
+        Trailer,   ///< a trailer field after the last chunk: "0\r\nX-Trailer: aaaa..."
+    };
+
+    EndlessChunks(int port, const std::vector<std::string>& sources, int connections, int threads, Part part);
+    ~EndlessChunks() override;
+
+    /// Megabytes that the server has taken.
+    int answered() const override { return static_cast<int>(bytes / (1 << 20)); }
+
+private:
+    void run(int port, std::vector<std::string> sources, int connections, Part part);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<long long> bytes = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> runners;
+    void (*previousPipeHandler)(int) = nullptr;
+};
+
 /// A first sign-in of a new player over HTTPS from `from`, which sends half of its request, waits `pause`, then sends
 /// the rest; whether it got its account. A connection that the server closes before the handshake is done is made
 /// again, up to `attempts` in all.
@@ -244,6 +271,7 @@ struct FloodFigures {
                                          ///< it has come
     double idleMegabytes = 0;
     double peakMegabytes = 0;
+    bool survived = false; ///< whether the server still ran after the sign-ins
     static constexpr std::chrono::seconds inTime{2};
 };
 
