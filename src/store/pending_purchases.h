@@ -4,6 +4,7 @@
 #include "store/purchase_table.h"
 #include "store/retry_later.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,10 @@ private:
     bool readStored(Database& database);
     /// Appends those that the list lacks.
     void merge(const std::vector<StorePurchase>& more);
+    /// Takes what the journals that earlier builds set aside as damaged still give.
+    void takeSetAside();
+    /// Once a file on the disk holds all that they gave, or the server has settled it, no start reads them again.
+    void retireSetAside();
     /// Takes what a damaged file of the local store still gave.
     void takeSalvage();
     bool isStored() const { return isRead && isTableCurrent && isJournalCurrent; }
@@ -91,6 +96,8 @@ private:
     bool isTableWriting = false;
     int version = 0; ///< of the list, counted at each change
     bool isSalvageTaken = false;
+    std::vector<std::filesystem::path> setAsideFiles;
+    std::set<std::string, std::less<>> setAsideUnkept; ///< what they gave that no whole file holds yet
     Keeping kept = Keeping::Table;
     /// Once the file's holder may have let go.
     RetryLater storeLater{[this] { retryHeldFile(); }};
