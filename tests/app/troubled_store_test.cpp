@@ -33,6 +33,16 @@ protected:
         game.backend.mend();
     }
 
+    /// A start that finds the disk full, whose report fails too, and that is closed before there is room.
+    void startOnAFullDiskAndClose(rig::SmallDisk& disk) {
+        game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
+        disk.fill();
+        game.enterLobby();
+        game.run(3);
+        EXPECT_EQ(game.account().count(item::Gold), 250);
+        game.quit();
+    }
+
     /// Once that much is credited, nothing more is.
     void expectCredited(int gold) {
         game.await("the credit", [&] { return game.count(item::Gold) == gold; });
@@ -162,13 +172,7 @@ TEST_F(TroubledStore, APackSalvagedOntoAFullDiskIsCreditedOnceThereIsRoom) {
     ASSERT_GT(page, 1);
     rig::overwrite(store, (page - 1) * 4096L, rig::noise(64));
 
-    // The report fails too, and the game is closed before there is room.
-    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
-    disk->fill();
-    game.enterLobby();
-    game.run(3);
-    EXPECT_EQ(game.account().count(item::Gold), 250);
-    game.quit();
+    startOnAFullDiskAndClose(*disk);
     EXPECT_TRUE(std::filesystem::exists(store)) << "it holds the pack's only copy";
 
     disk->makeRoom();
@@ -219,13 +223,7 @@ TEST_F(TroubledStore, TwoPacksInADamagedJournalOutliveTheNextStartOnAFullDisk) {
         GTEST_SKIP() << disk->whyNot;
     game.restart();
     twoPacksInADamagedJournal(disk->path());
-    // Its report fails too, and it is closed before there is room.
-    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
-    disk->fill();
-    game.enterLobby();
-    game.run(3);
-    EXPECT_EQ(game.account().count(item::Gold), 250);
-    game.quit();
+    startOnAFullDiskAndClose(*disk);
 
     game.backend.mend();
     disk->makeRoom();
