@@ -95,6 +95,20 @@ void syncFolderOf(const fs::path& file) {
                    folder.string(), std::strerror(failure));
 }
 
+/// The file's name with ".damaged-", the local date and time, and `suffix`; two in one second keep both.
+fs::path asideName(const fs::path& file, std::string_view suffix) {
+    const std::time_t now = clock::now();
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = file.string() + ".damaged-" + date;
+    fs::path aside = stem + std::string(suffix);
+    for (int copy = 2; isFile(aside) && copy < 100; ++copy)
+        aside = stem + "-" + std::to_string(copy) + std::string(suffix);
+    return aside;
+}
+
 } // namespace
 
 void setResourceDirectory(fs::path directory) {
@@ -159,19 +173,20 @@ bool removeDurably(const fs::path& file) {
 }
 
 std::optional<fs::path> setAside(const fs::path& file) {
-    const std::time_t now = clock::now();
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
-    fs::path aside = file.string() + ".damaged-" + date;
-    // Two in one second keep both.
-    for (int copy = 2; isFile(aside) && copy < 100; ++copy)
-        aside = file.string() + ".damaged-" + date + "-" + std::to_string(copy);
+    const fs::path aside = asideName(file, {});
     syncOwedFolders();
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
+        return std::nullopt;
+    syncFolderOf(file);
+    return aside;
+}
+
+std::optional<fs::path> keepAside(const fs::path& file, std::string_view suffix) {
+    const fs::path aside = asideName(file, suffix);
+    syncOwedFolders();
+    if (::link(file.c_str(), aside.c_str()) != 0)
         return std::nullopt;
     syncFolderOf(file);
     return aside;

@@ -33,6 +33,9 @@ bool writeAtomically(const std::filesystem::path& file, std::string_view content
 bool removeDurably(const std::filesystem::path& file);
 /// Renames a damaged file to its name with ".damaged-" and the local date and time, and keeps it. Gives the new name.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+/// Gives the file a second name, the one that `setAside` would give it and then `suffix`, and leaves it in place: the
+/// bytes stay under that name when the file is later replaced. Gives the new name.
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, std::string_view suffix);
 
 /// Replaces the sync of a folder, as a disk whose syncs fail does; none restores the real one.
 void setFolderSync(std::function<bool(const std::filesystem::path&)> sync);

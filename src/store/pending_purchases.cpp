@@ -49,16 +49,17 @@ void PendingPurchases::reset() {
 }
 
 PendingPurchases::PendingPurchases() {
-    const auto journal = purchase_journal::read();
-    // A damaged journal has been set aside, and no later start reads what it gave.
-    std::error_code ignored;
-    const bool isJournalWhole = journal && fs::exists(purchase_journal::file(), ignored);
+    // A damaged journal stays where it is, and the journals that earlier builds set aside at once are read again,
+    // until a whole file holds what they gave.
+    const auto journal = purchase_journal::readContents();
+    const bool isJournalWhole = journal && journal->isWhole;
     if (journal)
-        merge(*journal);
+        merge(journal->purchases);
     if (isJournalWhole) {
-        for (const StorePurchase& purchase : *journal)
+        for (const StorePurchase& purchase : journal->purchases)
             onDisk.insert(purchase.purchaseId);
     }
+    takeSetAside();
     // A file known to be held is not waited for again: the timer reads the table once it is free. One that the
     // worker writes is read by the first write of the table, beside the main thread.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
@@ -73,7 +74,8 @@ PendingPurchases::PendingPurchases() {
     }
     database.reset();
     // Each place gets what the other alone held, and a disk that takes no writes is not asked to when both are whole.
-    isJournalCurrent = journal ? isJournalWhole && journal->size() == purchases.size() : purchases.empty();
+    isJournalCurrent = journal ? isJournalWhole && journal->purchases.size() == purchases.size() : purchases.empty();
+    retireSetAside();
     if (!isStored())
         store();
 }
@@ -91,6 +93,27 @@ void PendingPurchases::merge(const std::vector<StorePurchase>& more) {
     }
 }
 
+void PendingPurchases::takeSetAside() {
+    purchase_journal::SetAside aside = purchase_journal::readSetAside();
+    merge(aside.purchases);
+    setAsideFiles = std::move(aside.files);
+    for (const StorePurchase& purchase : aside.purchases)
+        setAsideUnkept.insert(purchase.purchaseId);
+}
+
+void PendingPurchases::retireSetAside() {
+    std::erase_if(setAsideUnkept,
+                  [&](const std::string& purchaseId) { return onDisk.contains(purchaseId) || !contains(purchaseId); });
+    if (setAsideFiles.empty() || !setAsideUnkept.empty())
+        return;
+    engine::fileWorker().run(
+        [files = std::exchange(setAsideFiles, {})] {
+            purchase_journal::retire(files);
+            return true;
+        },
+        {});
+}
+
 void PendingPurchases::takeSalvage() {
     const std::vector<StorePurchase>& salvaged = JolvakSQL::getInstance()->salvagedPurchases();
     if (salvaged.empty())
@@ -101,20 +124,19 @@ void PendingPurchases::takeSalvage() {
 }
 
 bool PendingPurchases::readStored(Database& database) {
-    std::vector<StorePurchase> stored;
-    if (!readTable(database, stored))
+    std::optional<purchase_table::Rows> rows = purchase_table::read(database);
+    if (!rows)
         return false;
-    takeStored(std::move(stored));
+    takeStored(std::move(*rows));
     return true;
 }
 
-bool PendingPurchases::readTable(Database& database, std::vector<StorePurchase>& stored) {
-    return database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
-        stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
-    });
-}
-
-void PendingPurchases::takeStored(std::vector<StorePurchase> stored) {
+void PendingPurchases::takeStored(purchase_table::Rows rows) {
+    if (rows.dropped > 0)
+        engine::log::error("Local store: {} rows of the purchases that await the server do not check out, and are "
+                           "dropped",
+                           rows.dropped);
+    std::vector<StorePurchase>& stored = rows.purchases;
     const std::size_t storedCount = stored.size();
     const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
         return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
@@ -128,7 +150,8 @@ void PendingPurchases::takeStored(std::vector<StorePurchase> stored) {
     if (!stored.empty())
         ++version;
     isJournalCurrent = isJournalCurrent && stored.empty();
-    isTableCurrent = settled == 0 && storedCount == purchases.size();
+    // Rows that do not check out, or that carry no check yet, are written again with theirs.
+    isTableCurrent = settled == 0 && storedCount == purchases.size() && rows.dropped == 0 && rows.isChecked;
     settledUnread.clear();
     isRead = true;
 }
@@ -176,6 +199,7 @@ void PendingPurchases::onKept(const std::vector<StorePurchase>& written) {
         for (const Kept& kept : told)
             kept();
     }
+    retireSetAside();
     JolvakSQL& file = *JolvakSQL::getInstance();
     const std::vector<StorePurchase>& salvaged = file.salvagedPurchases();
     if (salvaged.empty() ||
@@ -201,6 +225,7 @@ void PendingPurchases::remove(std::string_view purchaseId) {
         for (const Kept& kept : told)
             kept();
     }
+    retireSetAside();
     if (wasListed) {
         ++version;
         isJournalCurrent = false;
@@ -244,16 +269,20 @@ void PendingPurchases::readAndStoreInTable() {
     struct Reading {
         std::vector<StorePurchase> list;
         std::vector<std::string> settled;
-        std::vector<StorePurchase> stored;
+        purchase_table::Rows stored;
         std::vector<StorePurchase> written;
     };
     auto reading = std::make_shared<Reading>(Reading{.list = purchases, .settled = settledUnread});
     isTableWriting = JolvakSQL::getInstance()->writeBeside(
         [reading](Database& database) {
             return database.transaction([&] {
-                if (!purchase_table::create(database) || !readTable(database, reading->stored))
+                if (!purchase_table::create(database))
                     return false;
-                reading->written = unionOf(reading->stored, reading->settled, reading->list);
+                std::optional<purchase_table::Rows> rows = purchase_table::read(database);
+                if (!rows)
+                    return false;
+                reading->stored = std::move(*rows);
+                reading->written = unionOf(reading->stored.purchases, reading->settled, reading->list);
                 return purchase_table::replace(database, reading->written);
             });
         },
@@ -263,8 +292,8 @@ void PendingPurchases::readAndStoreInTable() {
         });
 }
 
-void PendingPurchases::onTableReadAndWritten(std::vector<StorePurchase> stored,
-                                             const std::vector<StorePurchase>& written, bool isWritten, bool wasBusy) {
+void PendingPurchases::onTableReadAndWritten(purchase_table::Rows stored, const std::vector<StorePurchase>& written,
+                                             bool isWritten, bool wasBusy) {
     const Keeping was = kept;
     isTableWriting = false;
     if (isWritten) {

@@ -4,6 +4,7 @@
 #include "store/purchase_table.h"
 #include "store/retry_later.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,12 +59,14 @@ public:
 private:
     /// Adds the stored purchases that the list lacks, but none that has been settled since.
     bool readStored(Database& database);
-    /// The table's rows, oldest first; on either thread.
-    static bool readTable(Database& database, std::vector<StorePurchase>& stored);
-    /// What `readStored` adds of those read.
-    void takeStored(std::vector<StorePurchase> stored);
+    /// What `readStored` adds of the rows that check out, read on either thread.
+    void takeStored(purchase_table::Rows rows);
     /// Appends those that the list lacks.
     void merge(const std::vector<StorePurchase>& more);
+    /// Takes what the journals that earlier builds set aside as damaged still give.
+    void takeSetAside();
+    /// Once a file on the disk holds all that they gave, or the server has settled it, no start reads them again.
+    void retireSetAside();
     /// Takes what a damaged file of the local store still gave.
     void takeSalvage();
     bool isStored() const { return isRead && isTableCurrent && isJournalCurrent; }
@@ -71,8 +74,8 @@ private:
     /// Reads the table and writes to it the whole list with what it alone held, in one transaction beside the main
     /// thread: only until the table has been read once.
     void readAndStoreInTable();
-    void onTableReadAndWritten(std::vector<StorePurchase> stored, const std::vector<StorePurchase>& written,
-                               bool isWritten, bool wasBusy);
+    void onTableReadAndWritten(purchase_table::Rows stored, const std::vector<StorePurchase>& written, bool isWritten,
+                               bool wasBusy);
     /// The whole list, written beside the main thread, as the journal is.
     void storeInTable();
     void onTableWritten(const std::vector<StorePurchase>& written, int version, bool isWritten, bool wasBusy);
@@ -97,6 +100,8 @@ private:
     bool isTableWriting = false;
     int version = 0; ///< of the list, counted at each change
     bool isSalvageTaken = false;
+    std::vector<std::filesystem::path> setAsideFiles;
+    std::set<std::string, std::less<>> setAsideUnkept; ///< what they gave that no whole file holds yet
     Keeping kept = Keeping::Table;
     /// Once the file's holder may have let go.
     RetryLater storeLater{[this] { retryHeldFile(); }};

@@ -4,8 +4,8 @@
 #include "engine/platform/files.h"
 
 #include <fmt/format.h>
-#include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -32,11 +32,6 @@ bool readNumber(std::string_view& text, Number& number, int base = 10) {
     return true;
 }
 
-std::uint32_t checksum(std::string_view text) {
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
-}
-
 /// "item-code id": the store's id may hold any byte, a line break too.
 std::optional<StorePurchase> parseBody(std::string_view body) {
     int code = 0;
@@ -55,7 +50,7 @@ std::optional<StorePurchase> parseEntry(std::string_view& text, bool& isWhole) {
     if (!readNumber(rest, length) || !readNumber(rest, sum, 16) || length > rest.size())
         return std::nullopt;
     const std::string_view body = rest.substr(0, length);
-    if (checksum(body) != sum)
+    if (checksumOf(body) != sum)
         return std::nullopt;
     auto purchase = parseBody(body);
     if (!purchase)
@@ -125,10 +120,45 @@ Parsed parse(std::string_view text) {
 std::string format(const std::vector<StorePurchase>& purchases) {
     std::string text(kFirstLine);
     for (const StorePurchase& purchase : purchases) {
-        const std::string body = fmt::format("{} {}", purchase.itemCode, purchase.purchaseId);
-        text += fmt::format("{} {:08x} {}\n", body.size(), checksum(body), body);
+        const std::string body = bodyOf(purchase);
+        text += fmt::format("{} {:08x} {}\n", body.size(), checksumOf(body), body);
     }
     return text;
+}
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSetAsidePrefix = ".damaged-";
+
+bool isKeptAsDamaged(const fs::directory_entry& entry) {
+    std::error_code ignored;
+    return entry.is_regular_file(ignored) &&
+           entry.path().filename().string().starts_with(std::string(kFileName) + std::string(kSetAsidePrefix));
+}
+
+/// Whether a name that the folder gives to a journal kept as damaged is another name of the journal itself.
+bool isKeptAlready(const fs::path& journal) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(journal.parent_path(), error)) {
+        std::error_code ignored;
+        if (isKeptAsDamaged(entry) && fs::equivalent(entry.path(), journal, ignored))
+            return true;
+    }
+    return false;
+}
+
+/// Before a damaged journal is replaced, a whole one holds every entry that it gave; its bytes stay under a name that
+/// no start reads, for whoever looks into the damage.
+void keepIfDamaged() {
+    const fs::path journal = file();
+    const std::optional<std::string> text = engine::files::read(journal);
+    if (!text || text->empty() || parse(*text).isWhole || isKeptAlready(journal))
+        return;
+    if (const auto kept = engine::files::keepAside(journal, kReadSuffix))
+        engine::log::error("{} is damaged; it is kept as {}, and a whole one replaces it", journal.string(),
+                           kept->string());
+    else
+        engine::log::error("{} is damaged, and cannot be kept beside the whole one that replaces it", journal.string());
 }
 
 } // namespace
@@ -137,27 +167,74 @@ std::filesystem::path file() {
     return engine::files::writableDirectory() / kFileName;
 }
 
-std::optional<std::vector<StorePurchase>> read() {
+std::optional<Contents> readContents() {
     if (engine::files::writableDirectory().empty())
         return std::nullopt;
     const std::optional<std::string> text = engine::files::read(file());
     if (!text)
         return std::nullopt;
     Parsed parsed = parse(*text);
-    if (parsed.isWhole)
-        return std::move(parsed.purchases);
-    const auto aside = engine::files::setAside(file());
-    engine::log::error("{} is damaged; it is kept as {}, and its {} whole entries are read", file().string(),
-                       aside ? aside->string() : "it was", parsed.purchases.size());
-    return std::move(parsed.purchases);
+    if (!parsed.isWhole)
+        engine::log::error("{} is damaged; it stays until a whole one holds its {} whole entries", file().string(),
+                           parsed.purchases.size());
+    return Contents{.purchases = std::move(parsed.purchases), .isWhole = parsed.isWhole};
+}
+
+std::optional<std::vector<StorePurchase>> read() {
+    std::optional<Contents> contents = readContents();
+    if (!contents)
+        return std::nullopt;
+    return std::move(contents->purchases);
 }
 
 bool write(const std::vector<StorePurchase>& purchases) {
-    return !engine::files::writableDirectory().empty() && engine::files::writeAtomically(file(), format(purchases));
+    if (engine::files::writableDirectory().empty())
+        return false;
+    keepIfDamaged();
+    return engine::files::writeAtomically(file(), format(purchases));
 }
 
 bool remove() {
-    return engine::files::writableDirectory().empty() || engine::files::removeDurably(file());
+    if (engine::files::writableDirectory().empty())
+        return true;
+    keepIfDamaged();
+    return engine::files::removeDurably(file());
+}
+
+SetAside readSetAside() {
+    SetAside found;
+    if (engine::files::writableDirectory().empty())
+        return found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(engine::files::writableDirectory(), error)) {
+        if (isKeptAsDamaged(entry) && !entry.path().filename().string().ends_with(kReadSuffix))
+            found.files.push_back(entry.path());
+    }
+    // Oldest first, as their dates run.
+    std::ranges::sort(found.files);
+    for (const fs::path& aside : found.files) {
+        const std::optional<std::string> text = engine::files::read(aside);
+        for (StorePurchase& purchase : text ? parse(*text).purchases : std::vector<StorePurchase>()) {
+            if (std::ranges::find(found.purchases, purchase.purchaseId, &StorePurchase::purchaseId) ==
+                found.purchases.end())
+                found.purchases.push_back(std::move(purchase));
+        }
+    }
+    if (!found.files.empty())
+        engine::log::error("{} journals set aside as damaged give {} entries; they are read until another file holds "
+                           "them",
+                           found.files.size(), found.purchases.size());
+    return found;
+}
+
+void retire(const std::vector<std::filesystem::path>& files) {
+    for (const fs::path& aside : files) {
+        std::error_code error;
+        fs::rename(aside, aside.string() + kReadSuffix, error);
+        // One that stays is read again at the next start, and costs nothing more.
+        if (error)
+            engine::log::error("{} cannot be renamed: {}", aside.string(), error.message());
+    }
 }
 
 } // namespace jolvak::purchase_journal

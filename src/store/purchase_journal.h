@@ -10,14 +10,34 @@
 namespace jolvak::purchase_journal {
 
 inline constexpr const char* kFileName = "purchases.journal";
+/// Ends the name of a journal kept as damaged once every entry that it gave is held elsewhere: no start reads it.
+inline constexpr const char* kReadSuffix = ".read";
 
 std::filesystem::path file();
 
-/// None when there is no journal. A damaged one is logged and set aside, and gives the entries that are still whole.
+struct Contents {
+    std::vector<StorePurchase> purchases; ///< the entries that check out
+    bool isWhole = true;                  ///< every byte belongs to one of them
+};
+/// None when there is no journal. A damaged one is logged and stays where it is, so that every start reads it again
+/// until a whole one holds what it gave.
+std::optional<Contents> readContents();
+/// The entries of `readContents`.
 std::optional<std::vector<StorePurchase>> read();
-/// Replaces the whole journal in one step that a kill or a power cut cannot tear.
+/// Replaces the whole journal in one step that a kill or a power cut cannot tear. The bytes of a damaged one are first
+/// kept under a second name, once.
 bool write(const std::vector<StorePurchase>& purchases);
 /// Once the local store holds what it held.
 bool remove();
+
+/// The journals that an earlier build set aside as damaged as soon as it read them, whether or not another file held
+/// their entries yet: every start reads them until `retire`.
+struct SetAside {
+    std::vector<std::filesystem::path> files;
+    std::vector<StorePurchase> purchases; ///< what they give, the first of each id
+};
+SetAside readSetAside();
+/// Once another file holds every entry that they gave, or the server has settled it: they are kept, and read no more.
+void retire(const std::vector<std::filesystem::path>& files);
 
 } // namespace jolvak::purchase_journal

@@ -6,12 +6,15 @@
 #include "state/items/item_codes.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
+#include "store/pending_purchases.h"
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
+#include "tests/support/files/damage.h"
 #include "tests/support/files/data_folder.h"
 #include "tests/support/files/small_disk.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/game.h"
+#include "tests/support/loaded_state.h"
 #include "ui/dialogs/alarm_dialog_box.h"
 #include "ui/dialogs/confirm_dialog_box.h"
 #include "ui/lobby.h"
@@ -40,17 +43,44 @@ protected:
         game.backend.mend();
     }
 
-    void expectCreditedOnce() {
-        game.await("the credit", [&] { return game.count(item::Gold) == 250 + kFirstPackGold; });
-        game.run(5);
-        EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold);
-        EXPECT_EQ(game.count(item::Gold), 250 + kFirstPackGold);
-        game.restart();
-        game.run(5);
-        EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold) << "a later start reports nothing more";
+    /// A start that finds the disk full, whose report fails too, and that is closed before there is room.
+    void startOnAFullDiskAndClose(rig::SmallDisk& disk) {
+        game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
+        disk.fill();
+        game.enterLobby();
+        game.run(3);
+        EXPECT_EQ(game.account().count(item::Gold), 250);
+        game.quit();
     }
 
+    /// Once that much is credited, nothing more is.
+    void expectCredited(int gold) {
+        game.await("the credit", [&] { return game.count(item::Gold) == gold; });
+        game.run(5);
+        EXPECT_EQ(game.account().count(item::Gold), gold);
+        EXPECT_EQ(game.count(item::Gold), gold);
+        game.restart();
+        game.run(5);
+        EXPECT_EQ(game.account().count(item::Gold), gold) << "a later start reports nothing more";
+    }
+    void expectCreditedOnce() { expectCredited(250 + kFirstPackGold); }
+
     const std::filesystem::path file() const { return game.dataFolder() / JolvakSQL::kFileName; }
+
+    /// Two packs that only the journal holds, as a held store leaves them, with the line break after the first entry
+    /// made a blank.
+    void twoPacksInADamagedJournal(const std::filesystem::path& folder) {
+        game.quit();
+        {
+            const rig::StoreHolder holder(folder / JolvakSQL::kFileName);
+            game.enterLobby();
+            buyAndDie({"first pack", "second pack"});
+        }
+        const std::filesystem::path journal = folder / purchase_journal::kFileName;
+        std::string text = engine::files::read(journal).value();
+        text[text.find('\n', text.find('\n') + 1)] = ' ';
+        ASSERT_TRUE(engine::files::writeAtomically(journal, text));
+    }
 
     rig::Game game;
 };
@@ -152,13 +182,7 @@ TEST_F(TroubledStore, APackSalvagedOntoAFullDiskIsCreditedOnceThereIsRoom) {
     ASSERT_GT(page, 1);
     rig::overwrite(store, (page - 1) * 4096L, rig::noise(64));
 
-    // The report fails too, and the game is closed before there is room.
-    game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
-    disk->fill();
-    game.enterLobby();
-    game.run(3);
-    EXPECT_EQ(game.account().count(item::Gold), 250);
-    game.quit();
+    startOnAFullDiskAndClose(*disk);
     EXPECT_TRUE(std::filesystem::exists(store)) << "it holds the pack's only copy";
 
     disk->makeRoom();
@@ -285,6 +309,35 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
     disk.reset();
 }
 
+TEST_F(TroubledStore, TwoPacksInADamagedJournalOutliveTheNextStartKilledAtItsFirstWrite) {
+    twoPacksInADamagedJournal(game.dataFolder());
+    // The start's first steps, in a copy of the game that the system kills at its first write: the entries' first.
+    EXPECT_TRUE(rig::isKilledWritingPast(0, [] {
+        rig::forgetState();
+        PendingPurchases::getInstance();
+        JolvakSQL::getInstance()->selectMyInfoArray();
+        rig::finishFileWork();
+    }));
+    game.enterLobby();
+    expectCredited(250 + 2 * kFirstPackGold);
+}
+
+TEST_F(TroubledStore, TwoPacksInADamagedJournalOutliveTheNextStartOnAFullDisk) {
+    std::optional<rig::SmallDisk> disk(std::in_place, game.dataFolder());
+    if (!disk->isMounted())
+        GTEST_SKIP() << disk->whyNot;
+    game.restart();
+    twoPacksInADamagedJournal(disk->path());
+    startOnAFullDiskAndClose(*disk);
+
+    game.backend.mend();
+    disk->makeRoom();
+    game.enterLobby();
+    expectCredited(250 + 2 * kFirstPackGold);
+    game.quit();
+    disk.reset();
+}
+
 // A dialog that opens over a notice of the disk, as a button's action does 0.2 s after a tap that came before the
 // notice, would be drawn over it while the notice took the touches: the notice waits for the dialog instead.
 TEST_F(TroubledStore, ANoticeOfTheDiskThatADialogWouldCoverWaitsForIt) {
@@ -313,6 +366,28 @@ TEST_F(TroubledStore, ANoticeOfTheDiskThatADialogWouldCoverWaitsForIt) {
         EXPECT_EQ(game.findText(kNotWritable), nullptr) << "once";
         store_notices::reset();
     }
+}
+
+// The rows of the purchases' table check themselves, as the journal's entries do.
+TEST_F(TroubledStore, APackWhoseTableRowHasAChangedByteIsCreditedAsPaidAndNeverMore) {
+    // A digit of the id, with the journal kept: the journal's copy is taken.
+    const std::string paid = "GPA.3301-7201";
+    buyAndDie({paid});
+    rig::overwrite(file(), rig::offsetInTable(file(), "PendingPurchase", paid) + 5, "4");
+    game.enterLobby();
+    expectCredited(250 + kFirstPackGold);
+
+    // The item code 301 made 305, with the journal lost: the row is dropped, and only the whole one beside it paid.
+    game.quit();
+    game.enterLobby();
+    const std::string changed = "GPA.3302-7202";
+    buyAndDie({"GPA.3303-7203", changed});
+    std::filesystem::remove(game.dataFolder() / purchase_journal::kFileName);
+    const long code = rig::offsetInTable(file(), "PendingPurchase", changed) + static_cast<long>(changed.size()) + 1;
+    ASSERT_EQ(engine::files::read(file()).value()[code], '\x2d') << "the low byte of 301";
+    rig::overwrite(file(), code, "\x31");
+    game.enterLobby();
+    expectCredited(250 + 2 * kFirstPackGold);
 }
 
 } // namespace

@@ -302,11 +302,17 @@ TEST_F(LocalStore, AJournalLeftBesideTheTableThatHoldsItIsTakenOnce) {
     EXPECT_EQ(ask("SELECT group_concat(itemCode) FROM PendingPurchase"), "301,302");
 }
 
-TEST_F(LocalStore, ADamagedJournalIsSetAside) {
-    engine::files::writeAtomically(purchase_journal::file(), "jolvak pending purchases 1\n301 99 short\n");
+TEST_F(LocalStore, ADamagedJournalIsKeptAsideOnceAWholeOneHoldsWhatItGave) {
+    const std::string damaged = "jolvak pending purchases 1\n301 99 short\n";
+    engine::files::writeAtomically(purchase_journal::file(), damaged);
     state.restart();
     EXPECT_TRUE(PendingPurchases::getInstance().all().empty());
-    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file()));
+    EXPECT_EQ(engine::files::read(purchase_journal::file()), damaged) << "until the worker's write";
+    rig::finishFileWork();
+    EXPECT_FALSE(std::filesystem::exists(purchase_journal::file())) << "it gave nothing";
+    const std::filesystem::path kept = asideOf(purchase_journal::file());
+    EXPECT_TRUE(kept.string().ends_with(purchase_journal::kReadSuffix));
+    EXPECT_EQ(engine::files::read(kept), damaged);
     EXPECT_THAT(errors, Contains(HasSubstr("purchases.journal is damaged; it is kept as")));
 }
 

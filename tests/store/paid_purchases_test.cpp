@@ -6,6 +6,8 @@
 #include "store/purchase_journal.h"
 #include "store/store_notices.h"
 #include "tests/support/error_lines.h"
+#include "tests/support/files/damage.h"
+#include "tests/support/files/small_disk.h"
 #include "tests/support/files/store_holder.h"
 #include "tests/support/loaded_state.h"
 
@@ -57,8 +59,17 @@ protected:
         fs::remove(purchase_journal::file());
     }
 
+    /// A start as the game makes it, the purchases before the rows, and the frames after it.
+    static void start() {
+        rig::forgetState();
+        pending();
+        JolvakSQL::getInstance()->selectMyInfoArray();
+        rig::finishFileWork();
+    }
+
     /// The purchases that a connection of the test's own still reads from the file, up to the first failure.
-    std::vector<StorePurchase> readable() const {
+    std::vector<StorePurchase> readable() const { return readableIn(file); }
+    static std::vector<StorePurchase> readableIn(const fs::path& file) {
         std::vector<StorePurchase> rows;
         Database::open(file).value().query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;",
                                            [&](Database::Row row) {
@@ -119,12 +130,7 @@ TEST_F(PaidPurchases, ADamagedPageOfTheTableCostsOnlyItsOwnRows) {
         paid.push_back({301 + index % 6, fmt::format("a purchase id as long as a store's, number {:03}", index)});
     forgetJournal();
     auto database = Database::open(file).value();
-    ASSERT_TRUE(database.transaction([&] {
-        return std::ranges::all_of(paid, [&](const StorePurchase& purchase) {
-            return database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                    {purchase.purchaseId, purchase.itemCode});
-        });
-    }));
+    ASSERT_TRUE(database.transaction([&] { return purchase_table::replace(database, paid); }));
     // A leaf of the table that is neither its first nor its last.
     int leaves = 0;
     int page = 0;
@@ -238,8 +244,11 @@ TEST_F(PaidPurchases, OneDamagedJournalEntryCostsOnlyItself) {
         ASSERT_TRUE(purchase_journal::write({first, second, third}));
         const std::string damaged = journal.damage(engine::files::read(purchase_journal::file()).value());
         ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), damaged));
-        EXPECT_EQ(purchase_journal::read(), journal.expected);
-        EXPECT_EQ(fs::exists(purchase_journal::file()), journal.isWhole) << "a damaged one is set aside";
+        const auto read = purchase_journal::readContents();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->purchases, journal.expected);
+        EXPECT_EQ(read->isWhole, journal.isWhole);
+        EXPECT_EQ(engine::files::read(purchase_journal::file()), damaged) << "a damaged one stays where it is";
     }
 }
 
@@ -461,6 +470,172 @@ TEST_F(PaidPurchases, TheStoreHearsThatAPurchaseIsKeptOnlyOnceAFileOnTheDiskHold
     EXPECT_THAT(told, ElementsAre("first", "first again", "second"));
     rig::settle("third");
     EXPECT_THAT(told, ElementsAre("first", "first again", "second", "third"));
+}
+
+/// The purchases that the journal alone holds, as a held store leaves them, and the line break after the first entry
+/// made a blank; gives the damaged journal.
+std::string onlyInADamagedJournal(const std::vector<StorePurchase>& paid) {
+    EXPECT_TRUE(purchase_journal::write(paid));
+    std::string text = engine::files::read(purchase_journal::file()).value();
+    text[entryStart(text, 1) - 1] = ' ';
+    EXPECT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
+    return text;
+}
+
+TEST_F(PaidPurchases, AJournalThatIsNotWholeStaysWhereItIsUntilAWholeFileHoldsWhatItGave) {
+    struct Start {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Start starts[] = {
+        {"killed at its first write", [&] { EXPECT_TRUE(rig::isKilledWritingPast(0, start)); }},
+        {"killed past 100 bytes", [&] { rig::isKilledWritingPast(100, start); }},
+        {"killed past 4 KB", [&] { rig::isKilledWritingPast(4096, start); }},
+        {"killed past 9 KB", [&] { rig::isKilledWritingPast(9000, start); }},
+        {"with the store held",
+         [&] {
+             const rig::StoreHolder holder(file);
+             start();
+         }},
+        // A second purchase in the same frame as the start.
+        {"killed at its first write, two purchases in its frame",
+         [&] {
+             EXPECT_TRUE(rig::isKilledWritingPast(0, [] {
+                 rig::forgetState();
+                 pending().add({303, "third"});
+                 pending().add({304, "fourth"});
+                 rig::finishFileWork();
+             }));
+         }},
+    };
+    for (const Start& troubled : starts) {
+        SCOPED_TRACE(troubled.name);
+        startAfresh();
+        const std::string damaged = onlyInADamagedJournal(kPaid);
+        troubled.make();
+        if (fs::exists(purchase_journal::file())) {
+            EXPECT_TRUE(purchase_journal::readContents()->isWhole ||
+                        engine::files::read(purchase_journal::file()) == damaged)
+                << "whole, or left as it was";
+        }
+        start();
+        EXPECT_EQ(pending().all(), kPaid);
+        EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+        EXPECT_EQ(readable(), kPaid);
+    }
+    EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("cannot be kept"))));
+}
+
+TEST_F(PaidPurchases, AJournalThatIsNotWholeOnAFullDiskStaysForTheNextStart) {
+    const std::string damaged = onlyInADamagedJournal(kPaid);
+    rig::SmallDisk disk(state.folder.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.whyNot;
+    disk.fill();
+    start();
+    EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Memory);
+    EXPECT_EQ(store_notices::take(), StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(pending().all(), kPaid);
+    rig::finishFileWork();
+    rig::forgetState();
+    EXPECT_EQ(engine::files::read(disk.path() / purchase_journal::kFileName), damaged);
+
+    disk.makeRoom();
+    start();
+    EXPECT_EQ(pending().all(), kPaid);
+    EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+    EXPECT_EQ(readableIn(disk.path() / JolvakSQL::kFileName), kPaid);
+    EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Table);
+}
+
+TEST_F(PaidPurchases, AJournalThatAnEarlierBuildSetAsideIsReadUntilAWholeFileHoldsWhatItGave) {
+    // As a build that renamed a journal as soon as it found it damaged left it, before any file held its entries.
+    const std::string damaged = onlyInADamagedJournal(kPaid);
+    const fs::path aside = purchase_journal::file().string() + ".damaged-20250101-120000";
+    fs::rename(purchase_journal::file(), aside);
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start));
+    EXPECT_EQ(engine::files::read(aside), damaged);
+
+    start();
+    EXPECT_EQ(pending().all(), kPaid);
+    EXPECT_EQ(purchase_journal::read(), kPaid);
+    EXPECT_EQ(readable(), kPaid);
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_EQ(engine::files::read(aside.string() + purchase_journal::kReadSuffix), damaged) << "kept, and read no more";
+
+    // Settled, they come back from none of the copies.
+    for (const StorePurchase& purchase : kPaid)
+        rig::settle(purchase.purchaseId);
+    start();
+    EXPECT_TRUE(pending().all().empty());
+}
+
+TEST_F(PaidPurchases, AChangedByteOfATableRowNeverGivesAPurchaseThatWasNotPaid) {
+    const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
+    for (const StorePurchase& purchase : paid)
+        ASSERT_TRUE(rig::buy(purchase));
+    rig::forgetState();
+    const std::string whole = engine::files::read(file).value();
+    const std::string journal = engine::files::read(purchase_journal::file()).value();
+    int dropped = 0;
+    for (const long offset : rig::rowBytesOf(file, "PendingPurchase")) {
+        // A bit flipped, and 301 made 305.
+        for (const int change : {0, 1}) {
+            std::string damaged = whole;
+            damaged[offset] = change == 0 ? static_cast<char>(whole[offset] ^ 1) : static_cast<char>(whole[offset] + 4);
+            for (const bool isJournalKept : {true, false}) {
+                ASSERT_TRUE(engine::files::writeAtomically(file, damaged));
+                if (isJournalKept)
+                    ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), journal));
+                else
+                    fs::remove(purchase_journal::file());
+                start();
+                const std::vector<StorePurchase>& kept = pending().all();
+                if (isJournalKept) {
+                    EXPECT_EQ(kept, paid) << "byte " << offset << " changed by " << change;
+                    continue;
+                }
+                EXPECT_LE(kept.size(), paid.size());
+                for (const StorePurchase& purchase : kept)
+                    EXPECT_THAT(paid, testing::Contains(purchase)) << "byte " << offset << " changed by " << change;
+                dropped += kept.size() < paid.size();
+            }
+        }
+    }
+    EXPECT_GT(dropped, 0) << "some change is seen";
+}
+
+TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
+    pending();
+    rig::forgetState();
+    {
+        auto database = Database::open(file).value();
+        ASSERT_TRUE(database.execute("DROP TABLE PendingPurchase;"));
+        ASSERT_TRUE(database.execute(
+            "CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
+        for (const StorePurchase& purchase : kPaid)
+            ASSERT_TRUE(database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
+                                         {purchase.purchaseId, purchase.itemCode}));
+    }
+    fs::remove(purchase_journal::file());
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start)) << "as it gives them their checks";
+    EXPECT_EQ(readable(), kPaid);
+
+    start();
+    EXPECT_EQ(pending().all(), kPaid);
+    auto database = Database::open(file).value();
+    const auto rows = purchase_table::read(database);
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->isChecked);
+    EXPECT_EQ(rows->purchases, kPaid);
+    EXPECT_EQ(rows->dropped, 0);
+
+    // From now on a changed id is seen.
+    ASSERT_TRUE(database.execute("UPDATE PendingPurchase SET purchaseId = 'paid firsT' WHERE itemCode = 301;"));
+    fs::remove(purchase_journal::file());
+    start();
+    EXPECT_EQ(pending().all(), std::vector{kPaid[1]});
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("1 rows of the purchases that await the server do not check out")));
 }
 
 } // namespace
