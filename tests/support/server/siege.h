@@ -17,8 +17,23 @@ struct ssl_st;
 
 namespace rig {
 
-/// A TCP connection to 127.0.0.1 from a loopback address of the caller's choosing. Throws when it cannot be made.
+/// A TCP connection to 127.0.0.1 from a loopback address of the caller's choosing, or to ::1 from an IPv6 one (which
+/// a `PrivateNetwork` makes local). Throws when it cannot be made.
 int connectFrom(const std::string& from, int port);
+
+/// While it lives, the thread that made it, and the threads and programs that it starts, are on a network of their
+/// own, whose loopback also takes every address of `localPrefix`, an IPv6 prefix. Throws when the system does not let
+/// it (it takes the right to administer the network).
+class PrivateNetwork {
+public:
+    explicit PrivateNetwork(const std::string& localPrefix);
+    ~PrivateNetwork();
+    PrivateNetwork(const PrivateNetwork&) = delete;
+    PrivateNetwork& operator=(const PrivateNetwork&) = delete;
+
+private:
+    int previous = -1;
+};
 
 /// Spread over loopback addresses from 127.0.0.2 on, one after another: a third connect and say nothing, a third send
 /// their TLS hello and stop inside the handshake, and a third finish it and then send a header line every second but
@@ -65,11 +80,11 @@ public:
 /// `count` loopback addresses that no other flood uses, from 127.0.`firstGroup`.1 on, 250 to each group.
 std::vector<std::string> floodAddresses(int count, int firstGroup);
 
-/// Connections to 127.0.0.1 that say nothing, one from each of `sources`, each opened again as soon as the server
+/// Connections that say nothing, or only `said`, one from each of `sources`, each opened again as soon as the server
 /// closes it, on a thread of their own, until this is gone.
 class SilentFlood : public Flood {
 public:
-    SilentFlood(int port, std::vector<std::string> sources);
+    SilentFlood(int port, std::vector<std::string> sources, std::string said = {});
     ~SilentFlood() override;
 
     /// How many the server has closed so far.
@@ -79,6 +94,7 @@ private:
     void run(int port);
 
     std::vector<std::string> sources;
+    const std::string said;
     std::atomic<int> reopenings = 0;
     std::atomic<bool> stopping = false;
     std::thread runner;
@@ -104,6 +120,26 @@ private:
     std::atomic<int> answers = 0;
     std::atomic<bool> stopping = false;
     std::vector<std::thread> runners;
+};
+
+/// Connections that each sign up new accounts over TLS as fast as the server answers, on a fresh connection each, with
+/// the key that every player has: `connections` from `sources` in turn, on `threads` threads, until this is gone.
+class SignUpFlood : public Flood {
+public:
+    SignUpFlood(const ServerProgram& server, const std::vector<std::string>& sources, int connections, int threads);
+    ~SignUpFlood() override;
+
+    /// Sign-ups that the server has answered.
+    int answered() const override { return answers; }
+
+private:
+    void run(const ServerProgram& server, std::vector<std::string> sources, int connections, int thread);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<int> answers = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> runners;
+    void (*previousPipeHandler)(int) = nullptr;
 };
 
 /// Connections that each send the first `bytes` of a TLS hello and then wait, held open until this is gone.
@@ -240,12 +276,19 @@ struct FloodFigures {
 
 /// Starts a flood against the server's port.
 using FloodStart = std::function<std::unique_ptr<Flood>(int port)>;
+/// Starts one that needs more of the server than its port, such as the key that every player has.
+using ProgramFloodStart = std::function<std::unique_ptr<Flood>(const ServerProgram& server)>;
 
 /// The server program beside a flood, and a new player who signs in for the first time over HTTPS from `player`,
 /// `signIns` times one after another, on a fresh connection each. `settle` lets the flood reach its state first, and
-/// measures the server beside the flood alone.
+/// measures the server beside the flood alone. The server listens on `address`.
+FloodFigures signInsBeside(const ProgramFloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle = {}, const std::string& address = "127.0.0.1");
 FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
-                           std::chrono::milliseconds settle = {});
+                           std::chrono::milliseconds settle = {}, const std::string& address = "127.0.0.1");
+
+/// A recorded TLS hello, whole, as the floods send it: its key share is one that the server takes at once.
+std::string wholeHello();
 
 struct SilenceSiege {
     int addresses = 0;
