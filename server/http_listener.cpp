@@ -168,6 +168,8 @@ private:
     void admit(std::vector<tcp::socket> sockets);
     void closeIdlest();
     void setStage(const Connection& connection, ConnectionTable::Stage stage);
+    /// It has got somewhere, to `stage`: at the bound, its wait begins again.
+    void advance(const Connection& connection, ConnectionTable::Stage stage);
     void leave(Connection& connection);
     /// Of one whose whole hello has come, which has now said something if it had not before: whether it has a turn
     /// at once, else it is handed one on its strand once its turn comes.
@@ -280,7 +282,8 @@ private:
     void hear() {
         if (server.tlsContext)
             return readHello();
-        setStage(ConnectionTable::Stage::Spoken);
+        // With no handshake, it asks from its first byte.
+        setStage(ConnectionTable::Stage::Asking);
         readRequest();
     }
 
@@ -343,7 +346,11 @@ private:
         if (tls->hasWrittenSinceTurn())
             endTurn();
         switch (io) {
-        case Io::Done: endTurn(); return readRequest();
+        case Io::Done:
+            endTurn();
+            stage = ConnectionTable::Stage::Asking;
+            server.advance(*this, stage);
+            return readRequest();
         case Io::WantRead:
         case Io::WantWrite: return await(io, &Connection::handshake);
         case Io::WantTurn:
@@ -671,6 +678,12 @@ void HttpListener::Server::setStage(const Connection& connection, ConnectionTabl
     table.setStage(connection.id, stage);
 }
 
+void HttpListener::Server::advance(const Connection& connection, ConnectionTable::Stage stage) {
+    const std::scoped_lock lock(registry);
+    table.setStage(connection.id, stage);
+    table.advance(connection.id);
+}
+
 void HttpListener::Server::leave(Connection& connection) {
     Released released;
     {
@@ -710,6 +723,8 @@ bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connecti
         return false;
     if (hasJustSpoken)
         table.setStage(connection->id, ConnectionTable::Stage::Spoken);
+    // A whole hello has got somewhere, whether its turn comes at once or not.
+    table.advance(connection->id);
     const bool granted = turnOrder.ask(connection->id, connection->holder);
     if (!granted)
         awaitingTurn.emplace(connection->id, connection);

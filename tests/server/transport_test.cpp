@@ -648,22 +648,45 @@ TEST_F(Https, AHelloSentAgainForAnotherKeyShareIsWaitedForWithinTheSizeOfTheFirs
     EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
 }
 
-TEST_F(Https, PastItsBoundTheOldestSilentOfTheEquallyHeavyGivesWayAndNotAPlayerWhoHasSpoken) {
-    const server::HttpListener listener("127.0.0.1", 0,
-                                        [](auto, auto) {
-                                            return server::Response{200, "answered"};
-                                        },
-                                        issue("server"), {.openConnections = 4, .exchangeTime = 60s});
-    // The player, oldest and behind the highest address, has finished his handshake and sent half his request.
-    const TlsClient player("127.200.0.1", listener.port());
-    ASSERT_TRUE(player.handshake());
-    ASSERT_TRUE(player.say(kWholeRequest.substr(0, kWholeRequest.size() / 2)));
-    std::vector<RawClient> silent;
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9", "127.0.0.10"})
-        silent.emplace_back(from, listener.port());
-    EXPECT_THAT(closedOnce(silent, 2), testing::ElementsAre(true, true, false, false, false));
-    ASSERT_TRUE(player.say(kWholeRequest.substr(kWholeRequest.size() / 2)));
-    EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
+TEST_F(Https, PastItsBoundANewcomerOutlastsTheOlderOnesStoppedInsideTheirHellos) {
+    const std::string stopped = rig::wholeHello().substr(0, rig::wholeHello().size() - 1);
+    const struct {
+        const char* what;
+        std::vector<const char*> before, after; ///< stop inside their hellos before the player comes, and after
+        std::vector<bool> closed;               ///< of those, in order
+    } cases[] = {
+        {"from other addresses",
+         {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"},
+         {"127.0.0.9", "127.0.0.10"},
+         {true, true, true, false, false, false}},
+        {"one of them behind the player's address",
+         {"127.200.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"},
+         {"127.0.0.9"},
+         {true, true, false, false, false}},
+    };
+    for (const auto& [what, before, after, closed] : cases) {
+        const server::HttpListener listener("127.0.0.1", 0,
+                                            [](auto, auto) {
+                                                return server::Response{200, "answered"};
+                                            },
+                                            issue("server"), {.openConnections = 4, .exchangeTime = 60s});
+        std::vector<RawClient> stalled;
+        for (const char* from : before) {
+            stalled.emplace_back(from, listener.port());
+            stalled.back().say(stopped);
+        }
+        // Once the server has heard them, the player's connection is the only one that has said nothing.
+        std::this_thread::sleep_for(200ms);
+        const TlsClient player("127.200.0.1", listener.port());
+        for (const char* from : after) {
+            stalled.emplace_back(from, listener.port());
+            stalled.back().say(stopped);
+        }
+        EXPECT_EQ(closedOnce(stalled, std::ranges::count(closed, true)), closed) << what;
+        ASSERT_TRUE(player.handshake()) << what;
+        ASSERT_TRUE(player.say(kWholeRequest)) << what;
+        EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << what;
+    }
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {
