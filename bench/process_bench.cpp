@@ -2,7 +2,7 @@
 #include "bench/holdings.h"
 #include "bench/report.h"
 #include "bench/sections.h"
-#include "server/database.h"
+#include "server/game/database.h"
 #include "state/items/item_codes.h"
 #include "tests/support/desktop/desktop_player.h"
 

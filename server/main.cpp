@@ -1,5 +1,5 @@
 // jolvak-server: serves the game until it is interrupted.
-#include "server/game_server.h"
+#include "server/game/game_server.h"
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>

@@ -1,7 +1,7 @@
 // The game as ./play starts it, in a real window, driven by the mouse and the keyboard and watched from outside.
 #include "engine/platform/files.h"
 #include "net/notice.h"
-#include "server/database.h"
+#include "server/game/database.h"
 #include "state/items/inventory.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/files.h"
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 #include "tests/support/files/data_folder.h"
 #include "tests/support/process.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/platform/java.h"
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 
 #include <map>
 #include <set>

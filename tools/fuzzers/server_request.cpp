@@ -1,6 +1,6 @@
 // A request to the game server. The input is a path, a line feed and a body; the body is tried as it stands, and then
 // encrypted, as a client that holds the key would send it.
-#include "server/game_server.h"
+#include "server/game/game_server.h"
 
 namespace {
 

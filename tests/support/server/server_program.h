@@ -1,8 +1,8 @@
 // The server program as a player runs it, over HTTPS, in a process and a folder of its own.
 #pragma once
 
-#include "server/cipher.h"
-#include "server/http_listener.h"
+#include "server/game/cipher.h"
+#include "server/listener/http_listener.h"
 #include "tests/support/process.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "tests/support/server/test_server.h"
 
 #include "engine/base/clock.h"
-#include "server/game_server.h"
+#include "server/game/game_server.h"
 
 #include <fmt/core.h>
 

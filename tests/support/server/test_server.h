@@ -1,9 +1,9 @@
 // The real game server on a loopback port, with a back door to its accounts and ways to make it fail.
 #pragma once
 
-#include "server/account.h"
-#include "server/cipher.h"
-#include "server/http_listener.h"
+#include "server/game/account.h"
+#include "server/game/cipher.h"
+#include "server/listener/http_listener.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,7 @@
 // The accounts, in SQLite.
 #pragma once
 
-#include "server/account.h"
+#include "server/game/account.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "server/cipher.h"
-#include "server/tls_session.h"
+#include "server/game/cipher.h"
+#include "server/tls/tls_session.h"
 #include "tests/support/server/server_program.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "server/catalogue.h"
+#include "server/game/catalogue.h"
 
 #include "store/content/tables.h"
 

@@ -2,8 +2,8 @@
 // are given back whenever the session waits.
 #pragma once
 
-#include "server/http_listener.h"
-#include "server/tls_hello.h"
+#include "server/listener/http_listener.h"
+#include "server/tls/tls_hello.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Who is handshaked next, as plain data: a few turns, and a queue of hellos for each holder, served in rotation.
 #pragma once
 
-#include "server/connection_table.h"
+#include "server/listener/connection_table.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "server/turn_order.h"
+#include "server/listener/turn_order.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // All that the server knows of one player.
 #pragma once
 
-#include "server/catalogue.h"
+#include "server/game/catalogue.h"
 
 #include <cstdint>
 #include <ctime>

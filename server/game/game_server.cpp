@@ -1,7 +1,7 @@
-#include "server/game_server.h"
+#include "server/game/game_server.h"
 
-#include "server/call.h"
-#include "server/routes.h"
+#include "server/game/call.h"
+#include "server/game/routes.h"
 
 #include <fmt/core.h>
 #include <json/reader.h>

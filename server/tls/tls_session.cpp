@@ -1,4 +1,4 @@
-#include "server/tls_session.h"
+#include "server/tls/tls_session.h"
 
 #include <fmt/core.h>
 #include <openssl/err.h>

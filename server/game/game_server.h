@@ -1,9 +1,9 @@
 // The game server without its socket: an encrypted request in, an encrypted reply out.
 #pragma once
 
-#include "server/cipher.h"
-#include "server/database.h"
-#include "server/http_listener.h"
+#include "server/game/cipher.h"
+#include "server/game/database.h"
+#include "server/listener/http_listener.h"
 
 #include <json/value.h>
 

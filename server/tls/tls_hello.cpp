@@ -1,4 +1,4 @@
-#include "server/tls_hello.h"
+#include "server/tls/tls_hello.h"
 
 #include <array>
 #include <cstdint>

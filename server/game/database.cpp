@@ -1,7 +1,7 @@
-#include "server/database.h"
+#include "server/game/database.h"
 
-#include "server/cipher.h"
-#include "server/nickname.h"
+#include "server/game/cipher.h"
+#include "server/game/nickname.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>

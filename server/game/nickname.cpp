@@ -1,8 +1,8 @@
-#include "server/nickname.h"
+#include "server/game/nickname.h"
 
 #include "engine/text/unicode.h"
 #include "engine/text/utf8.h"
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 #include "state/util/names.h"
 #include "state/util/text.h"
 #include "state/util/text_ink.h"

@@ -1,6 +1,6 @@
-#include "server/account.h"
+#include "server/game/account.h"
 
-#include "server/cipher.h"
+#include "server/game/cipher.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/platform/http_client.h"
-#include "server/http_listener.h"
-#include "server/tls_session.h"
+#include "server/listener/http_listener.h"
+#include "server/tls/tls_session.h"
 #include "tests/support/game.h"
 #include "tests/support/server/siege.h"
 

@@ -1,7 +1,7 @@
 // One request while it is answered: its members, its account and its reply.
 #pragma once
 
-#include "server/account.h"
+#include "server/game/account.h"
 
 #include <json/value.h>
 

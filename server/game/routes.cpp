@@ -1,9 +1,9 @@
-#include "server/routes.h"
+#include "server/game/routes.h"
 
-#include "server/call.h"
-#include "server/cipher.h"
-#include "server/database.h"
-#include "server/nickname.h"
+#include "server/game/call.h"
+#include "server/game/cipher.h"
+#include "server/game/database.h"
+#include "server/game/nickname.h"
 #include "state/util/names.h"
 #include "store/content/tables.h"
 

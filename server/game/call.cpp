@@ -1,4 +1,4 @@
-#include "server/call.h"
+#include "server/game/call.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "server/connection_table.h"
+#include "server/listener/connection_table.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
