@@ -31,7 +31,8 @@ struct ListenerLimits {
     /// whose hellos wait for one. Another thread only accepts, taking all that has queued at once, so that the
     /// listener has this many, the handlers and one more: the test rig's, with one, has six.
     std::size_t ioThreads = 0;
-    /// That many handlers run at once; the database takes one transaction at a time anyway.
+    /// That many handlers run at once; the database takes one transaction at a time anyway. Whole requests take them
+    /// in rotation among their addresses, as the hellos take the handshakes.
     std::size_t handlerThreads = 4;
     /// Counted for an IPv4 address, or an IPv6 /64. A new connection past it takes the place of the one of its
     /// address's whose handshake is not done that has waited longest without getting anywhere, else of its one not

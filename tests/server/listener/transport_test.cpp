@@ -228,6 +228,47 @@ TEST(Transport, PastItsBoundNoAddressGivesWayToOneThatWouldHoldMoreThanIt) {
         EXPECT_THAT(answer->reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST(Transport, WholeRequestsTakeTheHandlersInTurnsByAddress) {
+    constexpr int kAddresses = 3, kEach = 10;
+    std::promise<void> entered, release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    std::vector<std::string> handled;
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, std::string_view body) {
+                                            const std::scoped_lock lock(mutex);
+                                            handled.emplace_back(body);
+                                            if (handled.size() == 1) {
+                                                entered.set_value();
+                                                released.wait();
+                                            }
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.handlerThreads = 1});
+    const auto ask = [&](const std::string& from, const std::string& body) {
+        RawClient client(from, listener.port());
+        client.say(fmt::format("POST /Account/Auth HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                               body));
+        return client;
+    };
+    std::vector<RawClient> clients;
+    clients.push_back(ask("127.0.0.2", "first"));
+    entered.get_future().wait();
+    // Many whole requests from a few addresses wait for the one handler, then one from the player's.
+    for (int i = 0; i < kAddresses * kEach; ++i)
+        clients.push_back(ask(fmt::format("127.0.3.{}", 1 + i % kAddresses), "flood"));
+    std::this_thread::sleep_for(300ms);
+    clients.push_back(ask("127.200.0.1", "player"));
+    std::this_thread::sleep_for(300ms);
+    release.set_value();
+    for (const RawClient& client : clients)
+        EXPECT_THAT(client.readToEnd(10s).value_or(""), testing::StartsWith("HTTP/1.1 200"));
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(handled.size(), clients.size());
+    // Behind the one that held the handler, a round of the addresses at most.
+    EXPECT_LE(std::ranges::find(handled, "player") - handled.begin(), 1 + kAddresses);
+}
+
 TEST(Transport, PastItsBoundAConnectionWhoseReplyIsOnItsWayDoesNotGiveWay) {
     // More than the sockets' buffers take, so that the reply waits for its reader.
     constexpr std::size_t kReplyBytes = 16 << 20;
