@@ -24,14 +24,15 @@ using Holder = std::string;
 /// being answered. At the bound on all, the holders that hold the most give way first, each its own first as at its
 /// cap, and of the holders that hold as many, the one whose first has waited longest: so a newcomer never gives way
 /// while an older one that has got nowhere since is there. A holder that holds fewer than the newcomer's would never
-/// gives way to it, and a connection that is being answered never does.
+/// gives way to it, and a connection that the server works for, in its handshake or its answer, never does.
 class ConnectionTable {
 public:
     enum class Stage {
-        Silent,    ///< has said nothing yet
-        Spoken,    ///< has said something, and its handshake is not done or its reply is written
-        Asking,    ///< its handshake is done, and its request is not whole
-        Answering, ///< its request is with the handler, or its reply on the way
+        Silent,      ///< has said nothing yet
+        Spoken,      ///< has said something, and its handshake is not done or its reply is written
+        Handshaking, ///< has a turn of handshake: the server works for it, and it waits for nothing of its own
+        Asking,      ///< its handshake is done, and its request is not whole
+        Answering,   ///< its request is with the handler, or its reply on the way
     };
 
     struct Limits {

@@ -429,7 +429,9 @@ bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connecti
     // A whole hello has got somewhere, whether its turn comes at once or not.
     table.advance(connection->id);
     const bool granted = turnOrder.ask(connection->id, connection->holder);
-    if (!granted)
+    if (granted)
+        table.setStage(connection->id, ConnectionTable::Stage::Handshaking);
+    else
         awaitingTurn.emplace(connection->id, connection);
     return granted;
 }
@@ -438,6 +440,9 @@ void HttpListener::Server::endTurn(const Connection& connection) {
     std::shared_ptr<Connection> granted;
     {
         const std::scoped_lock lock(registry);
+        // Its first flight written, it waits for the client's again.
+        table.setStage(connection.id, ConnectionTable::Stage::Spoken);
+        table.advance(connection.id);
         granted = nextTurn(connection.id);
     }
     handOn({nullptr, granted});
@@ -460,6 +465,7 @@ std::shared_ptr<Connection> HttpListener::Server::nextTurn(ConnectionId leaving)
     const auto waiting = awaitingTurn.find(*next);
     std::shared_ptr<Connection> granted = std::move(waiting->second);
     awaitingTurn.erase(waiting);
+    table.setStage(*next, ConnectionTable::Stage::Handshaking);
     return granted;
 }
 

@@ -41,7 +41,8 @@ struct ListenerLimits {
     int connectionsPerAddress = 32;
     /// Past this many, a new connection closes one of the addresses that hold the most, each chosen as at its cap: of
     /// those that hold as many, the one that has waited longest without getting anywhere, whether it has said
-    /// something or not. One being answered, its reply included, never gives way. Never more than the process's limit
+    /// something or not. One whose handshake has its turn, or that is being answered, its reply included, never gives
+    /// way. Never more than the process's limit
     /// of open files leaves room for.
     std::size_t openConnections = 4096;
     /// From the accept to the reply's last byte: the TLS handshake, the whole request, its answer and the reply.
