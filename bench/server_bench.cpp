@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace bench {
 namespace {
@@ -34,6 +35,10 @@ constexpr int kAttackSignIns = 20;
 /// Time for a flood to reach the state that it keeps, before the sign-ins.
 constexpr auto kSettle = 2s;
 const std::string kPlayer = "127.0.0.1";
+/// Past every flood's addresses.
+const std::string kFarPlayer = "127.200.0.1";
+const std::string kLocalPrefix = "fd36::/48";
+constexpr int kSignUpConnections = 3000, kSignUpAddresses = 1000, kSignUpThreads = 6;
 
 /// An attack from other loopback addresses, and what is asked of the server beside it.
 struct Attack {
@@ -45,6 +50,8 @@ struct Attack {
     /// Whether the row says how often the server answered the flood, or closed it, over the sign-ins.
     bool countsWhatIsAnswered = false;
     rig::ServerData data = {};
+    /// When set, the flood comes from IPv6 addresses of this prefix, on a network of the bench's own.
+    std::string localPrefix = {};
 };
 
 double seconds(std::chrono::milliseconds taken) {
@@ -218,6 +225,20 @@ std::unique_ptr<rig::Flood> endlessChunks(int port, rig::EndlessChunks::Part par
     return std::make_unique<rig::EndlessChunks>(port, rig::floodAddresses(16, 10), 16, 4, part);
 }
 
+/// All of a hello but its last byte.
+std::string stoppedHello() {
+    const std::string hello = rig::wholeHello();
+    return hello.substr(0, hello.size() - 1);
+}
+
+/// One address of each of `count` /64s of `kLocalPrefix`.
+std::vector<std::string> slash64s(int count) {
+    std::vector<std::string> addresses;
+    for (int i = 1; i <= count; ++i)
+        addresses.push_back(fmt::format("fd36:0:0:{:x}::1", i));
+    return addresses;
+}
+
 /// What costs the server its processor or its memory while it waits, or holds up a player's turn.
 std::vector<Attack> attacks() {
     using rig::floodAddresses;
@@ -260,6 +281,19 @@ std::vector<Attack> attacks() {
          [](int port) {
              return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000, 8000, 16384);
          }},
+        {"5,000 addresses at the bound that each hold one stopped at the last byte of its hello, reopened when closed",
+         [](int port) { return std::make_unique<rig::SilentFlood>(port, floodAddresses(5000, 20), stoppedHello()); },
+         kFarPlayer},
+        {"5,000 addresses at the bound that each hold one that has sent a whole hello, reopened when closed",
+         [](int port) { return std::make_unique<rig::SilentFlood>(port, floodAddresses(5000, 20), rig::wholeHello()); },
+         kFarPlayer},
+        {"5,000 IPv6 /64s of one /48 at the bound that each hold one stopped at the last byte of its hello, reopened",
+         [](int port) { return std::make_unique<rig::SilentFlood>(port, slash64s(5000), stoppedHello()); },
+         kFarPlayer,
+         0,
+         false,
+         {},
+         kLocalPrefix},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
         rankingFlood(),
@@ -275,14 +309,13 @@ std::vector<Attack> attacks() {
     };
 }
 
-void measureAttack(const Attack& attack) {
-    const rig::FloodFigures figures =
-        rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle, attack.data);
-    printRow(fmt::format("sign-ins beside {}, not answered within 2 s", attack.what),
-             figures.signIns - figures.answeredInTime, 0, fmt::format("of {}", figures.signIns),
+void printAttack(const std::string& what, const rig::FloodFigures& figures, double coresTarget,
+                 bool countsWhatIsAnswered = false) {
+    printRow(fmt::format("sign-ins beside {}, not answered within 2 s", what), figures.signIns - figures.answeredInTime,
+             0, fmt::format("of {}", figures.signIns),
              fmt::format("{} answered, the slowest {:.2f} s; the server's memory at most {:.0f} MB, {:.2f} cores{}",
                          figures.answered, seconds(figures.slowest), figures.peakMegabytes, figures.cores,
-                         attack.countsWhatIsAnswered
+                         countsWhatIsAnswered
                              ? fmt::format(", the flood answered or closed {} times meanwhile", figures.floodAnswered)
                              : ""));
     printRow("  the server's resident memory beside them, peak", figures.peakMegabytes, kFloodMemoryTarget, "MB",
@@ -290,9 +323,37 @@ void measureAttack(const Attack& attack) {
                          figures.survived ? "alive after them" : "ended by them"));
     if (!figures.survived)
         printRow("  the server ended by them", 1, 0, "times");
-    if (attack.coresTarget > 0)
-        printRow("  the server's processor beside them before the sign-ins", figures.floodCores, attack.coresTarget,
-                 "cores", fmt::format("{:.2f} over the sign-ins", figures.cores));
+    if (coresTarget > 0)
+        printRow("  the server's processor beside them before the sign-ins", figures.floodCores, coresTarget, "cores",
+                 fmt::format("{:.2f} over the sign-ins", figures.cores));
+}
+
+void measureAttack(const Attack& attack) {
+    const auto print = [&](const rig::FloodFigures& figures) {
+        printAttack(attack.what, figures, attack.coresTarget, attack.countsWhatIsAnswered);
+    };
+    if (attack.localPrefix.empty())
+        return print(rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle, kPlayer, attack.data));
+    std::optional<rig::PrivateNetwork> network;
+    try {
+        network.emplace(attack.localPrefix);
+    } catch (const std::runtime_error& error) {
+        fmt::print("sign-ins beside {}: not measured, {}\n", attack.what, error.what());
+        return;
+    }
+    // On every address, so that the player's IPv4 comes in too.
+    print(rig::signInsBeside(attack.start, attack.player, kAttackSignIns, kSettle, "::", attack.data));
+}
+/// Whole and valid requests, which the handlers and the database take in turn.
+void measureSignUps() {
+    printAttack("3,000 from 1,000 addresses that sign up new accounts as fast as answered",
+                rig::signInsBeside(
+                    [](const rig::ServerProgram& server) {
+                        return std::make_unique<rig::SignUpFlood>(server, rig::floodAddresses(kSignUpAddresses, 10),
+                                                                  kSignUpConnections, kSignUpThreads);
+                    },
+                    kFarPlayer, kAttackSignIns, kSettle),
+                0);
 }
 
 } // namespace
@@ -310,6 +371,8 @@ void measureServer() {
         if (!only || attack.what.find(only) != std::string::npos)
             measureAttack(attack);
     }
+    if (!only)
+        measureSignUps();
 }
 
 } // namespace bench

@@ -125,7 +125,8 @@ void Connection::await(Io wait, Step step) {
 void Connection::hear() {
     if (host.tlsContext())
         return readHello();
-    setStage(ConnectionTable::Stage::Spoken);
+    // With no handshake, it asks from its first byte.
+    setStage(ConnectionTable::Stage::Asking);
     readRequest();
 }
 
@@ -186,7 +187,10 @@ void Connection::handshake() {
     // bytes that have not come, the turn is over, and a hello that the step has not reached asks for another.
     endTurn();
     switch (io) {
-    case Io::Done: return readRequest();
+    case Io::Done:
+        stage = ConnectionTable::Stage::Asking;
+        host.advance(*this, stage);
+        return readRequest();
     case Io::WantRead:
     case Io::WantWrite: return await(io, &Connection::handshake);
     // The hello that came again after the server asked for another key share is as costly as the first.

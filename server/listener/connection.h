@@ -29,6 +29,8 @@ public:
     /// Nothing when the listener speaks plain HTTP.
     virtual const TlsContext* tlsContext() const = 0;
     virtual void setStage(const Connection& connection, ConnectionTable::Stage stage) = 0;
+    /// It has got somewhere, to `stage`: at the bound, its wait begins again.
+    virtual void advance(const Connection& connection, ConnectionTable::Stage stage) = 0;
     /// It gives its place in the registry back.
     virtual void leave(Connection& connection) = 0;
     /// Of one whose whole hello has come, which has now said something if it had not before: whether it has a turn

@@ -4,28 +4,28 @@
 
 namespace server {
 
-std::optional<ConnectionId> ConnectionTable::Idle::firstToGo() const {
-    // One that has said nothing loses the least, and a client that keeps reopening silent ones cannot push out a
-    // player behind the same address who is halfway through his request.
-    if (!silent.empty())
-        return *silent.begin();
-    if (!spoken.empty())
-        return *spoken.begin();
+std::optional<ConnectionTable::Wait> ConnectionTable::Idle::firstToGo() const {
+    // Of one holder, one whose handshake is not done loses the least, and a client that keeps reopening such ones
+    // cannot push out a player behind the same address who is halfway through his request.
+    if (!arriving.empty())
+        return *arriving.begin();
+    if (!asking.empty())
+        return *asking.begin();
     return std::nullopt;
 }
 
-void ConnectionTable::Idle::add(ConnectionId id, Stage stage) {
-    if (stage == Stage::Silent)
-        silent.insert(id);
-    else if (stage == Stage::Spoken)
-        spoken.insert(id);
+void ConnectionTable::Idle::add(const Wait& wait, Stage stage) {
+    if (stage == Stage::Silent || stage == Stage::Spoken)
+        arriving.insert(wait);
+    else if (stage == Stage::Asking)
+        asking.insert(wait);
 }
 
-void ConnectionTable::Idle::drop(ConnectionId id, Stage stage) {
-    if (stage == Stage::Silent)
-        silent.erase(id);
-    else if (stage == Stage::Spoken)
-        spoken.erase(id);
+void ConnectionTable::Idle::drop(const Wait& wait, Stage stage) {
+    if (stage == Stage::Silent || stage == Stage::Spoken)
+        arriving.erase(wait);
+    else if (stage == Stage::Asking)
+        asking.erase(wait);
 }
 
 ConnectionTable::Admission ConnectionTable::admit(ConnectionId id, const Holder& holder) {
@@ -35,7 +35,12 @@ ConnectionTable::Admission ConnectionTable::admit(ConnectionId id, const Holder&
     const std::size_t cap = std::max<std::size_t>(limits.perHolder, 1);
     Admission admission{.admitted = true, .displaced = std::nullopt};
     if (holds >= cap || entries.size() >= limits.bound) {
-        admission.displaced = holds >= cap ? holding->idle.firstToGo() : firstToGo(holds + 1, holding);
+        if (holds >= cap) {
+            if (const std::optional<Wait> first = holding->idle.firstToGo())
+                admission.displaced = first->second;
+        } else {
+            admission.displaced = firstToGo(holds + 1, holding);
+        }
         if (!admission.displaced)
             return {};
         remove(*admission.displaced);
@@ -43,23 +48,30 @@ ConnectionTable::Admission ConnectionTable::admit(ConnectionId id, const Holder&
     Holding& entered = holdings[holder];
     move(entered, entered.count, entered.count + 1);
     ++entered.count;
-    entries.emplace(id, Entry{holder, Stage::Silent});
-    entered.idle.add(id, Stage::Silent);
-    levels.at(entered.count).idle.add(id, Stage::Silent);
+    const Entry& entry = entries.emplace(id, Entry{holder, Stage::Silent, ++events}).first->second;
+    entered.idle.add({entry.since, id}, entry.stage);
+    refresh(entered);
     return admission;
 }
 
 void ConnectionTable::setStage(ConnectionId id, Stage stage) {
+    change(id, [&](Entry& entry) { entry.stage = stage; });
+}
+
+void ConnectionTable::advance(ConnectionId id) {
+    change(id, [&](Entry& entry) { entry.since = ++events; });
+}
+
+void ConnectionTable::change(ConnectionId id, const std::function<void(Entry&)>& how) {
     const auto found = entries.find(id);
-    if (found == entries.end() || found->second.stage == stage)
+    if (found == entries.end())
         return;
-    Holding& holding = holdings.at(found->second.holder);
-    Idle& level = levels.at(holding.count).idle;
-    holding.idle.drop(id, found->second.stage);
-    level.drop(id, found->second.stage);
-    found->second.stage = stage;
-    holding.idle.add(id, stage);
-    level.add(id, stage);
+    Entry& entry = found->second;
+    Holding& holding = holdings.at(entry.holder);
+    holding.idle.drop({entry.since, id}, entry.stage);
+    how(entry);
+    holding.idle.add({entry.since, id}, entry.stage);
+    refresh(holding);
 }
 
 void ConnectionTable::remove(ConnectionId id) {
@@ -68,9 +80,9 @@ void ConnectionTable::remove(ConnectionId id) {
         return;
     const auto own = holdings.find(found->second.holder);
     Holding& holding = own->second;
-    holding.idle.drop(id, found->second.stage);
-    levels.at(holding.count).idle.drop(id, found->second.stage);
+    holding.idle.drop({found->second.since, id}, found->second.stage);
     entries.erase(found);
+    refresh(holding);
     move(holding, holding.count, holding.count - 1);
     if (--holding.count == 0)
         holdings.erase(own);
@@ -91,27 +103,39 @@ std::optional<ConnectionId> ConnectionTable::firstToGo(std::size_t least, const 
     for (const auto& [count, level] : levels) {
         if (count < least)
             break;
-        if (const std::optional<ConnectionId> idle = level.idle.firstToGo())
-            return idle;
+        if (!level.firsts.empty())
+            return level.firsts.begin()->second;
     }
-    return own ? own->idle.firstToGo() : std::nullopt;
+    if (const std::optional<Wait> first = own ? own->idle.firstToGo() : std::nullopt)
+        return first->second;
+    return std::nullopt;
+}
+
+void ConnectionTable::refresh(Holding& holding) {
+    const std::optional<Wait> first = holding.idle.firstToGo();
+    if (first == holding.first)
+        return;
+    Level& level = levels.at(holding.count);
+    if (holding.first)
+        level.firsts.erase(*holding.first);
+    if (first)
+        level.firsts.insert(*first);
+    holding.first = first;
 }
 
 void ConnectionTable::move(const Holding& holding, std::size_t from, std::size_t to) {
     if (from > 0) {
         Level& level = levels.at(from);
-        for (const ConnectionId id : holding.idle.silent)
-            level.idle.silent.erase(id);
-        for (const ConnectionId id : holding.idle.spoken)
-            level.idle.spoken.erase(id);
+        if (holding.first)
+            level.firsts.erase(*holding.first);
         if (--level.holders == 0)
             levels.erase(from);
     }
     if (to > 0) {
         Level& level = levels[to];
         ++level.holders;
-        level.idle.silent.insert(holding.idle.silent.begin(), holding.idle.silent.end());
-        level.idle.spoken.insert(holding.idle.spoken.begin(), holding.idle.spoken.end());
+        if (holding.first)
+            level.firsts.insert(*holding.first);
     }
 }
 

@@ -106,7 +106,8 @@ public:
           bounds(limits), bound(connectionRoom(limits.openConnections)),
           threads(limits.ioThreads > 0 ? limits.ioThreads : handshakeThreads(limits.handlerThreads)),
           table({.perHolder = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 1)), .bound = bound}),
-          turnOrder(threads * kHandshakesPerThread), handlers(limits.handlerThreads) {}
+          turnOrder(threads * kHandshakesPerThread), handlerTurns(std::max<std::size_t>(limits.handlerThreads, 1)),
+          handlers(limits.handlerThreads) {}
 
     void listen(const std::string& address, int port);
     void start();
@@ -122,6 +123,7 @@ private:
     void closeIdlest();
     const TlsContext* tlsContext() const override { return tls ? &*tls : nullptr; }
     void setStage(const Connection& connection, ConnectionTable::Stage stage) override;
+    void advance(const Connection& connection, ConnectionTable::Stage stage) override;
     void leave(Connection& connection) override;
     bool awaitTurn(const std::shared_ptr<Connection>& connection, bool hasJustSpoken) override;
     void endTurn(const Connection& connection) override;
@@ -131,13 +133,22 @@ private:
     /// Each on its own strand, after the registry has let it go.
     static void closeAll(const std::vector<std::shared_ptr<Connection>>& closing);
 
+    /// A whole request, which waits for its turn of a handler.
+    struct Asked {
+        std::shared_ptr<Connection> connection;
+        std::string path;
+        std::string body;
+    };
     /// What the registry lets go of, dealt with once its lock is let go: the hold on one that waited for its turn,
-    /// and the one whose turn has come.
+    /// the one whose turn of handshake has come, and the one whose turn of a handler has.
     struct Released {
         std::shared_ptr<Connection> kept;
         std::shared_ptr<Connection> granted;
+        std::optional<Asked> answered;
     };
-    static void handOn(const Released& released);
+    void handOn(Released released);
+    /// On the pool, in its turn; the turn goes on to the next once the handler is done.
+    void handle(Asked asked);
 
     // Under the registry's lock.
     Released forget(ConnectionId id);
@@ -145,6 +156,8 @@ private:
     std::shared_ptr<Connection> alive(ConnectionId id) const;
     /// The one whose turn comes once `leaving` has given its turn back, if any, taken from those that wait.
     std::shared_ptr<Connection> nextTurn(ConnectionId leaving);
+    /// The same for the handlers, once `leaving` has been answered.
+    std::optional<Asked> nextAnswer(ConnectionId leaving);
 
     const Handler handler;
     const std::optional<TlsContext> tls;
@@ -172,6 +185,10 @@ private:
     std::map<ConnectionId, Connection*> open;
     /// Those whose hello waits for a turn, which nothing else holds meanwhile.
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> awaitingTurn;
+    /// Whole requests take turns of the handlers, and so of the database, in rotation among the holders as the hellos
+    /// do, so that a flood of requests from other addresses holds a player's up for a round of them at most.
+    TurnOrder handlerTurns;
+    std::unordered_map<ConnectionId, Asked> awaitingAnswer;
 
     asio::thread_pool handlers;
     std::vector<std::thread> ioThreads;
@@ -307,8 +324,8 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
             admitted.push_back(connection);
         }
     }
-    for (const Released& each : released)
-        handOn(each);
+    for (Released& each : released)
+        handOn(std::move(each));
     if (!admitted.empty() && !awaitsDeadline)
         awaitDeadline();
     // Each starts on this thread before any is closed on its strand, one let in and displaced within the batch too, so
@@ -338,6 +355,12 @@ void HttpListener::Server::setStage(const Connection& connection, ConnectionTabl
     table.setStage(connection.id, stage);
 }
 
+void HttpListener::Server::advance(const Connection& connection, ConnectionTable::Stage stage) {
+    const std::scoped_lock lock(registry);
+    table.setStage(connection.id, stage);
+    table.advance(connection.id);
+}
+
 void HttpListener::Server::leave(Connection& connection) {
     Released released;
     {
@@ -348,32 +371,55 @@ void HttpListener::Server::leave(Connection& connection) {
 }
 
 void HttpListener::Server::answer(std::shared_ptr<Connection> connection, std::string path, std::string body) {
+    Asked asked{.connection = std::move(connection), .path = std::move(path), .body = std::move(body)};
+    {
+        const std::scoped_lock lock(registry);
+        // One that has been let go is closed on its strand meanwhile.
+        if (!open.contains(asked.connection->id))
+            return;
+        if (!handlerTurns.ask(asked.connection->id, asked.connection->holder)) {
+            awaitingAnswer.emplace(asked.connection->id, std::move(asked));
+            return;
+        }
+    }
+    handle(std::move(asked));
+}
+
+void HttpListener::Server::handle(Asked asked) {
     // The sockets' threads wait for the answer, so that no handler is queued once they have stopped.
-    asio::post(handlers, [this, connection = std::move(connection), path = std::move(path), body = std::move(body),
-                          waiting = asio::make_work_guard(io)] {
+    asio::post(handlers, [this, asked = std::move(asked), waiting = asio::make_work_guard(io)] {
         Response response{InternalError};
         try {
             // A connection whose time is up has no use for the answer, nor should its queue grow.
-            if (!connection->isClosed())
-                response = handler(path, body);
+            if (!asked.connection->isClosed())
+                response = handler(asked.path, asked.body);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{} failed: {}\n", path, error.what());
+            fmt::print(stderr, "{} failed: {}\n", asked.path, error.what());
         } catch (...) {
-            fmt::print(stderr, "{} failed\n", path);
+            fmt::print(stderr, "{} failed\n", asked.path);
         }
+        // The turn is the handler's, not the reply's: the reply waits for the client's socket.
+        Released released;
+        {
+            const std::scoped_lock lock(registry);
+            released.answered = nextAnswer(asked.connection->id);
+        }
+        handOn(std::move(released));
         // What escaped onto the pool's thread would end the process: an answer that cannot be handed on leaves the
         // connection to its deadline.
         try {
-            connection->replyOnItsStrand(std::move(response));
+            asked.connection->replyOnItsStrand(std::move(response));
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{} is not answered: {}\n", path, error.what());
+            fmt::print(stderr, "{} is not answered: {}\n", asked.path, error.what());
         }
     });
 }
 
-void HttpListener::Server::handOn(const Released& released) {
+void HttpListener::Server::handOn(Released released) {
     if (released.granted)
         released.granted->handshakeOnItsStrand();
+    if (released.answered)
+        handle(std::move(*released.answered));
 }
 
 HttpListener::Server::Released HttpListener::Server::forget(ConnectionId id) {
@@ -386,6 +432,12 @@ HttpListener::Server::Released HttpListener::Server::forget(ConnectionId id) {
         awaitingTurn.erase(waiting);
     }
     released.granted = nextTurn(id);
+    // One whose handler runs gives its turn back once the handler is done.
+    if (const auto waiting = awaitingAnswer.find(id); waiting != awaitingAnswer.end()) {
+        released.kept = std::move(waiting->second.connection);
+        awaitingAnswer.erase(waiting);
+        handlerTurns.leave(id);
+    }
     return released;
 }
 
@@ -401,8 +453,12 @@ bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connecti
         return false;
     if (hasJustSpoken)
         table.setStage(connection->id, ConnectionTable::Stage::Spoken);
+    // A whole hello has got somewhere, whether its turn comes at once or not.
+    table.advance(connection->id);
     const bool granted = turnOrder.ask(connection->id, connection->holder);
-    if (!granted)
+    if (granted)
+        table.setStage(connection->id, ConnectionTable::Stage::Handshaking);
+    else
         awaitingTurn.emplace(connection->id, connection);
     return granted;
 }
@@ -411,9 +467,22 @@ void HttpListener::Server::endTurn(const Connection& connection) {
     std::shared_ptr<Connection> granted;
     {
         const std::scoped_lock lock(registry);
+        // Its first flight written, it waits for the client's again.
+        table.setStage(connection.id, ConnectionTable::Stage::Spoken);
+        table.advance(connection.id);
         granted = nextTurn(connection.id);
     }
     handOn({nullptr, granted});
+}
+
+std::optional<HttpListener::Server::Asked> HttpListener::Server::nextAnswer(ConnectionId leaving) {
+    const std::optional<ConnectionId> next = handlerTurns.leave(leaving);
+    if (!next)
+        return std::nullopt;
+    const auto waiting = awaitingAnswer.find(*next);
+    Asked asked = std::move(waiting->second);
+    awaitingAnswer.erase(waiting);
+    return asked;
 }
 
 std::shared_ptr<Connection> HttpListener::Server::nextTurn(ConnectionId leaving) {
@@ -423,6 +492,7 @@ std::shared_ptr<Connection> HttpListener::Server::nextTurn(ConnectionId leaving)
     const auto waiting = awaitingTurn.find(*next);
     std::shared_ptr<Connection> granted = std::move(waiting->second);
     awaitingTurn.erase(waiting);
+    table.setStage(*next, ConnectionTable::Stage::Handshaking);
     return granted;
 }
 

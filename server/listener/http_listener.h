@@ -31,15 +31,19 @@ struct ListenerLimits {
     /// whose hellos wait for one. Another thread only accepts, taking all that has queued at once, so that the
     /// listener has this many, the handlers and one more: the test rig's, with one, has six.
     std::size_t ioThreads = 0;
-    /// That many handlers run at once; the database takes one transaction at a time anyway.
+    /// That many handlers run at once; the database takes one transaction at a time anyway. Whole requests take them
+    /// in rotation among their addresses, as the hellos take the handshakes.
     std::size_t handlerThreads = 4;
-    /// Counted for an IPv4 address, or an IPv6 /64. A new connection past it takes the place of its address's oldest
-    /// that has said nothing, else of its oldest that is not being answered; so a player behind an address that
-    /// opens more connections than this over and over is not promised a way in.
+    /// Counted for an IPv4 address, or an IPv6 /64. A new connection past it takes the place of the one of its
+    /// address's whose handshake is not done that has waited longest without getting anywhere, else of its one not
+    /// being answered that has; so a player behind an address that opens more connections than this over and over is
+    /// not promised a way in.
     int connectionsPerAddress = 32;
-    /// Past this many, a new connection closes one of the addresses that hold the most: of those that hold as many,
-    /// the oldest that has said nothing, else the oldest that is not being answered. One being answered, its reply
-    /// included, never gives way. Never more than the process's limit of open files leaves room for.
+    /// Past this many, a new connection closes one of the addresses that hold the most, each chosen as at its cap: of
+    /// those that hold as many, the one that has waited longest without getting anywhere, whether it has said
+    /// something or not. One whose handshake has its turn, or that is being answered, its reply included, never gives
+    /// way. Never more than the process's limit
+    /// of open files leaves room for.
     std::size_t openConnections = 4096;
     /// From the accept to the reply's last byte: the TLS handshake, the whole request, its answer and the reply.
     std::chrono::milliseconds exchangeTime{10000};

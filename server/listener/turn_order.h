@@ -1,4 +1,5 @@
-// Who is handshaked next, as plain data: a few turns, and a queue of hellos for each holder, served in rotation.
+// Who goes next where the server shares out a few turns (of handshake, of a handler), as plain data: a queue of those
+// waiting for each holder, served in rotation.
 #pragma once
 
 #include "server/listener/connection_table.h"
@@ -13,7 +14,7 @@
 
 namespace server {
 
-/// A holder's hellos wait in the order they came, and the holders with hellos waiting take one turn each in the
+/// A holder's connections wait in the order they came, and the holders with some waiting take one turn each in the
 /// order they began to wait, so that one with many waiting is served once a round, as is a newcomer behind them.
 class TurnOrder {
 public:

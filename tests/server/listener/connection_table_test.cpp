@@ -1,5 +1,6 @@
 #include "server/listener/connection_table.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -24,17 +25,20 @@ ConnectionTable tableOf(ConnectionTable::Limits limits, std::initializer_list<Op
     return table;
 }
 
-TEST(ConnectionTable, AtTheCapOfAHolderItsOldestSilentGivesWayElseItsOldestNotBeingAnswered) {
+TEST(ConnectionTable, AtTheCapOfAHolderItsOldestNotHandshakenGivesWayElseItsOldestNotBeingAnswered) {
     const struct {
         const char* what;
         std::initializer_list<Opened> opened;
         std::optional<ConnectionId> displaced; ///< none: the newcomer is refused
     } cases[] = {
-        {"the oldest silent, though a spoken one is older",
-         {{"a", Stage::Spoken}, {"a", Stage::Silent}, {"a", Stage::Silent}},
+        {"the oldest whose handshake is not done, though one whose handshake is done is older",
+         {{"a", Stage::Asking}, {"a", Stage::Silent}, {"a", Stage::Spoken}},
          2},
-        {"the oldest spoken when none is silent",
-         {{"a", Stage::Answering}, {"a", Stage::Spoken}, {"a", Stage::Spoken}},
+        {"the oldest, whether it has spoken or not",
+         {{"a", Stage::Spoken}, {"a", Stage::Silent}, {"a", Stage::Asking}},
+         1},
+        {"the oldest asking when none is arriving",
+         {{"a", Stage::Answering}, {"a", Stage::Asking}, {"a", Stage::Asking}},
          2},
         {"none while all are answered",
          {{"a", Stage::Answering}, {"a", Stage::Answering}, {"a", Stage::Answering}},
@@ -52,44 +56,85 @@ TEST(ConnectionTable, AtTheCapOfAHolderItsOldestSilentGivesWayElseItsOldestNotBe
     }
 }
 
-TEST(ConnectionTable, AtTheBoundTheOldestSilentOfTheHeaviestGivesWayWhateverTheirAddresses) {
+TEST(ConnectionTable, AtTheBoundOfTheHeaviestTheOneThatHasWaitedLongestWithoutGettingAnywhereGivesWay) {
     const struct {
         const char* what;
         std::initializer_list<Opened> opened;
+        /// Those that then get somewhere, in this order.
+        std::initializer_list<ConnectionId> advanced;
         const char* newcomer;
         std::optional<ConnectionId> displaced;
     } cases[] = {
-        {"the oldest silent of equally heavy holders, not the highest address's",
+        {"the oldest of equally heavy holders, not the highest address's",
          {{"127.0.0.1", Stage::Silent}, {"127.0.0.2", Stage::Silent}, {"127.0.0.3", Stage::Silent}},
+         {},
          "127.0.0.9",
          1},
-        {"a silent one before an older one that has spoken, of another holder as heavy",
+        {"the oldest, though it has spoken and the others have not",
          {{"127.200.0.1", Stage::Spoken}, {"127.0.0.2", Stage::Silent}, {"127.0.0.3", Stage::Silent}},
+         {},
+         "127.0.0.9",
+         1},
+        {"not the newest because it alone has said nothing yet",
+         {{"127.0.0.1", Stage::Spoken}, {"127.0.0.2", Stage::Spoken}, {"127.200.0.1", Stage::Silent}},
+         {},
+         "127.0.0.9",
+         1},
+        {"the same of IPv6 /64s",
+         {{"2001:db8:0:1::", Stage::Spoken}, {"2001:db8:0:2::", Stage::Spoken}, {"2001:db8:0:3::", Stage::Silent}},
+         {},
+         "2001:db8:0:4::",
+         1},
+        {"one that has got somewhere since the others came waits afresh",
+         {{"127.200.0.1", Stage::Spoken}, {"127.0.0.2", Stage::Spoken}, {"127.0.0.3", Stage::Silent}},
+         {1},
          "127.0.0.9",
          2},
-        {"the heaviest first, though its silent one is the youngest",
-         {{"b", Stage::Silent}, {"a", Stage::Spoken}, {"a", Stage::Silent}},
-         "c",
+        {"each wait begun again, in the order they got somewhere",
+         {{"127.0.0.1", Stage::Spoken}, {"127.0.0.2", Stage::Spoken}, {"127.0.0.3", Stage::Spoken}},
+         {3, 1, 2},
+         "127.0.0.9",
          3},
-        {"the oldest spoken of the heaviest when none is silent",
-         {{"b", Stage::Silent}, {"a", Stage::Answering}, {"a", Stage::Spoken}},
+        {"not one whose handshake has its turn, though it is the oldest",
+         {{"127.0.0.1", Stage::Handshaking}, {"127.0.0.2", Stage::Spoken}, {"127.0.0.3", Stage::Spoken}},
+         {},
+         "127.0.0.9",
+         2},
+        {"the heaviest first, though the lighter's has waited longer",
+         {{"b", Stage::Silent}, {"a", Stage::Spoken}, {"a", Stage::Silent}},
+         {},
+         "c",
+         2},
+        {"of the heaviest, its silent one before its older one whose handshake is done",
+         {{"a", Stage::Asking}, {"a", Stage::Silent}, {"b", Stage::Silent}},
+         {},
+         "c",
+         2},
+        {"the oldest asking of the heaviest when none is arriving",
+         {{"b", Stage::Silent}, {"a", Stage::Answering}, {"a", Stage::Asking}},
+         {},
          "c",
          3},
         {"a lighter holder when every one of the heaviest is being answered",
          {{"b", Stage::Silent}, {"a", Stage::Answering}, {"a", Stage::Answering}},
+         {},
          "c",
          1},
         {"none of a holder that would hold fewer than the newcomer's: the newcomer's own oldest",
-         {{"b", Stage::Silent}, {"a", Stage::Spoken}, {"a", Stage::Answering}},
+         {{"b", Stage::Silent}, {"a", Stage::Asking}, {"a", Stage::Answering}},
+         {},
          "a",
          2},
         {"none when all that could are being answered",
          {{"b", Stage::Answering}, {"a", Stage::Answering}, {"a", Stage::Answering}},
+         {},
          "c",
          {}},
     };
-    for (const auto& [what, opened, newcomer, displaced] : cases) {
+    for (const auto& [what, opened, advanced, newcomer, displaced] : cases) {
         ConnectionTable table = tableOf({.perHolder = 32, .bound = 3}, opened);
+        for (const ConnectionId id : advanced)
+            table.advance(id);
         const ConnectionTable::Admission admission = table.admit(10, newcomer);
         EXPECT_EQ(admission.displaced, displaced) << what;
         EXPECT_EQ(table.size(), 3U) << what;
@@ -97,7 +142,32 @@ TEST(ConnectionTable, AtTheBoundTheOldestSilentOfTheHeaviestGivesWayWhateverThei
     }
 }
 
-TEST(ConnectionTable, WhoGivesWayFollowsTheStagesAndTheHoldersAsTheyChange) {
+TEST(ConnectionTable, ANewcomerOutlastsEveryStalledOneBeforeItHoweverFastTheyAreReplaced) {
+    // A thousand holders at the bound, each with one that has spoken and got nowhere, replaced as soon as it goes.
+    constexpr std::size_t kBound = 1000;
+    ConnectionTable table({.perHolder = 32, .bound = kBound});
+    ConnectionId id = 0;
+    const auto attack = [&] {
+        ++id;
+        const ConnectionTable::Admission admission = table.admit(id, fmt::format("127.0.{}.{}", id / 250, id % 250));
+        EXPECT_TRUE(admission.admitted);
+        table.setStage(id, Stage::Spoken);
+        return admission.displaced;
+    };
+    for (std::size_t i = 0; i < kBound; ++i)
+        attack();
+    const ConnectionId player = ++id;
+    ASSERT_TRUE(table.admit(player, "127.200.0.1").admitted);
+    for (std::size_t i = 1; i < kBound; ++i)
+        ASSERT_NE(attack(), player) << "displaced with " << kBound - i << " older ones stalled";
+    // He has got somewhere: the thousand that came after him go first.
+    table.advance(player);
+    for (std::size_t i = 0; i < kBound - 1; ++i)
+        ASSERT_NE(attack(), player) << i;
+    EXPECT_EQ(attack(), player) << "now he has waited longest";
+}
+
+TEST(ConnectionTable, WhoGivesWayFollowsTheStagesTheWaitsAndTheHoldersAsTheyChange) {
     ConnectionTable table =
         tableOf({.perHolder = 32, .bound = 4}, {{"a", Stage::Answering}, {"a", Stage::Silent}, {"b", Stage::Silent}});
     EXPECT_EQ(table.firstToGo(), 2U);
@@ -106,9 +176,12 @@ TEST(ConnectionTable, WhoGivesWayFollowsTheStagesAndTheHoldersAsTheyChange) {
     table.remove(2);
     table.remove(2);
     table.setStage(2, Stage::Silent);
+    table.advance(2);
     EXPECT_FALSE(table.contains(2));
     EXPECT_EQ(table.holds("a"), 1U);
-    EXPECT_EQ(table.firstToGo(), 3U) << "a and b hold one each, and b's is silent";
+    EXPECT_EQ(table.firstToGo(), 1U) << "a and b hold one each, and a's has waited longer";
+    table.advance(1);
+    EXPECT_EQ(table.firstToGo(), 3U) << "a's has got somewhere since b's came";
     table.setStage(3, Stage::Answering);
     EXPECT_EQ(table.firstToGo(), 1U);
     EXPECT_TRUE(table.admit(4, "b").admitted);

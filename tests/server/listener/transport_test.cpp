@@ -228,6 +228,47 @@ TEST(Transport, PastItsBoundNoAddressGivesWayToOneThatWouldHoldMoreThanIt) {
         EXPECT_THAT(answer->reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST(Transport, WholeRequestsTakeTheHandlersInTurnsByAddress) {
+    constexpr int kAddresses = 3, kEach = 10;
+    std::promise<void> entered, release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    std::vector<std::string> handled;
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [&](auto, std::string_view body) {
+                                            const std::scoped_lock lock(mutex);
+                                            handled.emplace_back(body);
+                                            if (handled.size() == 1) {
+                                                entered.set_value();
+                                                released.wait();
+                                            }
+                                            return server::Response{200, "answered"};
+                                        },
+                                        {}, {.handlerThreads = 1});
+    const auto ask = [&](const std::string& from, const std::string& body) {
+        RawClient client(from, listener.port());
+        client.say(fmt::format("POST /Account/Auth HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                               body));
+        return client;
+    };
+    std::vector<RawClient> clients;
+    clients.push_back(ask("127.0.0.2", "first"));
+    entered.get_future().wait();
+    // Many whole requests from a few addresses wait for the one handler, then one from the player's.
+    for (int i = 0; i < kAddresses * kEach; ++i)
+        clients.push_back(ask(fmt::format("127.0.3.{}", 1 + i % kAddresses), "flood"));
+    std::this_thread::sleep_for(300ms);
+    clients.push_back(ask("127.200.0.1", "player"));
+    std::this_thread::sleep_for(300ms);
+    release.set_value();
+    for (const RawClient& client : clients)
+        EXPECT_THAT(client.readToEnd(10s).value_or(""), testing::StartsWith("HTTP/1.1 200"));
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(handled.size(), clients.size());
+    // Behind the one that held the handler, a round of the addresses at most.
+    EXPECT_LE(std::ranges::find(handled, "player") - handled.begin(), 1 + kAddresses);
+}
+
 TEST(Transport, PastItsBoundAConnectionWhoseReplyIsOnItsWayDoesNotGiveWay) {
     // More than the sockets' buffers take, so that the reply waits for its reader.
     constexpr std::size_t kReplyBytes = 16 << 20;
@@ -751,22 +792,45 @@ TEST_F(Https, AHelloSentAgainForAnotherKeyShareIsWaitedForWithinTheSizeOfTheFirs
     EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
 }
 
-TEST_F(Https, PastItsBoundTheOldestSilentOfTheEquallyHeavyGivesWayAndNotAPlayerWhoHasSpoken) {
-    const server::HttpListener listener("127.0.0.1", 0,
-                                        [](auto, auto) {
-                                            return server::Response{200, "answered"};
-                                        },
-                                        issue("server"), {.openConnections = 4, .exchangeTime = 60s});
-    // The player, oldest and behind the highest address, has finished his handshake and sent half his request.
-    const TlsClient player("127.200.0.1", listener.port());
-    ASSERT_TRUE(player.handshake());
-    ASSERT_TRUE(player.say(kWholeRequest.substr(0, kWholeRequest.size() / 2)));
-    std::vector<RawClient> silent;
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9", "127.0.0.10"})
-        silent.emplace_back(from, listener.port());
-    EXPECT_THAT(closedOnce(silent, 2), testing::ElementsAre(true, true, false, false, false));
-    ASSERT_TRUE(player.say(kWholeRequest.substr(kWholeRequest.size() / 2)));
-    EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200"));
+TEST_F(Https, PastItsBoundANewcomerOutlastsTheOlderOnesStoppedInsideTheirHellos) {
+    const std::string stopped = rig::wholeHello().substr(0, rig::wholeHello().size() - 1);
+    const struct {
+        const char* what;
+        std::vector<const char*> before, after; ///< stop inside their hellos before the player comes, and after
+        std::vector<bool> closed;               ///< of those, in order
+    } cases[] = {
+        {"from other addresses",
+         {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"},
+         {"127.0.0.9", "127.0.0.10"},
+         {true, true, true, false, false, false}},
+        {"one of them behind the player's address",
+         {"127.200.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"},
+         {"127.0.0.9"},
+         {true, true, false, false, false}},
+    };
+    for (const auto& [what, before, after, closed] : cases) {
+        const server::HttpListener listener("127.0.0.1", 0,
+                                            [](auto, auto) {
+                                                return server::Response{200, "answered"};
+                                            },
+                                            issue("server"), {.openConnections = 4, .exchangeTime = 60s});
+        std::vector<RawClient> stalled;
+        for (const char* from : before) {
+            stalled.emplace_back(from, listener.port());
+            stalled.back().say(stopped);
+        }
+        // Once the server has heard them, the player's connection is the only one that has said nothing.
+        std::this_thread::sleep_for(200ms);
+        const TlsClient player("127.200.0.1", listener.port());
+        for (const char* from : after) {
+            stalled.emplace_back(from, listener.port());
+            stalled.back().say(stopped);
+        }
+        EXPECT_EQ(closedOnce(stalled, std::ranges::count(closed, true)), closed) << what;
+        ASSERT_TRUE(player.handshake()) << what;
+        ASSERT_TRUE(player.say(kWholeRequest)) << what;
+        EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << what;
+    }
 }
 
 TEST_F(Https, AServerWithoutACertificateAndItsKeyDoesNotStart) {

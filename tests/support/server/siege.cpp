@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,16 +100,36 @@ struct Siege::Client {
 
 namespace {
 
-/// A connection begun from `from` to 127.0.0.1, which may still be on its way when `waits` is false.
+/// A connection begun from `from` to 127.0.0.1, or from an IPv6 address to ::1, which may still be on its way when
+/// `waits` is false.
 int openFrom(const std::string& from, int port, bool waits) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (waits ? 0 : SOCK_NONBLOCK), 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bool connected = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connected = connected && (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
-                              (!waits && errno == EINPROGRESS));
+    const bool v6 = from.find(':') != std::string::npos;
+    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (waits ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_storage source{}, target{};
+    socklen_t size = 0;
+    if (v6) {
+        // An address of a prefix routed to the loopback, which no interface holds itself.
+        const int on = 1;
+        setsockopt(fd, IPPROTO_IPV6, IPV6_FREEBIND, &on, sizeof on);
+        auto& own = reinterpret_cast<sockaddr_in6&>(source);
+        auto& server = reinterpret_cast<sockaddr_in6&>(target);
+        own.sin6_family = server.sin6_family = AF_INET6;
+        inet_pton(AF_INET6, from.c_str(), &own.sin6_addr);
+        server.sin6_port = htons(static_cast<std::uint16_t>(port));
+        server.sin6_addr = in6addr_loopback;
+        size = sizeof(sockaddr_in6);
+    } else {
+        auto& own = reinterpret_cast<sockaddr_in&>(source);
+        auto& server = reinterpret_cast<sockaddr_in&>(target);
+        own.sin_family = server.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+        server.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        size = sizeof(sockaddr_in);
+    }
+    const bool connected =
+        ::bind(fd, reinterpret_cast<sockaddr*>(&source), size) == 0 &&
+        (::connect(fd, reinterpret_cast<sockaddr*>(&target), size) == 0 || (!waits && errno == EINPROGRESS));
     if (!connected) {
         ::close(fd);
         throw std::runtime_error("cannot connect from " + from);
@@ -132,6 +153,25 @@ std::vector<std::string> shareOf(const std::vector<std::string>& sources, int th
 
 int connectFrom(const std::string& from, int port) {
     return openFrom(from, port, true);
+}
+
+PrivateNetwork::PrivateNetwork(const std::string& localPrefix)
+    : previous(::open("/proc/thread-self/ns/net", O_RDONLY)) {
+    if (previous < 0 || unshare(CLONE_NEWNET) != 0) {
+        ::close(previous);
+        throw std::runtime_error("no network of its own may be made here");
+    }
+    // A short command that changes only the network that this thread has just made.
+    if (std::system(fmt::format("ip link set lo up && ip -6 route add local {} dev lo", localPrefix).c_str()) != 0) {
+        setns(previous, CLONE_NEWNET);
+        ::close(previous);
+        throw std::runtime_error("the loopback of a network of its own cannot be set up");
+    }
+}
+
+PrivateNetwork::~PrivateNetwork() {
+    setns(previous, CLONE_NEWNET);
+    ::close(previous);
 }
 
 int floodFrom(const std::string& from, int port) {
@@ -251,7 +291,7 @@ void SilentFlood::run(int port) {
             pollfd& entry = watched[i];
             if (entry.fd >= 0 && entry.revents == 0)
                 continue;
-            if (entry.events == POLLOUT && entry.revents == POLLOUT &&
+            if (entry.fd >= 0 && entry.events == POLLOUT && entry.revents == POLLOUT &&
                 ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
                 entry.events = POLLRDHUP;
                 continue;
@@ -287,6 +327,10 @@ std::string recordedHello(const char* groups = "X25519") {
 }
 
 } // namespace
+
+std::string wholeHello() {
+    return recordedHello();
+}
 
 std::string paddedHello(std::size_t bytes) {
     constexpr std::size_t kRecordHeader = 5, kMessageHeader = 4, kMostInARecord = 16384;
@@ -544,6 +588,121 @@ bool connectOverTls(SSL_CTX* context, const std::string& from, int port, int& fd
 
 } // namespace
 
+SignUpFlood::SignUpFlood(const ServerProgram& server, const std::vector<std::string>& sources, int connections,
+                         int threads)
+    : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
+      // The server closes those that it displaces while their request is on its way.
+      previousPipeHandler(std::signal(SIGPIPE, SIG_IGN)) {
+    allowFiles(static_cast<rlim_t>(connections) + kSpareFiles);
+    for (int thread = 0; thread < threads; ++thread) {
+        std::vector<std::string> own;
+        for (auto i = static_cast<std::size_t>(thread); i < sources.size(); i += static_cast<std::size_t>(threads))
+            own.push_back(sources[i]);
+        runners.emplace_back([this, &server, thread, own = std::move(own), each = connections / threads] {
+            run(server, own, each, thread);
+        });
+    }
+}
+
+SignUpFlood::~SignUpFlood() {
+    stopping = true;
+    for (std::thread& runner : runners)
+        runner.join();
+    std::signal(SIGPIPE, previousPipeHandler);
+}
+
+void SignUpFlood::run(const ServerProgram& server, std::vector<std::string> sources, int connections, int thread) {
+    enum class Step { Connecting, Handshaking, Asking, Reading };
+    struct Asker {
+        SSL* tls = nullptr;
+        Step step = Step::Connecting;
+        std::string request;
+        bool answered = false;
+    };
+    std::vector<Asker> askers(static_cast<std::size_t>(connections));
+    std::vector<pollfd> watched(askers.size(), pollfd{.fd = -1, .events = 0, .revents = 0});
+    int made = 0;
+    std::size_t next = 0;
+    const auto reopen = [&](std::size_t i) {
+        SSL_free(std::exchange(askers[i].tls, nullptr));
+        ::close(watched[i].fd);
+        const std::string text =
+            fmt::format(R"({{"clientStatus":"AAC2000","uuid":"flood-{0}-{1}",)"
+                        R"("userName":"Flood{0}x{1}","requestCode":"00000001","requestDate":"1"}})",
+                        thread, ++made);
+        const std::string body = "data=" + server.cipher().encrypt(text);
+        askers[i] = {.tls = nullptr,
+                     .step = Step::Connecting,
+                     .request = fmt::format("POST /Account/Auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                                            body.size(), body),
+                     .answered = false};
+        watched[i] = {
+            .fd = floodFrom(sources[next++ % sources.size()], server.port()), .events = POLLOUT, .revents = 0};
+    };
+    for (std::size_t i = 0; i < askers.size(); ++i)
+        reopen(i);
+    // What a step of TLS waits for, or -1 when the connection is over.
+    const auto waitsFor = [](SSL* tls, int result) -> short {
+        switch (SSL_get_error(tls, result)) {
+        case SSL_ERROR_WANT_READ: return POLLIN;
+        case SSL_ERROR_WANT_WRITE: return POLLOUT;
+        default: return -1;
+        }
+    };
+    std::array<char, 4096> bytes{};
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (std::size_t i = 0; i < askers.size(); ++i) {
+            Asker& asker = askers[i];
+            if (watched[i].fd >= 0 && watched[i].revents == 0)
+                continue;
+            if (watched[i].fd < 0 || (asker.step == Step::Connecting && watched[i].revents != POLLOUT)) {
+                reopen(i);
+                continue;
+            }
+            if (asker.step == Step::Connecting) {
+                asker.tls = SSL_new(context.get());
+                SSL_set_fd(asker.tls, watched[i].fd);
+                asker.step = Step::Handshaking;
+            }
+            short wait = 0;
+            ERR_clear_error();
+            if (asker.step == Step::Handshaking) {
+                const int result = SSL_connect(asker.tls);
+                wait = result == 1 ? short{0} : waitsFor(asker.tls, result);
+                if (result == 1)
+                    asker.step = Step::Asking;
+            }
+            if (asker.step == Step::Asking) {
+                const int result = SSL_write(asker.tls, asker.request.data(), static_cast<int>(asker.request.size()));
+                wait = result > 0 ? short{POLLIN} : waitsFor(asker.tls, result);
+                if (result > 0)
+                    asker.step = Step::Reading;
+            } else if (asker.step == Step::Reading) {
+                int got = 0;
+                while ((got = SSL_read(asker.tls, bytes.data(), static_cast<int>(bytes.size()))) > 0) {
+                    if (!asker.answered &&
+                        std::string_view(bytes.data(), static_cast<std::size_t>(got)).starts_with("HTTP/1.1 200")) {
+                        asker.answered = true;
+                        ++answers;
+                    }
+                }
+                wait = waitsFor(asker.tls, got);
+            }
+            if (wait < 0)
+                reopen(i);
+            else
+                watched[i].events = wait;
+        }
+    }
+    for (std::size_t i = 0; i < askers.size(); ++i) {
+        SSL_free(askers[i].tls);
+        ::close(watched[i].fd);
+    }
+}
+
 KeyUpdateFlood::KeyUpdateFlood(int port, const std::vector<std::string>& sources, int connections, int threads)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
       // The server closes those that ask too much, while their next key update is on its way.
@@ -752,10 +911,10 @@ SiegeFigures besiege(int connections, int addresses, int signIns) {
     return figures;
 }
 
-FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
-                           std::chrono::milliseconds settle, const ServerData& prepare) {
+FloodFigures signInsBeside(const ProgramFloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle, const std::string& address, const ServerData& prepare) {
     FloodFigures figures{.signIns = signIns};
-    const ServerProgram server("127.0.0.1", prepare);
+    const ServerProgram server(address, prepare);
     figures.idleMegabytes = statusMegabytes(server.pid(), "VmRSS");
     // A server that the flood ends has no peak to read once it has gone.
     const auto samplePeak = [&] {
@@ -768,7 +927,7 @@ FloodFigures signInsBeside(const FloodStart& start, const std::string& player, i
         for (const Clock::time_point end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(50ms))
             samplePeak();
     };
-    const std::unique_ptr<Flood> flood = start(server.port());
+    const std::unique_ptr<Flood> flood = start(server);
     // The second half, once the flood has come.
     settleFor(settle / 2);
     const double cpuAtStart = cpuMilliseconds(server.pid());
@@ -799,6 +958,12 @@ FloodFigures signInsBeside(const FloodStart& start, const std::string& player, i
     samplePeak();
     figures.survived = server.isRunning();
     return figures;
+}
+
+FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle, const std::string& address, const ServerData& prepare) {
+    return signInsBeside([&](const ServerProgram& server) { return start(server.port()); }, player, signIns, settle,
+                         address, prepare);
 }
 
 FloodFigures floodWithHellos(int addresses, int threads, int signIns, int atOnce) {

@@ -19,7 +19,8 @@ struct ssl_st;
 
 namespace rig {
 
-/// A TCP connection to 127.0.0.1 from a loopback address of the caller's choosing. Throws when it cannot be made.
+/// A TCP connection to 127.0.0.1 from a loopback address of the caller's choosing, or to ::1 from an IPv6 one (which
+/// a `PrivateNetwork` makes local). Throws when it cannot be made.
 int connectFrom(const std::string& from, int port);
 /// One of a flood's, which may still be on its way, or -1 when the system has none to give; it is tried again at the
 /// next round.
@@ -28,6 +29,20 @@ int floodFrom(const std::string& from, int port);
 constexpr rlim_t kSpareFiles = 256;
 /// So that one process can hold `needed` files, every connection of a flood among them.
 void allowFiles(rlim_t needed);
+
+/// While it lives, the thread that made it, and the threads and programs that it starts, are on a network of their
+/// own, whose loopback also takes every address of `localPrefix`, an IPv6 prefix. Throws when the system does not let
+/// it (it takes the right to administer the network).
+class PrivateNetwork {
+public:
+    explicit PrivateNetwork(const std::string& localPrefix);
+    ~PrivateNetwork();
+    PrivateNetwork(const PrivateNetwork&) = delete;
+    PrivateNetwork& operator=(const PrivateNetwork&) = delete;
+
+private:
+    int previous = -1;
+};
 
 /// Spread over loopback addresses from 127.0.0.2 on, one after another: a third connect and say nothing, a third send
 /// their TLS hello and stop inside the handshake, and a third finish it and then send a header line every second but
@@ -89,7 +104,7 @@ private:
     void run(int port);
 
     std::vector<std::string> sources;
-    std::string said;
+    const std::string said;
     std::atomic<int> reopenings = 0;
     std::atomic<bool> stopping = false;
     std::thread runner;
@@ -115,6 +130,26 @@ private:
     std::atomic<int> answers = 0;
     std::atomic<bool> stopping = false;
     std::vector<std::thread> runners;
+};
+
+/// Connections that each sign up new accounts over TLS as fast as the server answers, on a fresh connection each, with
+/// the key that every player has: `connections` from `sources` in turn, on `threads` threads, until this is gone.
+class SignUpFlood : public Flood {
+public:
+    SignUpFlood(const ServerProgram& server, const std::vector<std::string>& sources, int connections, int threads);
+    ~SignUpFlood() override;
+
+    /// Sign-ups that the server has answered.
+    int answered() const override { return answers; }
+
+private:
+    void run(const ServerProgram& server, std::vector<std::string> sources, int connections, int thread);
+
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
+    std::atomic<int> answers = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> runners;
+    void (*previousPipeHandler)(int) = nullptr;
 };
 
 /// Connections that each send the first `bytes` of a TLS hello and then wait, held open until this is gone.
@@ -277,12 +312,21 @@ struct FloodFigures {
 
 /// Starts a flood against the server's port.
 using FloodStart = std::function<std::unique_ptr<Flood>(int port)>;
+/// Starts one that needs more of the server than its port, such as the key that every player has.
+using ProgramFloodStart = std::function<std::unique_ptr<Flood>(const ServerProgram& server)>;
 
 /// The server program beside a flood, and a new player who signs in for the first time over HTTPS from `player`,
 /// `signIns` times one after another, on a fresh connection each. `settle` lets the flood reach its state first, and
-/// measures the server beside the flood alone.
+/// measures the server beside the flood alone. The server listens on `address`.
+FloodFigures signInsBeside(const ProgramFloodStart& start, const std::string& player, int signIns,
+                           std::chrono::milliseconds settle = {}, const std::string& address = "127.0.0.1",
+                           const ServerData& prepare = {});
 FloodFigures signInsBeside(const FloodStart& start, const std::string& player, int signIns,
-                           std::chrono::milliseconds settle = {}, const ServerData& prepare = {});
+                           std::chrono::milliseconds settle = {}, const std::string& address = "127.0.0.1",
+                           const ServerData& prepare = {});
+
+/// A recorded TLS hello, whole, as the floods send it: its key share is one that the server takes at once.
+std::string wholeHello();
 
 struct SilenceSiege {
     int addresses = 0;
