@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -234,18 +235,17 @@ constexpr int kMostCounts = 8;
 /// The calls of the file operations, as strace names them.
 const std::vector<std::string> kFileCalls = {"openat", "write", "pwrite64", "fsync", "fdatasync", "rename"};
 
-/// Kills the JVM at a file operation, as a crash or a power cut would.
-class KillAtOperation {
+/// strace on the JVM's calls on the files of a purchase, which it changes as `injection` says.
+class FileTracer {
 public:
-    KillAtOperation(pid_t java, const std::filesystem::path& folder, const FileOperation& operation)
+    FileTracer(pid_t java, const std::filesystem::path& folder, const FilesOfAPurchase& files,
+               const std::string& injection)
         : messages(folder / "strace.log") {
         std::string paths;
-        for (const std::string& file : operation.files->files)
+        for (const std::string& file : files.files)
             paths += fmt::format(" -P '{}'", (folder / file).string());
-        tracer.emplace(fmt::format("exec strace -f -p {} -o /dev/null -e trace={}{} -e inject={}:signal=KILL:when={} "
-                                   "2>'{}'",
-                                   java, fmt::join(kFileCalls, ","), paths, operation.call, operation.count,
-                                   messages.string()));
+        tracer.emplace(fmt::format("exec strace -f -p {} -o /dev/null -e trace={}{} -e inject={} 2>'{}'", java,
+                                   fmt::join(kFileCalls, ","), paths, injection, messages.string()));
         // Each thread of the JVM, then a moment for the last.
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (engine::files::read(messages).value_or("").find("attached") == std::string::npos &&
@@ -257,6 +257,14 @@ public:
 private:
     std::filesystem::path messages;
     std::optional<rig::Process> tracer;
+};
+
+/// Kills the JVM at a file operation, as a crash or a power cut would.
+class KillAtOperation : FileTracer {
+public:
+    KillAtOperation(pid_t java, const std::filesystem::path& folder, const FileOperation& operation)
+        : FileTracer(java, folder, *operation.files,
+                     fmt::format("{}:signal=KILL:when={}", operation.call, operation.count)) {}
 };
 
 /// The whole matrix takes an hour or so, so ./check plays a few of it; tools/kill-matrix plays the rest.

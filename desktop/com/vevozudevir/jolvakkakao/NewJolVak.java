@@ -99,8 +99,9 @@ public final class NewJolVak {
                 }
             }
         } finally {
-            storePurchases.close();
+            // The game's last results, handed back as it shuts down, may still tell the store of a purchase kept.
             Renderer.shutDown();
+            storePurchases.close();
             finished.countDown();
         }
         return true;
