@@ -215,9 +215,9 @@ TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_purchaseComplete",
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_sendDeviceInfo",
                                               "Java_engine_Renderer_ask", "Java_engine_Renderer_configure",
-                                              "Java_engine_Renderer_init", "Java_engine_Renderer_postClose",
-                                              "Java_engine_Renderer_runFrame", "Java_engine_Renderer_setSetting",
-                                              "Java_engine_Renderer_shutDown"));
+                                              "Java_engine_Renderer_exitIfDisplayGone", "Java_engine_Renderer_init",
+                                              "Java_engine_Renderer_postClose", "Java_engine_Renderer_runFrame",
+                                              "Java_engine_Renderer_setSetting", "Java_engine_Renderer_shutDown"));
 }
 
 TEST(PlayCommand, AMistakeGetsOneClearLine) {

@@ -103,6 +103,7 @@ public final class NewJolVak {
             Renderer.shutDown();
             storePurchases.close();
             finished.countDown();
+            Renderer.exitIfDisplayGone();
         }
         return true;
     }
