@@ -214,6 +214,17 @@ TEST_F(JavaHost, AStoreRecordThatCannotBeReadIsKeptAsideTheWindowSaysWhereAndIts
     EXPECT_THAT(readable.lines(), Contains(toldOfTheSale)) << readable.output;
     EXPECT_THAT(readable.output, Not(HasSubstr("Purchases unreadable")));
     EXPECT_THAT(setAside(folder.path()), testing::IsEmpty());
+
+    // Nor can it be renamed: it stays where it is, and the launch's sale is not written over it.
+    ASSERT_TRUE(engine::files::writeAtomically(record, holdingASale));
+    const Outcome stuck =
+        runProbe("", false,
+                 fmt::format("strace -f -o /dev/null -e trace=read,rename,renameat,renameat2 -P '{}' "
+                             "-e inject=read:error=EIO -e inject=rename,renameat,renameat2:error=EPERM",
+                             record.string()));
+    EXPECT_THAT(stuck.lines(), Contains(box(record))) << stuck.output;
+    EXPECT_THAT(setAside(folder.path()), testing::IsEmpty());
+    EXPECT_EQ(engine::files::read(record), holdingASale);
 }
 
 TEST_F(JavaHost, TheGameReachesTheServerProgramKeepsItsFolderAndBothStopOnASignal) {
