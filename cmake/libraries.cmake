@@ -10,6 +10,8 @@ cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# What SDL does not say of its X display: that its connection has ended.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)

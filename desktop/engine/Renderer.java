@@ -32,4 +32,10 @@ public final class Renderer {
     public static synchronized native void postClose();
 
     public static synchronized native void shutDown();
+
+    /**
+     * Ends the process at once, with the status 1, if its display has gone: the libraries' finalizers would wait on the
+     * display for ever. Comes last, once the host has kept what it holds.
+     */
+    public static native void exitIfDisplayGone();
 }

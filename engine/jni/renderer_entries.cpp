@@ -9,6 +9,10 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 using namespace engine;
 
 namespace {
@@ -60,6 +64,13 @@ JNIEXPORT jboolean Java_engine_Renderer_ask(JNIEnv* env, jclass, jstring title, 
 
 JNIEXPORT void Java_engine_Renderer_postClose(JNIEnv*, jclass) {
     Window::postClose();
+}
+
+JNIEXPORT void Java_engine_Renderer_exitIfDisplayGone(JNIEnv*, jclass) {
+    if (!Window::hasDisplayGone())
+        return;
+    std::fflush(nullptr);
+    _exit(1);
 }
 
 JNIEXPORT void Java_engine_Renderer_shutDown(JNIEnv*, jclass) {

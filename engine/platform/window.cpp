@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/base/director.h"
+#include "engine/base/log.h"
 #include "engine/base/notification_centre.h"
 #include "engine/internal/message_box_panel.h"
 #include "engine/internal/renderer.h"
@@ -11,9 +12,11 @@
 #include "engine/text/edit_box.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -68,6 +71,41 @@ void returnLargeBlocksWhenFreed() {
 
 bool isHeadless(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
+}
+
+/// Set once the connection to the display has ended: its server has ended or crashed, or has closed the connection.
+/// Any later call on the display could wait on it for ever, so none is made, and the game ends as at the window's
+/// close.
+std::atomic<bool> displayGone = false;
+
+/// Xlib's own handlers of a broken connection would exit in the middle of a frame, and the exit's finalizers would then
+/// wait on the display. Returning from both lets the game end as it normally does; Xlib sends nothing more.
+int noteDisplayGone(Display*) {
+    displayGone = true;
+    return 0;
+}
+
+void keepRunning(Display*, void*) {}
+
+/// A display of another kind reports its end as the window's close.
+void watchForTheDisplaysEnd(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XSetIOErrorHandler(noteDisplayGone);
+    XSetIOErrorExitHandler(info.info.x11.display, keepRunning, nullptr);
+}
+
+/// Whether the game is to end with its display, which it then no longer touches.
+bool endsWithTheDisplay() {
+    if (!displayGone)
+        return false;
+    if (!director().isEnding()) {
+        log::error("The display has gone: the game ends");
+        director().end();
+    }
+    return true;
 }
 
 } // namespace
@@ -220,6 +258,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         return fail("cannot open the window");
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    watchForTheDisplaysEnd(state->window.get());
     const Uint32 vsync = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     state->device.reset(
         SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
@@ -235,10 +274,16 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 
 Window::Window(std::unique_ptr<State> opened) : state(std::move(opened)) {}
 
-Window::~Window() = default;
+Window::~Window() {
+    // Letting go of what lies on a display that has gone would wait on it; the process is ending.
+    if (displayGone)
+        static_cast<void>(state.release());
+}
 
 bool Window::runFrame(Application& application) {
     const float dt = state->pacer.nextFrame(director().getAnimationInterval());
+    if (endsWithTheDisplay())
+        return false;
     state->followFocus();
     // A mouse reports many tiny moves where a touch screen reports one a frame, and lists ignore tiny moves.
     std::optional<Vec2> movedTo;
@@ -246,7 +291,7 @@ bool Window::runFrame(Application& application) {
         if (const auto point = std::exchange(movedTo, std::nullopt))
             state->handleMove(*point);
     };
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !endsWithTheDisplay() && SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: director().end(); break;
         case SDL_WINDOWEVENT: state->handleWindow(event.window, application); break;
@@ -266,7 +311,8 @@ bool Window::runFrame(Application& application) {
     reportMove();
     if (director().isAnimating() && !director().isEnding()) {
         director().runFrame(dt, state->renderer.get());
-        SDL_RenderPresent(state->device.get());
+        if (!endsWithTheDisplay())
+            SDL_RenderPresent(state->device.get());
     }
     return !director().isEnding();
 }
@@ -276,7 +322,7 @@ int Window::ask(const MessageBox& box, Application& application) {
     std::optional<int> pressed;
     while (!director().isEnding()) {
         state->pacer.nextFrame(director().getAnimationInterval());
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        for (SDL_Event event; !endsWithTheDisplay() && SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 director().end();
             else if (event.type == SDL_WINDOWEVENT)
@@ -284,12 +330,17 @@ int Window::ask(const MessageBox& box, Application& application) {
             else if (const std::optional<int> answer = state->answerTo(event, *panel, pressed))
                 return *answer;
         }
-        if (director().isAnimating()) {
+        if (director().isAnimating() && !director().isEnding()) {
             director().drawScene(*state->renderer, panel);
-            SDL_RenderPresent(state->device.get());
+            if (!endsWithTheDisplay())
+                SDL_RenderPresent(state->device.get());
         }
     }
     return MessageBox::kClosed;
+}
+
+bool Window::hasDisplayGone() {
+    return displayGone;
 }
 
 void Window::postClose() {

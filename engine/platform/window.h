@@ -35,6 +35,9 @@ public:
 
     /// Acts as the window's close button. Safe on any thread.
     static void postClose();
+    /// Whether the display has gone (its server ended or closed the connection), which ends the game as the window's
+    /// close does. Nothing may touch the display after that, the libraries' finalizers at the process's exit included.
+    static bool hasDisplayGone();
 
     /// Puts every texture on the device again, and posts "event_come_to_foreground".
     void restoreDevice();

@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -234,18 +235,17 @@ constexpr int kMostCounts = 8;
 /// The calls of the file operations, as strace names them.
 const std::vector<std::string> kFileCalls = {"openat", "write", "pwrite64", "fsync", "fdatasync", "rename"};
 
-/// Kills the JVM at a file operation, as a crash or a power cut would.
-class KillAtOperation {
+/// strace on the JVM's calls on the files of a purchase, which it changes as `injection` says.
+class FileTracer {
 public:
-    KillAtOperation(pid_t java, const std::filesystem::path& folder, const FileOperation& operation)
+    FileTracer(pid_t java, const std::filesystem::path& folder, const FilesOfAPurchase& files,
+               const std::string& injection)
         : messages(folder / "strace.log") {
         std::string paths;
-        for (const std::string& file : operation.files->files)
+        for (const std::string& file : files.files)
             paths += fmt::format(" -P '{}'", (folder / file).string());
-        tracer.emplace(fmt::format("exec strace -f -p {} -o /dev/null -e trace={}{} -e inject={}:signal=KILL:when={} "
-                                   "2>'{}'",
-                                   java, fmt::join(kFileCalls, ","), paths, operation.call, operation.count,
-                                   messages.string()));
+        tracer.emplace(fmt::format("exec strace -f -p {} -o /dev/null -e trace={}{} -e inject={} 2>'{}'", java,
+                                   fmt::join(kFileCalls, ","), paths, injection, messages.string()));
         // Each thread of the JVM, then a moment for the last.
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (engine::files::read(messages).value_or("").find("attached") == std::string::npos &&
@@ -257,6 +257,14 @@ public:
 private:
     std::filesystem::path messages;
     std::optional<rig::Process> tracer;
+};
+
+/// Kills the JVM at a file operation, as a crash or a power cut would.
+class KillAtOperation : FileTracer {
+public:
+    KillAtOperation(pid_t java, const std::filesystem::path& folder, const FileOperation& operation)
+        : FileTracer(java, folder, *operation.files,
+                     fmt::format("{}:signal=KILL:when={}", operation.call, operation.count)) {}
 };
 
 /// The whole matrix takes an hour or so, so ./check plays a few of it; tools/kill-matrix plays the rest.
@@ -325,6 +333,70 @@ TEST_F(EndToEnd, APackWhoseGameIsKilledAtAFileOperationOfItsPurchaseIsCreditedOn
     reachStartPage();
     quit();
     EXPECT_EQ(serverGold(), goldAtFirst + 20 * credits) << "once";
+}
+
+// The display ends under the game in the lobby, just after a purchase, in each way that it can end: its server
+// crashes, ends as at a log-out, or closes the game's connection. Every process of the game ends (./play, the JVM and
+// the server that it started), as at the window's close, and the pack is credited once at the next start.
+TEST_F(EndToEnd, TheGameEndsWithItsDisplayAndKeepsWhatThePlayerHad) {
+    struct Way {
+        const char* name;
+        std::function<void()> end;
+        bool isDisplayGone = true; ///< the display's server with it
+    };
+    const auto closeConnection = [&] {
+        rig::Process tool(fmt::format("DISPLAY={} exec xdotool search --class jolvak windowkill", desktop.display()));
+        EXPECT_EQ(tool.wait(patience), 0);
+    };
+    const Way ways[] = {
+        {"its server crashes", [&] { kill(desktop.displayServer().pid(), SIGKILL); }},
+        {"its server ends", [&] { kill(desktop.displayServer().pid(), SIGTERM); }},
+        {"its server closes the connection", closeConnection, false},
+    };
+    const int goldAtFirst = firstLogin();
+    int packs = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        comeBack(false);
+        buyGoldPack();
+        ++packs;
+        way.end();
+        ASSERT_TRUE(game->wait(patience)) << log();
+        EXPECT_FALSE(game->hasSurvivors());
+        EXPECT_TRUE(logged("The display has gone: the game ends"));
+        for (const char* trouble : {"WARNING", "Missing ", "Exception", "runtime error"})
+            EXPECT_THAT(log(), Not(HasSubstr(trouble)));
+        if (way.isDisplayGone)
+            desktop.restart();
+    }
+    comeBack(false);
+    EXPECT_EQ(serverGold(), goldAtFirst + 20 * packs) << "each once";
+    quit();
+}
+
+// A normal end (SIGTERM) while the journal's sync of a fresh purchase is slow, with the local store held by another
+// program: the game's word that it keeps the pack, handed back as it ends, finds the host's store still open, and the
+// pack is credited once at the next start.
+TEST_F(EndToEnd, AGameEndedWhileItsJournalIsSyncedTellsTheStoreThatItKeepsThePack) {
+    const int goldAtFirst = firstLogin();
+    {
+        const rig::StoreHolder holder(data.path() / jolvak::JolvakSQL::kFileName);
+        comeBack(false);
+        killServer();
+        const FileTracer slowSyncs(javaProcess().value(), data.path(), kJournal, "fdatasync:delay_exit=2000000");
+        buyGoldPack();
+        // Made just before the sync, and renamed once it is done.
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!std::filesystem::exists(data.path() / kJournal.files[1]) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        kill(javaProcess().value(), SIGTERM);
+        ASSERT_TRUE(game->wait(patience));
+    }
+    EXPECT_TRUE(logged("host: purchaseKept"));
+    EXPECT_FALSE(logged("threw an exception"));
+    comeBack(false);
+    EXPECT_EQ(serverGold(), goldAtFirst + 20) << "once";
+    quit();
 }
 
 // A game whose JVM ignores SIGTERM, as one stuck in its renderer's start does, and a step that waits in vain: nothing

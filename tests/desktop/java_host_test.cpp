@@ -4,6 +4,7 @@
 #include "tests/support/process.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include <sstream>
 
@@ -48,18 +49,20 @@ Outcome shell(const std::string& command) {
 class JavaHost : public testing::Test {
 protected:
     /// The virtual machine handles its own faults, and keeps memory until it exits.
-    std::string javaCommand(const fs::path& libraries, std::string_view properties) const {
+    /// `wrapper` runs the JVM, as strace does.
+    std::string javaCommand(const fs::path& libraries, std::string_view properties,
+                            std::string_view wrapper = {}) const {
         return fmt::format("timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='{0}' "
-                           "ASAN_OPTIONS=handle_segv=0:detect_leaks=0 java -Xcheck:jni '@{1}/desktop/jvm.options' "
+                           "ASAN_OPTIONS=handle_segv=0:detect_leaks=0 {6} java -Xcheck:jni '@{1}/desktop/jvm.options' "
                            "'-Djava.library.path={2}' '-Djolvak.resources={3}/resources' '-Djolvak.data={4}' {5} "
                            "-jar '{3}/jolvak.jar'",
                            JOLVAK_SANITIZER_RUNTIME, JOLVAK_SOURCE_DIR, libraries.string(), kBin.string(),
-                           folder.path().string(), properties);
+                           folder.path().string(), properties, wrapper);
     }
 
-    Outcome runProbe(const std::string& message = "", bool verbose = false) const {
+    Outcome runProbe(const std::string& message = "", bool verbose = false, std::string_view wrapper = {}) const {
         const std::string properties = fmt::format("-Djolvak.server=http://server -Djolvak.verbose={}", verbose);
-        return shell(fmt::format("PROBE_MESSAGE='{}' {}", message, javaCommand(kBin / "probe", properties)));
+        return shell(fmt::format("PROBE_MESSAGE='{}' {}", message, javaCommand(kBin / "probe", properties, wrapper)));
     }
 
     std::string contentOf(const char* file) const { return engine::files::read(folder.path() / file).value(); }
@@ -155,6 +158,75 @@ TEST_F(JavaHost, SecretsThatCannotBeReadAreShownInTheWindowAndNothingIsMade) {
     }
 }
 
+/// The records of the store's that the data folder keeps aside, as it cannot read them.
+std::vector<fs::path> setAside(const fs::path& folder) {
+    std::vector<fs::path> records;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("store.purchases.unreadable-"))
+            records.push_back(entry.path());
+    return records;
+}
+
+// The store's record exists but cannot be read: a folder in its place, or a read that fails (EIO). It is kept aside as
+// it is, the player is told where at each start while it cannot be read, and the store records the launch's own sale
+// beside it; a later start that can read it takes its sale back, tells the game of it, and lets it go.
+TEST_F(JavaHost, AStoreRecordThatCannotBeReadIsKeptAsideTheWindowSaysWhereAndItsSalesComeBack) {
+    server::Cipher::fromKeyFile(folder.path() / "cipher.key");
+    const fs::path record = folder.path() / "store.purchases";
+    const std::string sale = "5 0123abcd";
+    const std::string holdingASale = fmt::format("jolvak store purchases 1\n{} {:08x}\n", sale,
+                                                 crc32(0, reinterpret_cast<const Bytef*>(sale.data()), sale.size()));
+    const std::string toldOfTheSale = "probe: purchase of 305 with an id of 8 digits";
+    const auto box = [](const fs::path& kept) {
+        return fmt::format(
+            "probe: 购买记录无法读取 Purchases unreadable (商店的购买记录无法读取。它已原样保留，不会被覆盖，请勿"
+            "删除：能够读取时，其中的金币会在下次启动时补发。 / The store's record of purchases cannot be "
+            "read. It is kept as it is and never written over, so do not delete it: once it can be read, "
+            "the gold in it is credited at the next start. / {}): 确定 OK",
+            kept.string());
+    };
+
+    fs::create_directory(record);
+    ASSERT_TRUE(engine::files::writeAtomically(record / "inside", holdingASale));
+    for (int start = 0; start < 2; ++start) {
+        const Outcome outcome = runProbe();
+        EXPECT_EQ(outcome.exitCode, 0);
+        ASSERT_THAT(setAside(folder.path()), testing::SizeIs(1));
+        const fs::path kept = setAside(folder.path()).front();
+        EXPECT_EQ(engine::files::read(kept / "inside"), holdingASale);
+        EXPECT_THAT(outcome.lines(), Contains(box(kept))) << outcome.output;
+        EXPECT_TRUE(fs::is_regular_file(record)) << "the launch's own sale was recorded";
+    }
+
+    fs::remove_all(setAside(folder.path()).front());
+    ASSERT_TRUE(engine::files::writeAtomically(record, holdingASale));
+    const Outcome failing = runProbe("", false,
+                                     fmt::format("strace -f -o /dev/null -e trace=read -P '{}' "
+                                                 "-e inject=read:error=EIO",
+                                                 record.string()));
+    ASSERT_THAT(setAside(folder.path()), testing::SizeIs(1)) << failing.output;
+    const fs::path kept = setAside(folder.path()).front();
+    EXPECT_EQ(engine::files::read(kept), holdingASale);
+    EXPECT_THAT(failing.lines(), Contains(box(kept))) << failing.output;
+    EXPECT_THAT(failing.lines(), Not(Contains(toldOfTheSale)));
+
+    const Outcome readable = runProbe();
+    EXPECT_THAT(readable.lines(), Contains(toldOfTheSale)) << readable.output;
+    EXPECT_THAT(readable.output, Not(HasSubstr("Purchases unreadable")));
+    EXPECT_THAT(setAside(folder.path()), testing::IsEmpty());
+
+    // Nor can it be renamed: it stays where it is, and the launch's sale is not written over it.
+    ASSERT_TRUE(engine::files::writeAtomically(record, holdingASale));
+    const Outcome stuck =
+        runProbe("", false,
+                 fmt::format("strace -f -o /dev/null -e trace=read,rename,renameat,renameat2 -P '{}' "
+                             "-e inject=read:error=EIO -e inject=rename,renameat,renameat2:error=EPERM",
+                             record.string()));
+    EXPECT_THAT(stuck.lines(), Contains(box(record))) << stuck.output;
+    EXPECT_THAT(setAside(folder.path()), testing::IsEmpty());
+    EXPECT_EQ(engine::files::read(record), holdingASale);
+}
+
 TEST_F(JavaHost, TheGameReachesTheServerProgramKeepsItsFolderAndBothStopOnASignal) {
     const Outcome outcome =
         shell(fmt::format(R"sh((
@@ -215,9 +287,9 @@ TEST(GameLibrary, ExportsItsEntriesAndNothingElse) {
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_purchaseComplete",
                                               "Java_com_vevozudevir_jolvakkakao_NewJolVak_sendDeviceInfo",
                                               "Java_engine_Renderer_ask", "Java_engine_Renderer_configure",
-                                              "Java_engine_Renderer_init", "Java_engine_Renderer_postClose",
-                                              "Java_engine_Renderer_runFrame", "Java_engine_Renderer_setSetting",
-                                              "Java_engine_Renderer_shutDown"));
+                                              "Java_engine_Renderer_exitIfDisplayGone", "Java_engine_Renderer_init",
+                                              "Java_engine_Renderer_postClose", "Java_engine_Renderer_runFrame",
+                                              "Java_engine_Renderer_setSetting", "Java_engine_Renderer_shutDown"));
 }
 
 TEST(PlayCommand, AMistakeGetsOneClearLine) {

@@ -27,13 +27,21 @@ std::size_t fieldOf(const std::string& dump, DumpField field) {
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& scratchFolder)
-    : folder(scratchFolder),
-      server(fmt::format("cd '{}' && exec Xvfb -displayfd 1 -noreset -fbdir . -screen 0 {}x{}x24 >display 2>xvfb.log",
-                         folder.string(), width, height)) {
+VirtualDesktop::VirtualDesktop(int pixelsWide, int pixelsHigh, const std::filesystem::path& scratchFolder)
+    : folder(scratchFolder), width(pixelsWide), height(pixelsHigh) {
+    restart();
+}
+
+void VirtualDesktop::restart() {
+    server.reset();
+    std::filesystem::remove(folder / "display");
+    name.clear();
+    server.emplace(
+        fmt::format("cd '{}' && exec Xvfb -displayfd 1 -noreset -fbdir . -screen 0 {}x{}x24 >display 2>xvfb.log",
+                    folder.string(), width, height));
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (!name.ends_with('\n')) {
-        if (server.exitCode() || std::chrono::steady_clock::now() > deadline)
+        if (server->exitCode() || std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("Xvfb has failed: " + engine::files::read(folder / "xvfb.log").value_or(""));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         name = ":" + engine::files::read(folder / "display").value_or("");

@@ -5,6 +5,7 @@
 #include "tests/support/process.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ public:
     VirtualDesktop(int width, int height, const std::filesystem::path& scratchFolder);
 
     const std::string& display() const { return name; }
-    const Process& displayServer() const { return server; }
+    const Process& displayServer() const { return *server; }
+    /// A new server in place of one that has ended, as a log-in after a crashed display starts.
+    void restart();
 
     void click(engine::Vec2 point) const;
     void type(const std::string& text) const;
@@ -29,7 +32,9 @@ private:
     void send(const std::string& events) const;
 
     std::filesystem::path folder;
-    Process server;
+    int width = 0;
+    int height = 0;
+    std::optional<Process> server;
     std::string name;
 };
 

@@ -2,6 +2,7 @@ package com.vevozudevir.jolvakkakao;
 
 import engine.Renderer;
 import java.io.IOException;
+import java.nio.file.Path;
 import java.util.List;
 import java.util.Locale;
 import java.util.Queue;
@@ -21,6 +22,10 @@ public final class NewJolVak {
     private static final int ID_BYTES = 16;
     private static final String CANNOT_START = "无法启动 Cannot start";
     private static final String UNREADABLE_SECRETS = "数据文件夹里的密钥缺失或有误。";
+    private static final String UNREADABLE_PURCHASES = "购买记录无法读取 Purchases unreadable";
+    private static final String KEPT_AS_IT_IS = "商店的购买记录无法读取。它已原样保留，不会被覆盖，请勿删除：能够读取时，其中的金币会在下次启动时补发。\n"
+            + "The store's record of purchases cannot be read. It is kept as it is and never written over, so do not "
+            + "delete it: once it can be read, the gold in it is credited at the next start.";
 
     private static NewJolVak activity;
 
@@ -86,6 +91,7 @@ public final class NewJolVak {
                 Renderer.ask(CANNOT_START, UNREADABLE_SECRETS + "\n" + unreadableSecrets, "退出 Quit", null);
                 return false;
             }
+            tellOfUnreadablePurchases();
             sendDeviceInfo(System.getProperty("os.arch"), System.getProperty("os.name"),
                     System.getProperty("os.version"), Locale.getDefault().getLanguage(), deviceId);
             networkCheck(true);
@@ -99,9 +105,11 @@ public final class NewJolVak {
                 }
             }
         } finally {
-            storePurchases.close();
+            // The game's last results, handed back as it shuts down, may still tell the store of a purchase kept.
             Renderer.shutDown();
+            storePurchases.close();
             finished.countDown();
+            Renderer.exitIfDisplayGone();
         }
         return true;
     }
@@ -114,6 +122,17 @@ public final class NewJolVak {
         if (failure != null) {
             throw new IOException(failure);
         }
+    }
+
+    /** Paid sales may wait in them: the player hears where they are, at each start until they can be read. */
+    private void tellOfUnreadablePurchases() {
+        List<Path> records = storePurchases.unreadable();
+        if (records.isEmpty()) {
+            return;
+        }
+        StringBuilder text = new StringBuilder(KEPT_AS_IT_IS);
+        records.forEach(record -> text.append('\n').append(record));
+        Renderer.ask(UNREADABLE_PURCHASES, text.toString(), "确定 OK", null);
     }
 
     /** On a signal, lets the frame end and the settings be saved. */
