@@ -1,33 +1,43 @@
 #include "server/game/ranking_order.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace server {
+namespace {
 
-void RankingOrder::clear() {
-    entries.clear();
-    atZero = 0;
-    moves.clear();
-}
+/// A request moves one account, or none.
+constexpr std::size_t kFewMoves = 4;
 
-void RankingOrder::move(std::int64_t id, std::optional<int> before, std::optional<int> after) {
-    if (before == after)
+} // namespace
+
+void RankingOrder::move(const Move& move) {
+    if (move.before == move.after)
         return;
-    leave(id, before);
-    enter(id, after);
-    moves.push_back({id, before, after});
+    // Room for the record first, so that no move is made that could not be undone.
+    if (moves.size() == moves.capacity())
+        moves.reserve(std::max<std::size_t>(kFewMoves, moves.size() * 2));
+    enter(move.id, move.after);
+    leave(move.id, move.before);
+    moves.push_back(move);
 }
 
 void RankingOrder::undoTo(std::size_t mark) {
     while (moves.size() > mark) {
-        const Move last = moves.back();
-        moves.pop_back();
-        leave(last.id, last.after);
+        const Move& last = moves.back();
         enter(last.id, last.before);
+        leave(last.id, last.after);
+        moves.pop_back();
     }
 }
 
-void RankingOrder::leave(std::int64_t id, std::optional<int> score) {
+void RankingOrder::swap(RankingOrder& other) noexcept {
+    entries.swap(other.entries);
+    std::swap(atZero, other.atZero);
+    moves.swap(other.moves);
+}
+
+void RankingOrder::leave(std::int64_t id, std::optional<int> score) noexcept {
     if (score == 0)
         --atZero;
     else if (score)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -19,18 +20,25 @@ public:
         int score = 0;
         std::int64_t id = 0;
     };
-
-    /// Forgets every account, and what could be undone.
-    void clear();
     /// An account's stored score changes from `before` to `after`, either of them none for an account that has none.
-    void move(std::int64_t id, std::optional<int> before, std::optional<int> after);
+    struct Move {
+        std::int64_t id = 0;
+        std::optional<int> before, after;
+    };
+
+    /// An account as the file holds it, for an order that is being read; it cannot be undone.
+    void add(std::int64_t id, int score) { enter(id, score); }
+    /// Changes nothing when it throws.
+    void move(const Move& move);
 
     /// What `undoTo` can go back to.
     std::size_t mark() const { return moves.size(); }
-    /// Undoes the moves made since `mark`, the last first.
+    /// Undoes the moves made since `mark`, the last first. When it throws, those that it has not undone are still
+    /// made and can still be undone.
     void undoTo(std::size_t mark);
-    /// The moves made so far can no longer be undone.
-    void keep() { moves.clear(); }
+    /// The moves made so far can no longer be undone; they are returned, in the order that they were made.
+    std::vector<Move> keep() { return std::exchange(moves, {}); }
+    void swap(RankingOrder& other) noexcept;
 
     /// How many accounts have a score above 0, the ranking's length.
     int scored() const;
@@ -48,12 +56,9 @@ private:
     };
     using Tree = __gnu_pbds::tree<Entry, __gnu_pbds::null_type, Before, __gnu_pbds::rb_tree_tag,
                                   __gnu_pbds::tree_order_statistics_node_update>;
-    struct Move {
-        std::int64_t id = 0;
-        std::optional<int> before, after;
-    };
 
-    void leave(std::int64_t id, std::optional<int> score);
+    /// Only `enter` can throw, and only before it changes anything; a move enters first, then leaves.
+    void leave(std::int64_t id, std::optional<int> score) noexcept;
     void enter(std::int64_t id, std::optional<int> score);
     /// How many entries come before every one with this score.
     int aheadOfScore(int score) const;
