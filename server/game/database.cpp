@@ -171,9 +171,11 @@ Connection openSnapshot(sqlite3* main) {
     return snapshot;
 }
 
-/// The stored scores, into an order that has none.
+/// The stored scores, into an order that has none; in the ranking's order, by its index, so that they fill it whole.
 void readOrder(sqlite3* connection, RankingOrder& order) {
-    for (Query row(connection, "SELECT id, best_score FROM accounts WHERE best_score IS NOT NULL"); row.step();)
+    for (Query row(connection, "SELECT id, best_score FROM accounts WHERE best_score IS NOT NULL ORDER BY "
+                               "best_score DESC, id");
+         row.step();)
         order.add(row.wide(0), row.number(1));
 }
 

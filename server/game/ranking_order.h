@@ -2,9 +2,7 @@
 // many accounts there are.
 #pragma once
 
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
-
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -19,6 +17,7 @@ public:
     struct Entry {
         int score = 0;
         std::int64_t id = 0;
+        bool operator==(const Entry&) const = default;
     };
     /// An account's stored score changes from `before` to `after`, either of them none for an account that has none.
     struct Move {
@@ -26,7 +25,8 @@ public:
         std::optional<int> before, after;
     };
 
-    /// An account as the file holds it, for an order that is being read; it cannot be undone.
+    /// An account as the file holds it, for an order that is being read; it cannot be undone. Accounts added in the
+    /// ranking's order fill the order's memory whole.
     void add(std::int64_t id, int score) { enter(id, score); }
     /// Changes nothing when it throws.
     void move(const Move& move);
@@ -49,22 +49,34 @@ public:
     std::optional<Entry> at(int place) const;
 
 private:
-    struct Before {
-        bool operator()(const Entry& one, const Entry& other) const {
-            return one.score != other.score ? one.score > other.score : one.id < other.id;
-        }
+    /// Where an entry is, or would go: its run and its index in that run.
+    struct Spot {
+        std::size_t run = 0, index = 0;
     };
-    using Tree = __gnu_pbds::tree<Entry, __gnu_pbds::null_type, Before, __gnu_pbds::rb_tree_tag,
-                                  __gnu_pbds::tree_order_statistics_node_update>;
 
     /// Only `enter` can throw, and only before it changes anything; a move enters first, then leaves.
     void leave(std::int64_t id, std::optional<int> score) noexcept;
     void enter(std::int64_t id, std::optional<int> score);
-    /// How many entries come before every one with this score.
-    int aheadOfScore(int score) const;
+    void insert(const Entry& entry);
+    void erase(const Entry& entry) noexcept;
+    /// Parts a full run in two halves.
+    void split(std::size_t run);
+    Spot find(const Entry& entry) const;
+    /// How many entries come before `entry`'s place, or would.
+    int rank(const Entry& entry) const;
+    /// Of an entry from 0.
+    Spot nth(int rank) const;
+    /// Entries in the runs before `run`.
+    int before(std::size_t run) const;
+    void countRuns() noexcept;
+    void grow(std::size_t run, int by) noexcept;
 
-    Tree entries;
-    /// Not in `entries`: there are many, and no place is asked of them but the one after all that have scored.
+    /// The entries in order, in runs of at most 1,024 whose memory is taken whole: 16 bytes an entry when they are
+    /// read in order, where a tree takes a block of 64 for each, and a few blocks to free. None is empty.
+    std::vector<std::vector<Entry>> runs;
+    /// The runs' lengths as a Fenwick tree, from 1, so that a place is found without counting every run before it.
+    std::vector<int> lengths{0};
+    /// Not in `runs`: there are many, and no place is asked of them but the one after all that have scored.
     int atZero = 0;
     std::vector<Move> moves;
 };
