@@ -7,11 +7,14 @@
 #include "tests/support/server/siege.h"
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -122,6 +125,10 @@ constexpr RankingPage kRankingPages[] = {
 constexpr int kFewAccounts = 1000, kManyAccounts = 100'000;
 constexpr int kRankingAsks = 40, kRankingLooks = 200;
 constexpr double kRankingGrowthTarget = 3;
+/// After another program's write the order is read again off the lock: a ranking beside it waits for little of it.
+constexpr double kRereadingShareTarget = 0.1;
+/// For the reading to have begun on the other thread.
+constexpr auto kRereadingStart = 10ms;
 
 int firstPlace(const RankingPage& page, int accounts) {
     return page.fromTheEnd ? accounts - page.first : page.first;
@@ -200,6 +207,53 @@ std::vector<double> rankingLookMillis(int accounts) {
     return millis;
 }
 
+/// What another thread's rankings waited while the order of `accounts` was read again after another program's write.
+struct Rereading {
+    double readMillis = 0, slowestMillis = 0, medianMillis = 0;
+    int rankings = 0;
+};
+
+Rereading rankingsBesideRereading(int accounts) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("jolvak-rereading-" + server::randomToken());
+    rig::seedRankedAccounts(folder, accounts);
+    Rereading figures;
+    std::vector<double> taken;
+    {
+        server::Database database(folder / "accounts.sqlite");
+        sqlite3* other = nullptr;
+        sqlite3_open((folder / "accounts.sqlite").c_str(), &other);
+        sqlite3_exec(other, "UPDATE accounts SET results = results + 1 WHERE id = 1", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        std::atomic<bool> isReading = true;
+        // The next transaction sees the write, and reads the order again.
+        std::thread reader([&] {
+            const double began = wallMillis();
+            database.transact([] {});
+            figures.readMillis = wallMillis() - began;
+            isReading = false;
+        });
+        const std::string first = "ranked-1";
+        std::this_thread::sleep_for(kRereadingStart);
+        while (isReading) {
+            const double began = wallMillis();
+            database.transact([&] {
+                database.placeOf(database.findByUserId(first).value());
+                database.ranking(1, 10);
+            });
+            taken.push_back(wallMillis() - began);
+        }
+        reader.join();
+    }
+    std::filesystem::remove_all(folder);
+    if (taken.empty())
+        throw std::runtime_error("no ranking was asked beside the reading");
+    figures.rankings = static_cast<int>(taken.size());
+    figures.slowestMillis = percentile(taken, 1);
+    figures.medianMillis = percentile(taken, 0.5);
+    return figures;
+}
+
 void measureRankings() {
     const std::vector<double> asked[] = {rankingRequestMillis(kFewAccounts), rankingRequestMillis(kManyAccounts)};
     const std::vector<double> looked[] = {rankingLookMillis(kFewAccounts), rankingLookMillis(kManyAccounts)};
@@ -211,6 +265,11 @@ void measureRankings() {
                  "times",
                  fmt::format("{:.3f} ms against {:.3f} ms, medians of {}", looked[1][i], looked[0][i], kRankingLooks));
     }
+    const Rereading reread = rankingsBesideRereading(kManyAccounts);
+    printRow("another thread's slowest ranking while the order of 100,000 accounts is read again, of that reading",
+             reread.slowestMillis / reread.readMillis, kRereadingShareTarget, "times",
+             fmt::format("{:.2f} ms beside {:.1f} ms, {} rankings, their median {:.3f} ms", reread.slowestMillis,
+                         reread.readMillis, reread.rankings, reread.medianMillis));
 }
 
 /// 200 connections from 100 addresses that each send `said` and stop, opened again as soon as the server closes them.

@@ -148,6 +148,37 @@ void keepSkeletonsCurrent(sqlite3* connection) {
     });
 }
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+std::int64_t dataVersion(sqlite3* connection) {
+    Query version(connection, "PRAGMA data_version");
+    version.step();
+    return version.wide(0);
+}
+
+/// Another connection to the file of `main`, in a read transaction that sees the file as it is now however it is
+/// written meanwhile.
+Connection openSnapshot(sqlite3* main) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(sqlite3_db_filename(main, "main"), &opened, SQLITE_OPEN_READONLY, nullptr);
+    Connection snapshot(opened, sqlite3_close);
+    if (status != SQLITE_OK)
+        throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(opened)));
+    sqlite3_busy_timeout(opened, 5000);
+    execute(opened, "BEGIN");
+    // A read transaction takes its snapshot at its first read.
+    Query(opened, "SELECT COUNT(*) FROM sqlite_master").step();
+    return snapshot;
+}
+
+/// The stored scores, into an order that has none; in the ranking's order, by its index, so that they fill it whole.
+void readOrder(sqlite3* connection, RankingOrder& order) {
+    for (Query row(connection, "SELECT id, best_score FROM accounts WHERE best_score IS NOT NULL ORDER BY "
+                               "best_score DESC, id");
+         row.step();)
+        order.add(row.wide(0), row.number(1));
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
@@ -189,31 +220,73 @@ void Database::migrate() {
 }
 
 void Database::followOtherWriters() {
-    sqlite3* opened = connection.get();
-    Query version(opened, "PRAGMA data_version");
-    version.step();
-    if (version.wide(0) == readVersion)
+    std::int64_t version = 0;
+    Connection snapshot(nullptr, sqlite3_close);
+    {
+        const std::scoped_lock lock(mutex);
+        version = dataVersion(connection.get());
+        if (version == readVersion || isRereading)
+            return;
+        // Begun between this connection's transactions, so that the moves kept from now on are all that the
+        // snapshot lacks of its own; the version is taken first, so that a write that it lacks is read again later.
+        snapshot = openSnapshot(connection.get());
+        readVersion = version;
+        isRereading = true;
+    }
+    RankingOrder read;
+    try {
+        readOrder(snapshot.get(), read);
+    } catch (...) {
+        const std::scoped_lock lock(mutex);
+        readVersion = kUnread;
+        isRereading = false;
+        keptWhileRereading.clear();
+        throw;
+    }
+    // The order that it replaces is freed after the lock, by `read`.
+    const std::scoped_lock lock(mutex);
+    try {
+        for (const RankingOrder::Move& kept : keptWhileRereading)
+            read.move(kept);
+        read.keep();
+        order.swap(read);
+    } catch (...) {
+        readVersion = kUnread;
+    }
+    isRereading = false;
+    keptWhileRereading.clear();
+}
+
+void Database::undoMovesTo(std::size_t mark) noexcept {
+    try {
+        order.undoTo(mark);
+    } catch (...) {
+        // Out of memory: the order may no longer be the file's, so the next transaction reads it again.
+        readVersion = kUnread;
+    }
+}
+
+void Database::keepMoves() noexcept {
+    std::vector<RankingOrder::Move> kept = order.keep();
+    if (!isRereading)
         return;
-    order.clear();
-    for (Query row(opened, "SELECT id, best_score FROM accounts WHERE best_score IS NOT NULL"); row.step();)
-        order.move(row.wide(0), std::nullopt, row.number(1));
-    order.keep();
-    readVersion = version.wide(0);
+    try {
+        keptWhileRereading.insert(keptWhileRereading.end(), kept.begin(), kept.end());
+    } catch (...) {
+        readVersion = kUnread;
+    }
 }
 
 void Database::transact(const std::function<void()>& work) {
+    followOtherWriters();
     const std::scoped_lock lock(mutex);
     try {
-        keepUnlessThrown(connection.get(), {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, [&] {
-            // Within the transaction, so that no other program writes between the look and the work.
-            followOtherWriters();
-            work();
-        });
+        keepUnlessThrown(connection.get(), {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"}, work);
     } catch (...) {
-        order.undoTo(0);
+        undoMovesTo(0);
         throw;
     }
-    order.keep();
+    keepMoves();
 }
 
 void Database::savepoint(const std::function<void()>& work) {
@@ -221,7 +294,7 @@ void Database::savepoint(const std::function<void()>& work) {
     try {
         keepUnlessThrown(connection.get(), {"SAVEPOINT part", "RELEASE part", "ROLLBACK TO part; RELEASE part"}, work);
     } catch (...) {
-        order.undoTo(mark);
+        undoMovesTo(mark);
         throw;
     }
 }
@@ -276,7 +349,7 @@ void Database::update(const Account& account) {
             account.name, account.nextCharmTime, account.results, account.lastResult, account.bestScore,
             account.picture, account.hero, account.pet, std::int64_t{account.runOpen}, account.id);
     if (isStored)
-        order.move(account.id, score, account.bestScore);
+        order.move({account.id, score, account.bestScore});
     execute(database, "DELETE FROM items WHERE account = ?", account.id);
     for (const auto& [code, count] : account.items) {
         if (count != 0)

@@ -60,15 +60,24 @@ public:
 
 private:
     void migrate();
-    /// Reads the order of the ranking again when another program has changed the file since it was last read.
+    /// Reads the order of the ranking again when another program has changed the file since it was last read, off
+    /// the lock: meanwhile the other threads' transactions go on with the order as it was.
     void followOtherWriters();
+    /// Undoes the order's moves since `mark`; an order that could not be undone is read again.
+    void undoMovesTo(std::size_t mark) noexcept;
+    /// After a commit.
+    void keepMoves() noexcept;
     std::optional<Account> findBy(std::string_view column, std::string_view value);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::mutex mutex;
     RankingOrder order;
-    /// Of the file when `order` was read; it changes with what other connections write.
-    std::int64_t readVersion = -1;
+    static constexpr std::int64_t kUnread = -1;
+    /// Of the file when `order` was read, or when it is being read; it changes with what other connections write.
+    std::int64_t readVersion = kUnread;
+    /// Whether a thread is reading the order again; the moves kept meanwhile are made again on what it reads.
+    bool isRereading = false;
+    std::vector<RankingOrder::Move> keptWhileRereading;
 };
 
 } // namespace server

@@ -2,11 +2,10 @@
 // many accounts there are.
 #pragma once
 
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
-
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -18,19 +17,28 @@ public:
     struct Entry {
         int score = 0;
         std::int64_t id = 0;
+        bool operator==(const Entry&) const = default;
+    };
+    /// An account's stored score changes from `before` to `after`, either of them none for an account that has none.
+    struct Move {
+        std::int64_t id = 0;
+        std::optional<int> before, after;
     };
 
-    /// Forgets every account, and what could be undone.
-    void clear();
-    /// An account's stored score changes from `before` to `after`, either of them none for an account that has none.
-    void move(std::int64_t id, std::optional<int> before, std::optional<int> after);
+    /// An account as the file holds it, for an order that is being read; it cannot be undone. Accounts added in the
+    /// ranking's order fill the order's memory whole.
+    void add(std::int64_t id, int score) { enter(id, score); }
+    /// Changes nothing when it throws.
+    void move(const Move& move);
 
     /// What `undoTo` can go back to.
     std::size_t mark() const { return moves.size(); }
-    /// Undoes the moves made since `mark`, the last first.
+    /// Undoes the moves made since `mark`, the last first. When it throws, those that it has not undone are still
+    /// made and can still be undone.
     void undoTo(std::size_t mark);
-    /// The moves made so far can no longer be undone.
-    void keep() { moves.clear(); }
+    /// The moves made so far can no longer be undone; they are returned, in the order that they were made.
+    std::vector<Move> keep() { return std::exchange(moves, {}); }
+    void swap(RankingOrder& other) noexcept;
 
     /// How many accounts have a score above 0, the ranking's length.
     int scored() const;
@@ -41,25 +49,34 @@ public:
     std::optional<Entry> at(int place) const;
 
 private:
-    struct Before {
-        bool operator()(const Entry& one, const Entry& other) const {
-            return one.score != other.score ? one.score > other.score : one.id < other.id;
-        }
-    };
-    using Tree = __gnu_pbds::tree<Entry, __gnu_pbds::null_type, Before, __gnu_pbds::rb_tree_tag,
-                                  __gnu_pbds::tree_order_statistics_node_update>;
-    struct Move {
-        std::int64_t id = 0;
-        std::optional<int> before, after;
+    /// Where an entry is, or would go: its run and its index in that run.
+    struct Spot {
+        std::size_t run = 0, index = 0;
     };
 
-    void leave(std::int64_t id, std::optional<int> score);
+    /// Only `enter` can throw, and only before it changes anything; a move enters first, then leaves.
+    void leave(std::int64_t id, std::optional<int> score) noexcept;
     void enter(std::int64_t id, std::optional<int> score);
-    /// How many entries come before every one with this score.
-    int aheadOfScore(int score) const;
+    void insert(const Entry& entry);
+    void erase(const Entry& entry) noexcept;
+    /// Parts a full run in two halves.
+    void split(std::size_t run);
+    Spot find(const Entry& entry) const;
+    /// How many entries come before `entry`'s place, or would.
+    int rank(const Entry& entry) const;
+    /// Of an entry from 0.
+    Spot nth(int rank) const;
+    /// Entries in the runs before `run`.
+    int before(std::size_t run) const;
+    void countRuns() noexcept;
+    void grow(std::size_t run, int by) noexcept;
 
-    Tree entries;
-    /// Not in `entries`: there are many, and no place is asked of them but the one after all that have scored.
+    /// The entries in order, in runs of at most 1,024 whose memory is taken whole: 16 bytes an entry when they are
+    /// read in order, where a tree takes a block of 64 for each, and a few blocks to free. None is empty.
+    std::vector<std::vector<Entry>> runs;
+    /// The runs' lengths as a Fenwick tree, from 1, so that a place is found without counting every run before it.
+    std::vector<int> lengths{0};
+    /// Not in `runs`: there are many, and no place is asked of them but the one after all that have scored.
     int atZero = 0;
     std::vector<Move> moves;
 };

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -691,10 +692,11 @@ public:
     EarlierFile(const EarlierFile&) = delete;
     EarlierFile& operator=(const EarlierFile&) = delete;
 
-    /// As a program other than the server would.
+    /// As a program other than the server would, also beside the server's transactions.
     void change(const char* statements) const {
         sqlite3* connection = nullptr;
         EXPECT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+        sqlite3_busy_timeout(connection, kPatienceMillis);
         EXPECT_EQ(sqlite3_exec(connection, statements, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(connection);
         sqlite3_close(connection);
@@ -702,6 +704,9 @@ public:
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("jolvak-old-" + server::randomToken() + ".sqlite");
+
+private:
+    static constexpr int kPatienceMillis = 60'000;
 };
 
 } // namespace
@@ -869,6 +874,56 @@ TEST(ServerDatabase, TheRankingIsThatOfTheStoredScoresThroughUndoneChangesAndOth
     expectTheStoredRanking(database, file.path);
     server::Database again(file.path);
     expectTheStoredRanking(again, file.path);
+}
+
+TEST(ServerDatabase, TheRankingReadAgainBesideOtherThreadsTransactionsKeepsWhatTheyChanged) {
+    constexpr int kAccounts = 1500, kChangers = 3, kOtherWrites = 10;
+    const EarlierFile file("SELECT 1");
+    server::Database database(file.path);
+    // Added as another program would, so that the next transaction reads the order again.
+    file.change(fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) INSERT "
+                            "INTO accounts (id, device, user_id, account_key, name, best_score) SELECT i, 'd' || i, "
+                            "'u' || i, 'k', 'n' || i, i * 7 % 50 * 10 FROM n",
+                            kAccounts)
+                    .c_str());
+    std::atomic<bool> isChanging = true;
+    // Kept, undone, and undone in part, while the order is read again on whichever thread sees the write first.
+    const auto changeScores = [&](int changer) {
+        for (int round = 0; isChanging; ++round) {
+            const auto setScore = [&](int id, int score) {
+                server::Account account = database.findByUserId(fmt::format("u{}", id)).value();
+                account.bestScore = score;
+                database.update(account);
+            };
+            const int id = 1 + (round * 37 + changer * 499) % kAccounts, score = (round + changer) % 60 * 10;
+            try {
+                database.transact([&] {
+                    setScore(id, score);
+                    EXPECT_THROW(database.savepoint([&] {
+                        setScore(id % kAccounts + 1, 5000);
+                        throw std::runtime_error("undone");
+                    }),
+                                 std::runtime_error);
+                    if (round % 3 == 0)
+                        throw std::runtime_error("refused");
+                });
+            } catch (const std::runtime_error&) {
+            }
+        }
+    };
+    std::vector<std::thread> changers;
+    for (int changer = 0; changer < kChangers; ++changer)
+        changers.emplace_back(changeScores, changer);
+    for (int write = 0; write < kOtherWrites; ++write) {
+        file.change(
+            fmt::format("UPDATE accounts SET best_score = {} WHERE id % {} = {}", write * 30, kOtherWrites, write)
+                .c_str());
+        database.transact([] {});
+    }
+    isChanging = false;
+    for (std::thread& changer : changers)
+        changer.join();
+    expectTheStoredRanking(database, file.path);
 }
 
 TEST(ServerDatabase, LooksUpTheNamesOfAnEarlierFileByTheirLikenessAndLeavesThemAsTheyAre) {
