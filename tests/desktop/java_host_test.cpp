@@ -168,7 +168,7 @@ std::vector<fs::path> setAside(const fs::path& folder) {
 }
 
 // The store's record exists but cannot be read: a folder in its place, or a read that fails (EIO). It is kept aside as
-// it is, the player is told where at each start while it cannot be read, and the store records the launch's own sale
+// it is, the player is told where once, at the start that sets it aside, and the store records the launch's own sale
 // beside it; a later start that can read it takes its sale back, tells the game of it, and lets it go.
 TEST_F(JavaHost, AStoreRecordThatCannotBeReadIsKeptAsideTheWindowSaysWhereAndItsSalesComeBack) {
     server::Cipher::fromKeyFile(folder.path() / "cipher.key");
@@ -188,17 +188,32 @@ TEST_F(JavaHost, AStoreRecordThatCannotBeReadIsKeptAsideTheWindowSaysWhereAndIts
 
     fs::create_directory(record);
     ASSERT_TRUE(engine::files::writeAtomically(record / "inside", holdingASale));
-    for (int start = 0; start < 2; ++start) {
-        const Outcome outcome = runProbe();
-        EXPECT_EQ(outcome.exitCode, 0);
-        ASSERT_THAT(setAside(folder.path()), testing::SizeIs(1));
-        const fs::path kept = setAside(folder.path()).front();
-        EXPECT_EQ(engine::files::read(kept / "inside"), holdingASale);
-        EXPECT_THAT(outcome.lines(), Contains(box(kept))) << outcome.output;
-        EXPECT_TRUE(fs::is_regular_file(record)) << "the launch's own sale was recorded";
-    }
+    const Outcome settingAside = runProbe();
+    EXPECT_EQ(settingAside.exitCode, 0);
+    ASSERT_THAT(setAside(folder.path()), testing::SizeIs(1));
+    const fs::path older = setAside(folder.path()).front();
+    EXPECT_EQ(engine::files::read(older / "inside"), holdingASale);
+    EXPECT_THAT(settingAside.lines(), Contains(box(older))) << settingAside.output;
+    EXPECT_TRUE(fs::is_regular_file(record)) << "the launch's own sale was recorded";
 
-    fs::remove_all(setAside(folder.path()).front());
+    // Told once, as the game's own notices are: a later start that still cannot read it keeps it and says nothing.
+    const Outcome again = runProbe();
+    EXPECT_THAT(again.output, Not(HasSubstr("Purchases unreadable")));
+    EXPECT_THAT(setAside(folder.path()), ElementsAre(older));
+
+    // A second record set aside by another start is told of alone, and both are kept.
+    fs::remove(record);
+    fs::create_directory(record);
+    const Outcome second = runProbe();
+    const std::vector<fs::path> both = setAside(folder.path());
+    ASSERT_THAT(both, testing::SizeIs(2));
+    const fs::path newer = both[0] == older ? both[1] : both[0];
+    EXPECT_THAT(second.lines(), Contains(box(newer))) << second.output;
+    EXPECT_THAT(second.lines(), Not(Contains(box(older))));
+    EXPECT_EQ(engine::files::read(older / "inside"), holdingASale);
+
+    for (const fs::path& kept : setAside(folder.path()))
+        fs::remove_all(kept);
     ASSERT_TRUE(engine::files::writeAtomically(record, holdingASale));
     const Outcome failing = runProbe("", false,
                                      fmt::format("strace -f -o /dev/null -e trace=read -P '{}' "
@@ -225,6 +240,16 @@ TEST_F(JavaHost, AStoreRecordThatCannotBeReadIsKeptAsideTheWindowSaysWhereAndIts
     EXPECT_THAT(stuck.lines(), Contains(box(record))) << stuck.output;
     EXPECT_THAT(setAside(folder.path()), testing::IsEmpty());
     EXPECT_EQ(engine::files::read(record), holdingASale);
+
+    // Renamed, but its folder's sync fails: the player hears where it is now.
+    const Outcome unsynced =
+        runProbe("", false,
+                 fmt::format("strace -f -o /dev/null -e trace=read,fsync -P '{}' -P '{}' -e inject=read:error=EIO "
+                             "-e inject=fsync:error=EIO",
+                             record.string(), folder.path().string()));
+    ASSERT_THAT(setAside(folder.path()), testing::SizeIs(1)) << unsynced.output;
+    EXPECT_EQ(engine::files::read(setAside(folder.path()).front()), holdingASale);
+    EXPECT_THAT(unsynced.lines(), Contains(box(setAside(folder.path()).front()))) << unsynced.output;
 }
 
 TEST_F(JavaHost, TheGameReachesTheServerProgramKeepsItsFolderAndBothStopOnASignal) {

@@ -124,7 +124,7 @@ public final class NewJolVak {
         }
     }
 
-    /** Paid sales may wait in them: the player hears where they are, at each start until they can be read. */
+    /** Paid sales may wait in them: the player hears where they are once, as the game's own notices are told. */
     private void tellOfUnreadablePurchases() {
         List<Path> records = storePurchases.unreadable();
         if (records.isEmpty()) {

@@ -50,7 +50,7 @@ final class StorePurchases {
     private final Path draft;
     /** By purchase id, in the order sold. */
     private final Map<String, String> unkept = new LinkedHashMap<>();
-    /** The records that cannot be read, where they are kept. */
+    /** The records that this start found unreadable and the player has not heard of, where they are kept. */
     private final List<Path> unreadable = new ArrayList<>();
     /** The record cannot be read, nor renamed: nothing is written in its place. */
     private boolean isRecordInTheWay;
@@ -67,7 +67,10 @@ final class StorePurchases {
         takeBackSetAside(folder);
     }
 
-    /** Where the records that cannot be read are kept, for the player to hear of. */
+    /**
+     * Where the records that cannot be read are kept, for the player to hear of once: at the start that sets each
+     * aside, and at every start while one can be neither read nor set aside, as no sale can be recorded then.
+     */
     synchronized List<Path> unreadable() {
         return List.copyOf(unreadable);
     }
@@ -148,12 +151,18 @@ final class StorePurchases {
         }
         try {
             Files.move(file, aside, ATOMIC_MOVE);
-            syncFolder();
-            unreadable.add(aside);
         } catch (IOException e) {
             System.err.println("jolvak: " + file + " cannot be set aside, and is not written: " + e.getMessage());
             isRecordInTheWay = true;
             unreadable.add(file);
+            return;
+        }
+        unreadable.add(aside);
+        try {
+            syncFolder();
+        } catch (IOException e) {
+            // It is aside all the same, and the record's next write syncs the folder again, both renames with it.
+            System.err.println("jolvak: the folder of " + aside + " cannot be synced: " + e.getMessage());
         }
     }
 
@@ -170,8 +179,8 @@ final class StorePurchases {
                     take(Files.readAllLines(record, StandardCharsets.ISO_8859_1), record);
                     readable.add(record);
                 } catch (IOException e) {
-                    System.err.println("jolvak: " + record + " cannot be read: " + e.getMessage());
-                    unreadable.add(record);
+                    // The player heard of it at the start that set it aside.
+                    System.err.println("jolvak: " + record + " still cannot be read, and is kept: " + e.getMessage());
                 }
             }
         } catch (IOException e) {
