@@ -43,8 +43,11 @@ PendingPurchases& PendingPurchases::getInstance() {
 }
 
 void PendingPurchases::reset() {
-    // As a normal end does; the results that the worker still holds find the list gone.
-    engine::fileWorker().waitUntilDone();
+    // As a normal end does: the worker's writes are done and heard of, and so are those that their results give.
+    while (!engine::fileWorker().isIdle()) {
+        engine::fileWorker().waitUntilDone();
+        engine::fileWorker().deliver();
+    }
     instance.reset();
 }
 
@@ -60,12 +63,13 @@ PendingPurchases::PendingPurchases() {
             onDisk.insert(purchase.purchaseId);
     }
     // A file known to be held is not waited for again: the timer reads the table once it is free. One that the
-    // worker writes is read by the first write of the table, beside the main thread.
+    // worker writes is read by the first write of the table, beside the main thread. A table that is not there yet is
+    // made by its first write, on the worker, so that the start waits for no sync.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
     takeSalvage();
     auto database =
         wasHeld || JolvakSQL::getInstance()->isWritingBeside() ? std::nullopt : JolvakSQL::getInstance()->openDB();
-    if (database && purchase_table::create(*database))
+    if (database)
         readStored(*database);
     if (wasHeld || (database && database->wasBusy())) {
         JolvakSQL::getInstance()->noteHeld();
@@ -109,9 +113,14 @@ bool PendingPurchases::readStored(Database& database) {
 }
 
 bool PendingPurchases::readTable(Database& database, std::vector<StorePurchase>& stored) {
-    return database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
-        stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
-    });
+    bool hasTable = false;
+    if (!database.query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='PendingPurchase';",
+                        [&](Database::Row) { hasTable = true; }))
+        return false;
+    return !hasTable ||
+           database.query("SELECT purchaseId, itemCode FROM PendingPurchase ORDER BY rowid;", [&](Database::Row row) {
+               stored.push_back({.itemCode = row.integer(1), .purchaseId = row.text(0)});
+           });
 }
 
 void PendingPurchases::takeStored(std::vector<StorePurchase> stored) {

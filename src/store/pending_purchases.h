@@ -38,7 +38,7 @@ public:
     /// Forgets the list in memory, as the end of the process does, once the journal's writes under way are done.
     static void reset();
 
-    /// Reads the journal and the table, which it creates in the local store's file if the file has none.
+    /// Reads the journal and the table; a file that has no table gets it with the first write of the list.
     PendingPurchases();
     ~PendingPurchases();
     PendingPurchases(const PendingPurchases&) = delete;
@@ -58,7 +58,7 @@ public:
 private:
     /// Adds the stored purchases that the list lacks, but none that has been settled since.
     bool readStored(Database& database);
-    /// The table's rows, oldest first; on either thread.
+    /// The table's rows, oldest first, and none when it is not there; on either thread.
     static bool readTable(Database& database, std::vector<StorePurchase>& stored);
     /// What `readStored` adds of those read.
     void takeStored(std::vector<StorePurchase> stored);

@@ -120,10 +120,11 @@ TEST_F(PaidPurchases, ADamagedPageOfTheTableCostsOnlyItsOwnRows) {
     forgetJournal();
     auto database = Database::open(file).value();
     ASSERT_TRUE(database.transaction([&] {
-        return std::ranges::all_of(paid, [&](const StorePurchase& purchase) {
-            return database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                    {purchase.purchaseId, purchase.itemCode});
-        });
+        // The list's first write would make the table; there has been none.
+        return purchase_table::create(database) && std::ranges::all_of(paid, [&](const StorePurchase& purchase) {
+                   return database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
+                                           {purchase.purchaseId, purchase.itemCode});
+               });
     }));
     // A leaf of the table that is neither its first nor its last.
     int leaves = 0;
