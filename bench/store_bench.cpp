@@ -1,6 +1,7 @@
 // The local store while another process holds its file, or its disk is full: what the frames lose to it, in wall time.
 #include "bench/report.h"
 #include "bench/sections.h"
+#include "engine/platform/file_worker.h"
 #include "state/items/inventory.h"
 #include "state/items/item_codes.h"
 #include "store/item_changes.h"
@@ -101,8 +102,9 @@ HeldFrames playWhileHeld(rig::Stage& stage, const std::filesystem::path& file) {
 struct ReleasedFrames {
     double longest = 0;
     double storedAfter = 0;
-    /// A change made once all is stored, which the main thread writes itself.
+    /// Of the frames from a change made once all is stored until it is stored too, which the worker writes.
     double laterChange = 0;
+    double laterChangeStoredAfter = 0;
 };
 
 /// A start that finds the file held, with a pack of the last launch in the table and one bought meanwhile in the
@@ -142,7 +144,15 @@ ReleasedFrames playTheReleaseOnASlowDisk(rig::Stage& stage, const std::filesyste
            wallMillis() - released < kHeldSeconds * 1000)
         figures.longest = std::max(figures.longest, playFrame([] {}));
     figures.storedAfter = wallMillis() - released;
+    // The journal's last write too, which the change would otherwise wait behind on the worker.
+    while (!engine::fileWorker().isIdle() && wallMillis() - released < kHeldSeconds * 1000)
+        figures.longest = std::max(figures.longest, playFrame([] {}));
+    const double changed = wallMillis();
     figures.laterChange = playFrame([] { setItemCount(item::Coins, 1235); });
+    while ((JolvakSQL::getInstance()->hasUnstoredRows() || JolvakSQL::getInstance()->isWritingBeside()) &&
+           wallMillis() - changed < kHeldSeconds * 1000)
+        figures.laterChange = std::max(figures.laterChange, playFrame([] {}));
+    figures.laterChangeStoredAfter = wallMillis() - changed;
     rig::forgetState();
     return figures;
 }
@@ -224,7 +234,11 @@ void measureStore() {
     printRow("every row and pack stored, after that release", release.storedAfter,
              JolvakSQL::kRetryPause * 1000 + 9.0 * static_cast<double>(kSlowSync.count()), "ms",
              "at the next try, three writes of three syncs each");
-    printRow("a change made after, which the main thread stores", release.laterChange, kFrameMillis, "ms", slowly);
+    printRow("the longest frame of a change made after, until it is stored", release.laterChange, kFrameMillis, "ms",
+             slowly + "; the worker writes it");
+    printRow("that change stored", release.laterChangeStoredAfter,
+             4.0 * static_cast<double>(kSlowSync.count()) + 2 * kFrameMillis, "ms",
+             "one transaction of four syncs, heard of in the next frames");
 
     if (const auto full = playOnAFullDisk(stage)) {
         printRow("the longest frame on a full disk", full->longest, kFrameMillis, "ms",

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -86,6 +87,9 @@ void FileWorker::work() {
 }
 
 void FileWorker::afterForkInChild() {
+    // The copy of the condition counts the parent's thread among its waiters, which a notice would wait for for ever;
+    // the copy has no waiter, so a fresh one takes its place.
+    new (&changed) std::condition_variable;
     // The parent's job under way is still first, and is done again here.
     isWorking = false;
     hasThread = false;

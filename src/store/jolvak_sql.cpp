@@ -71,12 +71,6 @@ bool createTable(Database& database) {
                             "nItemID INTEGER, nItemAttr INTEGER, nItemCount INTEGER, strUpdateTime TEXT);");
 }
 
-bool insertRow(Database& database, int rowID, const VeltraItemDTO& row) {
-    return database.execute(
-        "INSERT INTO MyHeroTable VALUES (?, ?, ?, ?, ?, ?, ?);",
-        {rowID, row.strAuthSeq, row.nItemType, row.nItemID, row.nItemAttr, row.nItemCount, row.strUpdateTime});
-}
-
 /// What a row's update writes, in plain values that the file worker can hold.
 struct RowValues {
     std::string authSeq;
@@ -89,6 +83,11 @@ struct RowValues {
 
 RowValues valuesOf(const VeltraItemDTO& row) {
     return {row.strAuthSeq, row.nItemType, row.nItemID, row.nItemAttr, row.nItemCount, row.strUpdateTime};
+}
+
+bool insertRow(Database& database, int rowID, const RowValues& row) {
+    return database.execute("INSERT INTO MyHeroTable VALUES (?, ?, ?, ?, ?, ?, ?);",
+                            {rowID, row.authSeq, row.type, row.code, row.attribute, row.count, row.updateTime});
 }
 
 bool updateRow(Database& database, const RowValues& row) {
@@ -143,8 +142,12 @@ JolvakSQL* JolvakSQL::getInstance() {
 }
 
 void JolvakSQL::reset() {
-    // As a normal end does; the results that the worker still holds find the store gone.
-    engine::fileWorker().waitUntilDone();
+    // As a normal end does: the worker's writes are done and heard of, and so are those that their results give, such
+    // as the rows changed during a write.
+    while (!engine::fileWorker().isIdle()) {
+        engine::fileWorker().waitUntilDone();
+        engine::fileWorker().deliver();
+    }
     instance.reset();
     store_notices::reset();
 }
@@ -154,13 +157,20 @@ JolvakSQL::JolvakSQL() {
     checkTable();
 }
 
-std::optional<Database> JolvakSQL::openDB() const {
+std::optional<Database> JolvakSQL::openDB() {
+    // What the worker's write found, a table refused or a file held, decides how a read that fails is taken.
+    finishWritesBeside();
     if (fileState == FileState::Unusable || fileState == FileState::Salvaged)
         return std::nullopt;
-    // Its results may wait for a later frame; what it wrote is in the file once it is done.
-    if (writesBeside > 0)
-        engine::fileWorker().waitFor(lastWriteBeside);
     return openFile();
+}
+
+void JolvakSQL::finishWritesBeside() {
+    // Its results are heard of here, in their order, as in the next frame; one may give a write that follows.
+    while (writesBeside > 0) {
+        engine::fileWorker().waitFor(lastWriteBeside);
+        engine::fileWorker().deliver();
+    }
 }
 
 void JolvakSQL::closeDB(std::optional<Database>& connection) {
@@ -200,9 +210,13 @@ JolvakSQL::FileState JolvakSQL::prepareFile() {
         return FileState::Salvaged;
     case Check::Failed: return FileState::Unusable;
     }
-    if (addMissingRows(*database))
-        return FileState::Usable;
-    return database->wasBusy() ? FileState::Busy : database->wasRefused() ? FileState::Refusing : FileState::Unusable;
+    List<VeltraItemDTO> missing;
+    if (!readMissingRows(*database, missing))
+        return database->wasBusy()      ? FileState::Busy
+               : database->wasRefused() ? FileState::Refusing
+                                        : FileState::Unusable;
+    database.reset();
+    return missing.empty() || addRowsBeside(missing) ? FileState::Usable : FileState::Unusable;
 }
 
 JolvakSQL::FileState JolvakSQL::renewFile() {
@@ -215,10 +229,14 @@ JolvakSQL::FileState JolvakSQL::renewFile() {
                        aside->string());
     store_notices::raise(StoreNotice::Renewed);
     auto database = openFile();
-    return database && addMissingRows(*database) ? FileState::Usable : FileState::Unusable;
+    List<VeltraItemDTO> missing;
+    if (!database || !readMissingRows(*database, missing))
+        return FileState::Unusable;
+    database.reset();
+    return addRowsBeside(missing) ? FileState::Usable : FileState::Unusable;
 }
 
-bool JolvakSQL::addMissingRows(Database& database) {
+bool JolvakSQL::readMissingRows(Database& database, List<VeltraItemDTO>& missing) {
     bool hasTable = false;
     if (!database.query("SELECT `name` FROM `sqlite_master` WHERE type='table' AND name='MyHeroTable';",
                         [&](Database::Row) { hasTable = true; }))
@@ -234,14 +252,40 @@ bool JolvakSQL::addMissingRows(Database& database) {
     // A row that the table lacks could never be stored, and its item would read as none.
     if (storedCodes.empty())
         Brisk::_Set_AuthID(defaultAuthID());
-    List<VeltraItemDTO> missing = defaultRows();
+    missing = defaultRows();
     std::erase_if(missing, [&](const VeltraItemDTO* row) { return storedCodes.contains(row->nItemID); });
-    if (missing.empty())
-        return true;
     nextRowID = lastRowID + 1;
-    const auto insert = [&](const VeltraItemDTO* row) { return insertRow(database, nextRowID++, *row); };
-    // The rows come with the table, so that it never exists without them.
-    return database.transaction([&] { return createTable(database) && std::ranges::all_of(missing, insert); });
+    return true;
+}
+
+bool JolvakSQL::addRowsBeside(const List<VeltraItemDTO>& missing) {
+    auto values = std::make_shared<std::vector<std::pair<int, RowValues>>>();
+    for (const VeltraItemDTO* row : missing)
+        values->emplace_back(nextRowID++, valuesOf(*row));
+    // Whatever the state that the look is about to take: a fresh file is still being set up.
+    return giveToWorker(
+        [values](Database& database) {
+            const auto insert = [&](const std::pair<int, RowValues>& row) {
+                return insertRow(database, row.first, row.second);
+            };
+            return database.transaction([&] { return createTable(database) && std::ranges::all_of(*values, insert); });
+        },
+        [this, alive = std::weak_ptr<bool>(alive)](bool isAdded, const Database& database) {
+            if (alive.lock())
+                onRowsAdded(isAdded, database.wasBusy(), database.wasRefused());
+        });
+}
+
+void JolvakSQL::onRowsAdded(bool isAdded, bool wasBusy, bool wasRefused) {
+    // The next look finds the rows that are still missing, and gives them again.
+    if (isAdded)
+        return;
+    if (wasBusy)
+        waitForFile();
+    else if (wasRefused)
+        refuseWrites();
+    else
+        giveUpOnFile();
 }
 
 void JolvakSQL::salvageKept() {
@@ -323,7 +367,8 @@ bool JolvakSQL::insertMyInfo(std::string_view authSeq, int type, int code, int a
                              std::string_view updateTime) {
     const int rowID = nextRowID++;
     auto database = openDB();
-    return database && insertRow(*database, rowID, *makeRow(authSeq, type, code, attribute, count, updateTime));
+    return database &&
+           insertRow(*database, rowID, valuesOf(*makeRow(authSeq, type, code, attribute, count, updateTime)));
 }
 
 bool JolvakSQL::updateMyInfo(const VeltraItemDTO* row) {
@@ -362,10 +407,11 @@ bool JolvakSQL::store(const List<VeltraItemDTO>& rows) {
         storeWhenWritable.ask();
         return false;
     }
-    // The rows wait for the fresh file, or follow the worker's write.
-    if (fileState == FileState::Salvaged || writesBeside > 0)
+    // The rows wait for the fresh file.
+    if (fileState == FileState::Salvaged)
         return false;
-    return storeWaiting();
+    // A write's syncs would hold up the frame: the worker writes them, or the rows follow its write under way.
+    return storeWaitingBeside();
 }
 
 void JolvakSQL::retryHeldFile() {
@@ -381,32 +427,13 @@ void JolvakSQL::retryHeldFile() {
         storeWaitingBeside();
 }
 
-bool JolvakSQL::storeWaiting() {
-    auto database = openDB();
-    if (!database)
-        return false;
-    const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
-    if (updateRows(*database, valuesOf(writing)))
-        return true;
-    if (database->wasBusy()) {
-        unstoredRows = writing;
-        waitForFile();
-        return false;
-    }
-    if (database->wasRefused()) {
-        unstoredRows = writing;
-        refuseWrites();
-        return false;
-    }
-    // Any other failure is logged and not tried again: the same rows would only fail again.
-    if (!std::exchange(isWriteFailureTold, true))
-        store_notices::raise(StoreNotice::NotWritable);
-    return false;
-}
-
 bool JolvakSQL::writeBeside(std::function<bool(Database&)> job, std::function<void(bool, const Database&)> done) {
     if (fileState == FileState::Unusable || fileState == FileState::Salvaged)
         return false;
+    return giveToWorker(std::move(job), std::move(done));
+}
+
+bool JolvakSQL::giveToWorker(std::function<bool(Database&)> job, std::function<void(bool, const Database&)> done) {
     auto opened = openFile();
     if (!opened)
         return false;
@@ -439,10 +466,10 @@ void JolvakSQL::afterWritesBeside(std::function<void()> then) {
         afterWrites.push_back(std::move(then));
 }
 
-void JolvakSQL::storeWaitingBeside() {
+bool JolvakSQL::storeWaitingBeside() {
     // A write under way is followed by one of what waits then.
     if (writesBeside > 0 || unstoredRows.empty())
-        return;
+        return true;
     auto values = std::make_shared<const std::vector<RowValues>>(valuesOf(unstoredRows));
     const bool isGiven =
         writeBeside([values](Database& database) { return updateRows(database, *values); },
@@ -452,6 +479,7 @@ void JolvakSQL::storeWaitingBeside() {
                     });
     if (isGiven)
         rowsBeingWritten = std::exchange(unstoredRows, {});
+    return isGiven;
 }
 
 void JolvakSQL::onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused) {

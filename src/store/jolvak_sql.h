@@ -23,7 +23,9 @@ class Database;
 struct AccountDTO;
 struct AccountRow;
 
-/// No connection stays open between operations. A failure is logged and gives false. A file that another process
+/// No connection stays open between operations. A failure is logged and gives false. The game's writes to the file are
+/// the file worker's, so that no frame waits for a sync; the main thread only reads it, and not while the worker has
+/// a write of it queued or under way. A file that another process
 /// holds is waited for no longer than a part of a frame; while it stays held the game goes on in memory, and what it
 /// did not take is tried again by a timer until the file takes it. A file that refuses writes, for want of room or
 /// of the right to write, is treated alike at a rarer pace, and the player hears of it once in a launch. The rows
@@ -62,9 +64,9 @@ public:
     List<VeltraItemDTO> selectMyInfoArray();
     List<VeltraItemDTO> selectMyInfo();
 
-    /// Rewrites the stored row of the same code. A code without one changes nothing, and is no failure.
-    /// During an `ItemBatch` the row is only queued. False when it is not stored now; a row that waits for the file
-    /// to be free is stored later.
+    /// Rewrites the stored row of the same code, beside the main thread, after the writes given before it. A code
+    /// without one changes nothing, and is no failure. During an `ItemBatch` the row is only queued. False when the
+    /// file cannot take it now; a row that waits for the file to be free, or to take writes again, is stored later.
     bool updateMyInfo(const VeltraItemDTO* row);
 
     bool createMyInfo();
@@ -72,10 +74,11 @@ public:
                       std::string_view updateTime);
 
     /// The main thread's connection, which closes when it goes out of scope, or with `closeDB`. While the file
-    /// worker has a write of the file queued or under way, it first waits for the worker to end it, so that the main
-    /// thread never meets the lock of this process's own write and takes it for another's: a frame that should not
-    /// wait for a sync looks at `isWritingBeside` first, and tries again in a later frame.
-    std::optional<Database> openDB() const;
+    /// worker has a write of the file queued or under way, it first waits for the worker to end it and hears of its
+    /// results, as the next frame would, so that the main thread never meets the lock of this process's own write and
+    /// takes it for another's, and reads what that write found: a frame that should not wait for a sync looks at
+    /// `isWritingBeside` first, and tries again in a later frame.
+    std::optional<Database> openDB();
     /// Whether rows wait for the file to be free, or to take writes again, or are on their way to it.
     bool hasUnstoredRows() const { return !unstoredRows.empty() || !rowsBeingWritten.empty(); }
     /// Runs `job`, a write to the file, on the file worker with a connection of its own, and `done` on the main
@@ -140,21 +143,28 @@ private:
     FileState prepareFile();
     /// Sets a damaged file aside and makes a fresh one.
     FileState renewFile();
-    /// Gives the table the default rows of the codes that it lacks, all of them on a first start.
-    bool addMissingRows(Database& database);
+    /// The default rows of the codes that the table lacks, all of them on a first start; false when it cannot be read.
+    bool readMissingRows(Database& database, List<VeltraItemDTO>& missing);
+    /// Gives the worker the write of those rows, with the table if it has none, in one transaction, so that the table
+    /// never exists without them. False when the file cannot be opened.
+    bool addRowsBeside(const List<VeltraItemDTO>& missing);
+    void onRowsAdded(bool isAdded, bool wasBusy, bool wasRefused);
+    /// Opens a connection for the worker, and gives it `job`; whatever the file's state.
+    bool giveToWorker(std::function<bool(Database&)> job, std::function<void(bool, const Database&)> done);
+    /// Until the worker's writes to the file are done and heard of, and those that their results give.
+    void finishWritesBeside();
     /// Takes the state that a look at the file found.
     void follow(FileState found);
     void giveUpOnFile();
     void waitForFile();
     /// Looks again at a file that was held.
     void recheckFile();
-    /// Writes the rows given and those that wait, in one transaction; while the file is held, only queues them.
+    /// Writes the rows given and those that wait, in one transaction beside the main thread; while the file is held or
+    /// refuses writes, only queues them. False when they only wait.
     bool store(const List<VeltraItemDTO>& rows);
-    /// Writes the rows that wait, on the main thread.
-    bool storeWaiting();
-    /// Writes the rows that wait on the file worker: all of them at once after the file was held, refused writes or
-    /// was renewed, which is too long a sync for a frame.
-    void storeWaitingBeside();
+    /// Writes every row that waits on the file worker, in one transaction, so that no frame waits for its syncs; a
+    /// write under way is followed by one of what waits once it is heard of. False when none can be given.
+    bool storeWaitingBeside();
     void onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused);
     void retryHeldFile();
     void refuseWrites();

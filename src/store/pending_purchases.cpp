@@ -43,8 +43,11 @@ PendingPurchases& PendingPurchases::getInstance() {
 }
 
 void PendingPurchases::reset() {
-    // As a normal end does; the results that the worker still holds find the list gone.
-    engine::fileWorker().waitUntilDone();
+    // As a normal end does: the worker's writes are done and heard of, and so are those that their results give.
+    while (!engine::fileWorker().isIdle()) {
+        engine::fileWorker().waitUntilDone();
+        engine::fileWorker().deliver();
+    }
     instance.reset();
 }
 
@@ -61,12 +64,13 @@ PendingPurchases::PendingPurchases() {
     }
     takeSetAside();
     // A file known to be held is not waited for again: the timer reads the table once it is free. One that the
-    // worker writes is read by the first write of the table, beside the main thread.
+    // worker writes is read by the first write of the table, beside the main thread. A table that is not there yet is
+    // made by its first write, on the worker, so that the start waits for no sync.
     const bool wasHeld = JolvakSQL::getInstance()->wasHeld();
     takeSalvage();
     auto database =
         wasHeld || JolvakSQL::getInstance()->isWritingBeside() ? std::nullopt : JolvakSQL::getInstance()->openDB();
-    if (database && purchase_table::create(*database))
+    if (database)
         readStored(*database);
     if (wasHeld || (database && database->wasBusy())) {
         JolvakSQL::getInstance()->noteHeld();

@@ -39,7 +39,7 @@ public:
     /// Forgets the list in memory, as the end of the process does, once the journal's writes under way are done.
     static void reset();
 
-    /// Reads the journal and the table, which it creates in the local store's file if the file has none.
+    /// Reads the journal and the table; a file that has no table gets it with the first write of the list.
     PendingPurchases();
     ~PendingPurchases();
     PendingPurchases(const PendingPurchases&) = delete;

@@ -162,19 +162,26 @@ TEST_F(LocalStore, ATableThatLacksRowsGetsThemAsOnAFirstStart) {
 
 TEST_F(LocalStore, ABatchIsWrittenWholeOrNotAtAll) {
     const auto buy = [](int coins) {
-        const ItemBatch batch;
         {
-            const ItemBatch nested;
-            setItemCount(item::Coins, coins);
+            const ItemBatch batch;
+            {
+                const ItemBatch nested;
+                setItemCount(item::Coins, coins);
+            }
+            setItemCount(item::Gold, 0);
         }
-        setItemCount(item::Gold, 0);
+        // Written beside the main thread, and heard of in a later frame.
+        rig::finishFileWork();
     };
     buy(1500);
     ask("CREATE TRIGGER refuse BEFORE UPDATE ON MyHeroTable WHEN new.nItemID = 300 "
         "BEGIN SELECT raise(ABORT, 'disk on strike'); END");
     buy(2500);
     EXPECT_THAT(errors, Contains(HasSubstr("disk on strike")));
-    EXPECT_FALSE(store().updateMyInfo(inventory().find(item::Gold)));
+    store().updateMyInfo(inventory().find(item::Gold));
+    rig::finishFileWork();
+    EXPECT_THAT(errors, Contains(HasSubstr("disk on strike")).Times(2))
+        << "the next write of the row is refused too, and not taken as done";
     state.restart();
     EXPECT_EQ(inventory().count(item::Coins), 1500);
     EXPECT_EQ(inventory().count(item::Gold), 0);
@@ -207,6 +214,7 @@ TEST_F(LocalStore, ADamagedFileIsSetAsideWithItsDateAndTheStoreStartsAfresh) {
         EXPECT_EQ(inventory().count(item::Coins), 500);
         EXPECT_EQ(ask("SELECT count(*) FROM MyHeroTable"), "185");
         EXPECT_TRUE(setItemCount(item::Coins, 700));
+        rig::finishFileWork();
         EXPECT_EQ(ask("SELECT nItemCount FROM MyHeroTable WHERE nItemID = 200"), "700");
         EXPECT_EQ(store_notices::take(), StoreNotice::Renewed);
         EXPECT_EQ(store_notices::take(), std::nullopt) << "one notice";
@@ -237,9 +245,11 @@ TEST_F(LocalStore, AFirstStartThatIsKilledIsMadeAgain) {
 
 TEST_F(LocalStore, AWriteThatIsKilledLeavesTheOldRow) {
     setItemCount(item::MaxSingleScore, 1);
-    // The last offset lets the journal through and tears the file itself.
+    rig::finishFileWork();
+    // The last offset lets the journal through and tears the file itself. The write is the worker's, which the copy
+    // waits for.
     for (const rlim_t offset : {100, 5000, 13000}) {
-        EXPECT_EXIT((dieWhenWritingPast(offset), setItemCount(item::MaxSingleScore, 777777)),
+        EXPECT_EXIT((dieWhenWritingPast(offset), setItemCount(item::MaxSingleScore, 777777), rig::finishFileWork()),
                     testing::KilledBySignal(SIGXFSZ), "");
         state.restart();
         EXPECT_EQ(inventory().count(item::MaxSingleScore), 1) << offset;
@@ -476,6 +486,8 @@ TEST_F(BusyStore, AFileHeldLongerIsUsedInMemoryAndGetsEveryChangeOnceItIsFree) {
                 setItemCount(item::Gold, 3);
             }
             setItemCount(item::SingleCharms, 9);
+            // The worker's write that meets the lock is heard of in a later frame.
+            rig::finishFileWork();
         }
         EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows()) << "the next attempt waits for its pause";
         EXPECT_EQ(reports("jolvak.sql is held by another process"), 1);
@@ -684,6 +696,8 @@ TEST_F(RefusingStore, RowsThatTheFileRefusesWaitInMemoryAndAreStoredOnceItTakesW
         for (int run = 0; run < 3; ++run)
             addItemCount(item::TotalPlayCount, 1);
         plays += 3;
+        // The worker's write that is refused is heard of in a later frame.
+        rig::finishFileWork();
         EXPECT_TRUE(JolvakSQL::getInstance()->hasUnstoredRows());
         EXPECT_EQ(store_notices::take(), StoreNotice::NotWritable);
         EXPECT_EQ(store_notices::take(), std::nullopt) << "told once";

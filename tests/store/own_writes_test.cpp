@@ -18,6 +18,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
+#include <optional>
 
 namespace jolvak {
 namespace {
@@ -160,6 +162,84 @@ TEST_F(OwnWrites, AReadWaitsForEveryWriteQueuedBeforeItNotOnlyTheFirst) {
                 ElementsAre(StorePurchase{301, "the table's alone"}, StorePurchase{302, "bought while it was held"}));
     setWaitsForFiles(true);
     rig::finishFileWork();
+}
+
+// The faults as they were found, on a disk whose syncs are slow: a change of a row with the file free, and the tables
+// that a start finds missing, were written by the main thread, whose frame waited for every sync.
+TEST_F(OwnWrites, NoWriteOfTheFileIsTheMainThreadsWhateverItWritesAndInWhateverOrder) {
+    const auto dropPurchaseTable = [this] {
+        ASSERT_TRUE(Database::open(file).value().execute("DROP TABLE IF EXISTS PendingPurchase;"));
+    };
+    const auto storedRow = [](int count) {
+        VeltraItemDTO* row = VeltraItemDTO::create();
+        row->nItemID = item::TotalPlayCount;
+        row->nItemCount = count;
+        return row;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave; ///< what an earlier launch left
+        std::function<void()> write; ///< on the main thread, in one frame
+        int count;                   ///< of the row, as the next start reads it
+    };
+    const Case cases[] = {
+        {"a change with the file free, and one more during its write", [] {},
+         [] {
+             setItemCount(item::TotalPlayCount, kStoredCount);
+             addItemCount(item::TotalPlayCount, 1);
+         },
+         kStoredCount + 1},
+        {"a batch", [] {},
+         [] {
+             const ItemBatch batch;
+             setItemCount(item::Coins, 1);
+             setItemCount(item::TotalPlayCount, kStoredCount);
+         },
+         kStoredCount},
+        {"a start on a file with no table of purchases, and a purchase", dropPurchaseTable,
+         [] {
+             rig::forgetState();
+             PendingPurchases::getInstance().add({301, "the table's first"});
+         },
+         0},
+        {"a first start, and a row given before the table is made", [this] { std::filesystem::remove(file); },
+         [&] {
+             rig::forgetState();
+             PendingPurchases::getInstance();
+             JolvakSQL::getInstance()->updateMyInfo(storedRow(kStoredCount));
+         },
+         kStoredCount},
+        {"rows missing from a file that was held, looked at again once it is free",
+         [this] { ASSERT_TRUE(Database::open(file).value().execute("DELETE FROM MyHeroTable WHERE nItemID != 200;")); },
+         [&] {
+             std::optional<rig::StoreHolder> holder(std::in_place, file);
+             rig::forgetState();
+             ASSERT_TRUE(JolvakSQL::getInstance()->wasHeld());
+             holder.reset();
+             ASSERT_FALSE(JolvakSQL::getInstance()->isHeld());
+             JolvakSQL::getInstance()->updateMyInfo(storedRow(kStoredCount));
+         },
+         kStoredCount},
+    };
+    for (const Case& attempt : cases) {
+        SCOPED_TRACE(attempt.name);
+        restart();
+        attempt.leave();
+        {
+            const rig::SlowSyncs syncs(kSlowSync);
+            attempt.write();
+            EXPECT_EQ(syncs.syncsOfThisThread(), 0) << "no frame waited for a sync";
+            rig::finishFileWork();
+        }
+        restart();
+        EXPECT_EQ(inventory().rows().size(), 185u);
+        EXPECT_EQ(inventory().count(item::TotalPlayCount), attempt.count);
+        if (PendingPurchases::getInstance().contains("the table's first")) {
+            EXPECT_THAT(inTheTable(), ElementsAre(StorePurchase{301, "the table's first"}));
+            rig::settle("the table's first");
+        }
+        setItemCount(item::TotalPlayCount, 0);
+    }
 }
 
 TEST_F(OwnWrites, AKillWhileRowsWaitForTheWorkersWriteLeavesTheStoredRowsWhole) {

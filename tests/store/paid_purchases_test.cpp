@@ -130,7 +130,10 @@ TEST_F(PaidPurchases, ADamagedPageOfTheTableCostsOnlyItsOwnRows) {
         paid.push_back({301 + index % 6, fmt::format("a purchase id as long as a store's, number {:03}", index)});
     forgetJournal();
     auto database = Database::open(file).value();
-    ASSERT_TRUE(database.transaction([&] { return purchase_table::replace(database, paid); }));
+    ASSERT_TRUE(database.transaction([&] {
+        // The list's first write would make the table; there has been none.
+        return purchase_table::create(database) && purchase_table::replace(database, paid);
+    }));
     // A leaf of the table that is neither its first nor its last.
     int leaves = 0;
     int page = 0;
@@ -610,7 +613,7 @@ TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
     rig::forgetState();
     {
         auto database = Database::open(file).value();
-        ASSERT_TRUE(database.execute("DROP TABLE PendingPurchase;"));
+        ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS PendingPurchase;"));
         ASSERT_TRUE(database.execute(
             "CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
         for (const StorePurchase& purchase : kPaid)
