@@ -44,8 +44,10 @@ protected:
 
     static JolvakSQL& store() { return *JolvakSQL::getInstance(); }
 
-    /// The first column of the last row, through a connection of the test's own.
+    /// The first column of the last row, through a connection of the test's own, once the game's own writes are done:
+    /// it stands for another program, which the game's worker would otherwise meet on the file's lock.
     std::string ask(const char* sql) {
+        rig::finishFileWork();
         std::string answer;
         EXPECT_TRUE(Database::open(file).value().query(sql, [&](Database::Row row) { answer = row.text(0); }));
         return answer;
