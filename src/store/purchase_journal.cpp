@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace jolvak::purchase_journal {
@@ -229,11 +231,15 @@ SetAside readSetAside() {
 
 void retire(const std::vector<std::filesystem::path>& files) {
     for (const fs::path& aside : files) {
-        std::error_code error;
-        fs::rename(aside, aside.string() + kReadSuffix, error);
+        // Never in place of the bytes of another journal kept under that name.
+        fs::path retired = aside.string() + kReadSuffix;
+        std::error_code ignored;
+        for (int copy = 2; fs::exists(retired, ignored) && !fs::equivalent(aside, retired, ignored) && copy < 100;
+             ++copy)
+            retired = fmt::format("{}-{}{}", aside.string(), copy, kReadSuffix);
         // One that stays is read again at the next start, and costs nothing more.
-        if (error)
-            engine::log::error("{} cannot be renamed: {}", aside.string(), error.message());
+        if (!engine::files::renameDurably(aside, retired))
+            engine::log::error("{} cannot be renamed yet: {}", aside.string(), std::strerror(errno));
     }
 }
 

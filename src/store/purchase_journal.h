@@ -38,6 +38,7 @@ struct SetAside {
 };
 SetAside readSetAside();
 /// Once another file holds every entry that they gave, or the server has settled it: they are kept, and read no more.
+/// Each gets `kReadSuffix`, never in place of another file, once the folder's earlier changes are on the disk.
 void retire(const std::vector<std::filesystem::path>& files);
 
 } // namespace jolvak::purchase_journal

@@ -1,4 +1,5 @@
 // The gold packs that await the server, against damaged files and a disk that will not sync.
+#include "engine/base/clock.h"
 #include "engine/platform/files.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace jolvak {
 namespace {
@@ -568,6 +570,67 @@ TEST_F(PaidPurchases, AJournalThatAnEarlierBuildSetAsideIsReadUntilAWholeFileHol
         rig::settle(purchase.purchaseId);
     start();
     EXPECT_TRUE(pending().all().empty());
+}
+
+/// A journal of these, as an earlier build set it aside as damaged at that date; gives its name.
+fs::path setAsideByAnEarlierBuild(const std::vector<StorePurchase>& purchases, std::string_view date) {
+    EXPECT_TRUE(purchase_journal::write(purchases));
+    const fs::path aside = fmt::format("{}.damaged-{}", purchase_journal::file().string(), date);
+    fs::rename(purchase_journal::file(), aside);
+    return aside;
+}
+
+/// The bytes of every journal kept under a name that no start reads.
+std::vector<std::string> keptAsRead(const fs::path& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().string().ends_with(purchase_journal::kReadSuffix))
+            kept.push_back(engine::files::read(entry.path()).value());
+    }
+    return kept;
+}
+
+TEST_F(PaidPurchases, AJournalSetAsideIsRetiredNeverInPlaceOfAnotherKeptCopy) {
+    // An earlier build's set-aside and this build's copy of a damaged journal, both of the same second.
+    const std::time_t now = std::time(nullptr);
+    engine::clock::set(static_cast<std::int64_t>(now) * 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
+    const StorePurchase earlier{303, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, date);
+    const std::string asideText = engine::files::read(aside).value();
+    const std::string damaged = onlyInADamagedJournal(kPaid);
+    start();
+    engine::clock::set(std::nullopt);
+    EXPECT_EQ(pending().all(), (std::vector{kPaid[0], kPaid[1], earlier}));
+    EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_THAT(keptAsRead(state.folder.path()), testing::UnorderedElementsAre(asideText, damaged));
+}
+
+TEST_F(PaidPurchases, AJournalSetAsideStaysWhileTheFolderOwesTheSyncOfTheCopyThatHoldsIt) {
+    const StorePurchase earlier{303, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, "20250101-120000");
+    const std::string asideText = engine::files::read(aside).value();
+    {
+        // The journal alone takes it, and its new name does not reach the disk.
+        const rig::StoreHolder holder(file);
+        engine::files::setFolderSync([](const fs::path&) {
+            errno = EIO;
+            return false;
+        });
+        start();
+        EXPECT_EQ(pending().all(), std::vector{earlier});
+        EXPECT_EQ(purchase_journal::read(), std::vector{earlier});
+        EXPECT_EQ(engine::files::read(aside), asideText) << "the one copy that is surely on the disk";
+        engine::files::setFolderSync({});
+    }
+    start();
+    EXPECT_EQ(pending().all(), std::vector{earlier});
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_THAT(keptAsRead(state.folder.path()), testing::ElementsAre(asideText));
 }
 
 TEST_F(PaidPurchases, AChangedByteOfATableRowNeverGivesAPurchaseThatWasNotPaid) {
