@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -86,6 +87,9 @@ void FileWorker::work() {
 }
 
 void FileWorker::afterForkInChild() {
+    // The parent's thread waits on the copy's condition too, and no copy of that thread wakes: a notice would wait for
+    // it for ever. The copy starts with a fresh one; the old one is not ended, since that too would wait for it.
+    std::construct_at(&changed);
     // The parent's job under way is still first, and is done again here.
     isWorking = false;
     hasThread = false;
