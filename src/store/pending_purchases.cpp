@@ -141,7 +141,8 @@ void PendingPurchases::takeStored(purchase_table::Rows rows) {
     const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
         return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
     });
-    for (const StorePurchase& purchase : stored)
+    // A row with no check is no checked copy: none other goes for it, until the table's next write gives it one.
+    for (const StorePurchase& purchase : rows.isChecked ? stored : std::vector<StorePurchase>())
         onDisk.insert(purchase.purchaseId);
     std::erase_if(stored, [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
     // Before what this process has added, since they are older.

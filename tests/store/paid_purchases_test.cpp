@@ -668,18 +668,21 @@ TEST_F(PaidPurchases, AChangedByteOfATableRowNeverGivesAPurchaseThatWasNotPaid) 
     EXPECT_GT(dropped, 0) << "some change is seen";
 }
 
-TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
-    pending();
+/// The table as an earlier build wrote it, with no check, holding these alone.
+void asAnEarlierBuildsTable(const fs::path& file, const std::vector<StorePurchase>& purchases) {
+    PendingPurchases::getInstance();
     rig::forgetState();
-    {
-        auto database = Database::open(file).value();
-        ASSERT_TRUE(database.execute("DROP TABLE PendingPurchase;"));
-        ASSERT_TRUE(database.execute(
-            "CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
-        for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                         {purchase.purchaseId, purchase.itemCode}));
-    }
+    auto database = Database::open(file).value();
+    ASSERT_TRUE(database.execute("DROP TABLE PendingPurchase;"));
+    ASSERT_TRUE(
+        database.execute("CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
+    for (const StorePurchase& purchase : purchases)
+        ASSERT_TRUE(
+            database.execute("INSERT INTO PendingPurchase VALUES (?, ?);", {purchase.purchaseId, purchase.itemCode}));
+}
+
+TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
+    asAnEarlierBuildsTable(file, kPaid);
     fs::remove(purchase_journal::file());
     EXPECT_TRUE(rig::isKilledWritingPast(0, start)) << "as it gives them their checks";
     EXPECT_EQ(readable(), kPaid);
@@ -699,6 +702,22 @@ TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
     start();
     EXPECT_EQ(pending().all(), std::vector{kPaid[1]});
     EXPECT_THAT(errors, testing::Contains(HasSubstr("1 rows of the purchases that await the server do not check out")));
+}
+
+TEST_F(PaidPurchases, AnEarlierBuildsRowIsNoCopyThatLetsAJournalSetAsideGo) {
+    // The journal that an earlier build set aside holds the pack as paid; the row that it left, unchecked, has 301
+    // made 305. The start is killed at its first write.
+    const StorePurchase paid{301, "paid first"};
+    asAnEarlierBuildsTable(file, {{305, paid.purchaseId}});
+    const fs::path aside = setAsideByAnEarlierBuild({paid}, "20250101-120000");
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start));
+    EXPECT_TRUE(fs::exists(aside)) << "no checked copy holds it yet";
+
+    start();
+    EXPECT_EQ(pending().all(), std::vector{paid});
+    EXPECT_EQ(readable(), std::vector{paid});
+    EXPECT_EQ(purchase_journal::read(), std::vector{paid});
+    EXPECT_FALSE(fs::exists(aside)) << "once they do";
 }
 
 } // namespace
