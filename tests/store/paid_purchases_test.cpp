@@ -720,5 +720,56 @@ TEST_F(PaidPurchases, AnEarlierBuildsRowIsNoCopyThatLetsAJournalSetAsideGo) {
     EXPECT_FALSE(fs::exists(aside)) << "once they do";
 }
 
+TEST_F(PaidPurchases, AnEarlierBuildsTableKilledAtAnyStepOfTheWriteThatGivesItsChecksLosesNothing) {
+    for (const long offset : {100L, 4096L, 8192L, 12288L, 16384L}) {
+        SCOPED_TRACE(offset);
+        startAfresh();
+        asAnEarlierBuildsTable(file, kPaid);
+        fs::remove(purchase_journal::file());
+        EXPECT_TRUE(rig::isKilledWritingPast(offset, start));
+        start();
+        EXPECT_EQ(pending().all(), kPaid);
+        EXPECT_EQ(readable(), kPaid);
+    }
+}
+
+TEST_F(PaidPurchases, ARowDamagedBesideADamagedJournalCostsNeitherPurchase) {
+    // The first's entry in the journal and the second's row in the table, each a digit of its id; the start killed.
+    const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
+    for (const StorePurchase& purchase : paid)
+        ASSERT_TRUE(rig::buy(purchase));
+    rig::forgetState();
+    std::string text = engine::files::read(purchase_journal::file()).value();
+    text[text.find("3301")] = '9';
+    ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
+    rig::overwrite(file, rig::offsetInTable(file, "PendingPurchase", "GPA.3302") + 5, "4");
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start));
+    start();
+    EXPECT_EQ(pending().all(), paid);
+    EXPECT_EQ(readable(), paid);
+    EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+}
+
+TEST_F(PaidPurchases, TheSalvageOfADamagedStoreFileTakesOnlyRowsThatCheckOut) {
+    const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
+    for (const StorePurchase& purchase : paid)
+        ASSERT_TRUE(rig::buy(purchase));
+    forgetJournal();
+    rig::forgetState();
+    // The second's item code made 306, and the inventory's page damaged, so that the file is found damaged.
+    const long code = rig::offsetInTable(file, "PendingPurchase", paid[1].purchaseId) +
+                      static_cast<long>(paid[1].purchaseId.size()) + 1;
+    ASSERT_EQ(engine::files::read(file).value()[code], '\x2e') << "the low byte of 302";
+    rig::overwrite(file, code, "\x32");
+    int inventory = 0;
+    Database::open(file).value().query("SELECT rootpage FROM sqlite_master WHERE name = 'MyHeroTable';",
+                                       [&](Database::Row row) { inventory = row.integer(0); });
+    rig::overwrite(file, (inventory - 1) * 4096L, std::string(16, '\xff'));
+    state.restart();
+    EXPECT_EQ(pending().all(), std::vector{paid[0]});
+    EXPECT_THAT(errors,
+                testing::Contains(HasSubstr("1 purchases that await the server are read from the damaged file")));
+}
+
 } // namespace
 } // namespace jolvak
