@@ -202,9 +202,13 @@ std::optional<fs::path> keepAside(const fs::path& file, std::string_view suffix)
     return aside;
 }
 
+bool isSynced(const fs::path& file) {
+    return !owesSync(folderOf(file));
+}
+
 bool renameDurably(const fs::path& from, const fs::path& to) {
     syncOwedFolders();
-    if (owesSync(folderOf(from)))
+    if (!isSynced(from))
         return false;
     // A link is refused where the name is taken; one left by a crash between the two steps is the file itself.
     std::error_code ignored;

@@ -387,6 +387,29 @@ TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
     EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
 }
 
+TEST_F(PaidPurchases, TheStoreKeepsItsRecordWhileTheJournalsNewNameMayNotBeOnTheDisk) {
+    bool isKept = false;
+    {
+        // The table is held, so the journal is the one place; the folder that holds it will not sync.
+        const rig::StoreHolder holder(file);
+        state.restart();
+        engine::files::setFolderSync([](const fs::path&) {
+            errno = EIO;
+            return false;
+        });
+        ASSERT_TRUE(pending().add(kPaid[0], [&] { isKept = true; }));
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Journal);
+        EXPECT_FALSE(isKept) << "the store's record is the one copy that is surely on the disk";
+        EXPECT_EQ(store_notices::take(), std::nullopt);
+        engine::files::setFolderSync({});
+    }
+    // The next start reads it from the journal, and the store, telling of it again, lets go.
+    state.restart();
+    EXPECT_FALSE(pending().add(kPaid[0], [&] { isKept = true; }));
+    EXPECT_TRUE(isKept);
+}
+
 /// Whether a damaged copy of the file has been set aside beside it.
 bool isSetAside(const fs::path& file) {
     for (const auto& entry : fs::directory_iterator(file.parent_path())) {
