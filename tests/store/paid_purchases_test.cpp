@@ -794,5 +794,39 @@ TEST_F(PaidPurchases, TheSalvageOfADamagedStoreFileTakesOnlyRowsThatCheckOut) {
                 testing::Contains(HasSubstr("1 purchases that await the server are read from the damaged file")));
 }
 
+TEST_F(PaidPurchases, AJournalThatCannotBeReadIsNotWrittenOverNorRetired) {
+    // Both places hold the first two; the journal alone a third. The next start cannot open the journal.
+    for (const StorePurchase& purchase : kPaid)
+        ASSERT_TRUE(rig::buy(purchase));
+    const std::vector<StorePurchase> all = {kPaid[0], kPaid[1], {303, "journal alone"}};
+    ASSERT_TRUE(purchase_journal::write(all));
+    const std::string journal = engine::files::read(purchase_journal::file()).value();
+    rig::forgetState();
+    EXPECT_TRUE(rig::isRunUnableToRead(purchase_journal::file(), [] {
+        start();
+        pending().add({304, "bought meanwhile"});
+        rig::finishFileWork();
+    }));
+    EXPECT_EQ(engine::files::read(purchase_journal::file()), journal);
+
+    start();
+    EXPECT_THAT(pending().all(), testing::UnorderedElementsAre(kPaid[0], kPaid[1], StorePurchase{303, "journal alone"},
+                                                               StorePurchase{304, "bought meanwhile"}));
+    EXPECT_EQ(purchase_journal::read(), pending().all());
+    EXPECT_EQ(readable(), pending().all());
+
+    // One that an earlier build set aside.
+    const StorePurchase earlier{305, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, "20250101-120000");
+    const std::string asideText = engine::files::read(aside).value();
+    ASSERT_TRUE(purchase_journal::write(pending().all()));
+    rig::forgetState();
+    EXPECT_TRUE(rig::isRunUnableToRead(aside, start));
+    EXPECT_EQ(engine::files::read(aside), asideText);
+    start();
+    EXPECT_THAT(pending().all(), testing::Contains(earlier));
+    EXPECT_FALSE(fs::exists(aside));
+}
+
 } // namespace
 } // namespace jolvak
