@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include <new>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -87,9 +87,9 @@ void FileWorker::work() {
 }
 
 void FileWorker::afterForkInChild() {
-    // The copy of the condition counts the parent's thread among its waiters, which a notice would wait for for ever;
-    // the copy has no waiter, so a fresh one takes its place.
-    new (&changed) std::condition_variable;
+    // The parent's thread waits on the copy's condition too, and no copy of that thread wakes: a notice would wait for
+    // it for ever. The copy starts with a fresh one; the old one is not ended, since that too would wait for it.
+    std::construct_at(&changed);
     // The parent's job under way is still first, and is done again here.
     isWorking = false;
     hasThread = false;

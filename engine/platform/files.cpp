@@ -79,10 +79,20 @@ void syncOwedFolders() {
     });
 }
 
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool owesSync(const fs::path& folder) {
+    OwedSyncs& owed = owedSyncs();
+    const std::lock_guard lock(owed.mutex);
+    return owed.folders.contains(folder);
+}
+
 /// A rename or removal is only on the disk once its folder is. It has happened all the same, and the folder is
 /// synced again soon, so a failed sync is no failed change: it is logged, tried once more, and then owed.
 void syncFolderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = folderOf(file);
     OwedSyncs& owed = owedSyncs();
     const std::lock_guard lock(owed.mutex);
     if (owed.sync(folder) || owed.sync(folder)) {
@@ -190,6 +200,24 @@ std::optional<fs::path> keepAside(const fs::path& file, std::string_view suffix)
         return std::nullopt;
     syncFolderOf(file);
     return aside;
+}
+
+bool isSynced(const fs::path& file) {
+    return !owesSync(folderOf(file));
+}
+
+bool renameDurably(const fs::path& from, const fs::path& to) {
+    syncOwedFolders();
+    if (!isSynced(from))
+        return false;
+    // A link is refused where the name is taken; one left by a crash between the two steps is the file itself.
+    std::error_code ignored;
+    if (::link(from.c_str(), to.c_str()) != 0 && (errno != EEXIST || !fs::equivalent(from, to, ignored)))
+        return false;
+    if (::unlink(from.c_str()) != 0)
+        return false;
+    syncFolderOf(from);
+    return true;
 }
 
 void setFolderSync(std::function<bool(const fs::path&)> sync) {

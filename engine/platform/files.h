@@ -37,6 +37,13 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file)
 /// bytes stay under that name when the file is later replaced. Gives the new name.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, std::string_view suffix);
 
+/// Whether the renames and removals in the file's folder are known to be on the disk: none of its syncs is owed.
+bool isSynced(const std::filesystem::path& file);
+/// Gives the file a second name and takes away its first, never in place of a file that holds the new name already. It
+/// is done only once the folder's earlier changes are on the disk, so that what made the rename safe is there before
+/// it; false, and the file left as it was, when they cannot be. A crash leaves it under either name, or both.
+bool renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Replaces the sync of a folder, as a disk whose syncs fail does; none restores the real one.
 void setFolderSync(std::function<bool(const std::filesystem::path&)> sync);
 

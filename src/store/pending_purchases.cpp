@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_worker.h"
+#include "engine/platform/files.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
 #include "store/purchase_journal.h"
@@ -145,7 +146,8 @@ void PendingPurchases::takeStored(purchase_table::Rows rows) {
     const auto settled = std::erase_if(stored, [&](const StorePurchase& purchase) {
         return std::ranges::find(settledUnread, purchase.purchaseId) != settledUnread.end();
     });
-    for (const StorePurchase& purchase : stored)
+    // A row with no check is no checked copy: none other goes for it, until the table's next write gives it one.
+    for (const StorePurchase& purchase : rows.isChecked ? stored : std::vector<StorePurchase>())
         onDisk.insert(purchase.purchaseId);
     std::erase_if(stored, [&](const StorePurchase& purchase) { return contains(purchase.purchaseId); });
     // Before what this process has added, since they are older.
@@ -364,20 +366,28 @@ void PendingPurchases::storeInJournal() {
         return;
     isJournalWriting = true;
     auto list = std::make_shared<const std::vector<StorePurchase>>(purchases);
+    auto isSynced = std::make_shared<bool>(false);
     engine::fileWorker().run(
-        [list] { return list->empty() ? purchase_journal::remove() : purchase_journal::write(*list); },
-        [this, alive = std::weak_ptr<bool>(alive), list, writing = version](bool isWritten) {
+        [list, isSynced] {
+            const bool isWritten = list->empty() ? purchase_journal::remove() : purchase_journal::write(*list);
+            *isSynced = isWritten && engine::files::isSynced(purchase_journal::file());
+            return isWritten;
+        },
+        [this, alive = std::weak_ptr<bool>(alive), list, writing = version, isSynced](bool isWritten) {
             if (alive.lock())
-                onJournalWritten(*list, writing, isWritten);
+                onJournalWritten(*list, writing, isWritten, *isSynced);
         });
 }
 
-void PendingPurchases::onJournalWritten(const std::vector<StorePurchase>& written, int writing, bool isWritten) {
+void PendingPurchases::onJournalWritten(const std::vector<StorePurchase>& written, int writing, bool isWritten,
+                                        bool isSynced) {
     const Keeping was = kept;
     isJournalWriting = false;
     if (isWritten) {
         isJournalFailing = false;
-        onKept(written);
+        // A new name that may not be on the disk lets no other copy go: the store tells of it again at the next start.
+        if (isSynced)
+            onKept(written);
     } else if (!std::exchange(isJournalFailing, true)) {
         engine::log::error("Local store: {} cannot be written", purchase_journal::file().string());
     }

@@ -24,7 +24,8 @@ namespace jolvak {
 /// every moment until it takes the list; otherwise at the next change or look. A table that could not be read at the
 /// start (held, or being written by the file worker) is read by its first write, in the same transaction, so that
 /// nothing it held is written over. The journal and the table are written beside the main thread, each write the whole
-/// list as it then is; the store that sold a purchase hears that it is kept only once a file on the disk holds it.
+/// list as it then is; the store that sold a purchase hears that it is kept only once a file on the disk holds it, its
+/// folder synced.
 class PendingPurchases {
 public:
     enum class Keeping {
@@ -81,7 +82,7 @@ private:
     void onTableWritten(const std::vector<StorePurchase>& written, int version, bool isWritten, bool wasBusy);
     void noteTableHeld();
     void storeInJournal();
-    void onJournalWritten(const std::vector<StorePurchase>& written, int version, bool isWritten);
+    void onJournalWritten(const std::vector<StorePurchase>& written, int version, bool isWritten, bool isSynced);
     /// These are on the disk: the stores waiting for them hear so, and a damaged file that gave them can go.
     void onKept(const std::vector<StorePurchase>& onDisk);
     void whenKept(const std::string& purchaseId, Kept kept);

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace jolvak::purchase_journal {
@@ -147,18 +149,29 @@ bool isKeptAlready(const fs::path& journal) {
     return false;
 }
 
+/// One that is there but cannot be opened (another user's, a failing disk) may hold entries that no other file does.
+bool isUnreadable(const fs::path& journal, const std::optional<std::string>& text) {
+    std::error_code ignored;
+    return !text && fs::symlink_status(journal, ignored).type() != fs::file_type::not_found;
+}
+
 /// Before a damaged journal is replaced, a whole one holds every entry that it gave; its bytes stay under a name that
-/// no start reads, for whoever looks into the damage.
-void keepIfDamaged() {
+/// no start reads, for whoever looks into the damage. One that cannot be read is not replaced: false.
+bool keepIfDamaged() {
     const fs::path journal = file();
     const std::optional<std::string> text = engine::files::read(journal);
+    if (isUnreadable(journal, text)) {
+        engine::log::error("{} cannot be read, and is left as it is", journal.string());
+        return false;
+    }
     if (!text || text->empty() || parse(*text).isWhole || isKeptAlready(journal))
-        return;
+        return true;
     if (const auto kept = engine::files::keepAside(journal, kReadSuffix))
         engine::log::error("{} is damaged; it is kept as {}, and a whole one replaces it", journal.string(),
                            kept->string());
     else
         engine::log::error("{} is damaged, and cannot be kept beside the whole one that replaces it", journal.string());
+    return true;
 }
 
 } // namespace
@@ -171,6 +184,10 @@ std::optional<Contents> readContents() {
     if (engine::files::writableDirectory().empty())
         return std::nullopt;
     const std::optional<std::string> text = engine::files::read(file());
+    if (isUnreadable(file(), text)) {
+        engine::log::error("{} cannot be read; it stays, and the next start reads it again", file().string());
+        return Contents{.isWhole = false};
+    }
     if (!text)
         return std::nullopt;
     Parsed parsed = parse(*text);
@@ -190,15 +207,13 @@ std::optional<std::vector<StorePurchase>> read() {
 bool write(const std::vector<StorePurchase>& purchases) {
     if (engine::files::writableDirectory().empty())
         return false;
-    keepIfDamaged();
-    return engine::files::writeAtomically(file(), format(purchases));
+    return keepIfDamaged() && engine::files::writeAtomically(file(), format(purchases));
 }
 
 bool remove() {
     if (engine::files::writableDirectory().empty())
         return true;
-    keepIfDamaged();
-    return engine::files::removeDurably(file());
+    return keepIfDamaged() && engine::files::removeDurably(file());
 }
 
 SetAside readSetAside() {
@@ -212,14 +227,18 @@ SetAside readSetAside() {
     }
     // Oldest first, as their dates run.
     std::ranges::sort(found.files);
-    for (const fs::path& aside : found.files) {
+    // One that cannot be read now stays for a start that can: it is not retired.
+    std::erase_if(found.files, [&](const fs::path& aside) {
         const std::optional<std::string> text = engine::files::read(aside);
         for (StorePurchase& purchase : text ? parse(*text).purchases : std::vector<StorePurchase>()) {
             if (std::ranges::find(found.purchases, purchase.purchaseId, &StorePurchase::purchaseId) ==
                 found.purchases.end())
                 found.purchases.push_back(std::move(purchase));
         }
-    }
+        if (!text)
+            engine::log::error("{} cannot be read; it stays, and the next start reads it again", aside.string());
+        return !text;
+    });
     if (!found.files.empty())
         engine::log::error("{} journals set aside as damaged give {} entries; they are read until another file holds "
                            "them",
@@ -229,11 +248,15 @@ SetAside readSetAside() {
 
 void retire(const std::vector<std::filesystem::path>& files) {
     for (const fs::path& aside : files) {
-        std::error_code error;
-        fs::rename(aside, aside.string() + kReadSuffix, error);
+        // Never in place of the bytes of another journal kept under that name.
+        fs::path retired = aside.string() + kReadSuffix;
+        std::error_code ignored;
+        for (int copy = 2; fs::exists(retired, ignored) && !fs::equivalent(aside, retired, ignored) && copy < 100;
+             ++copy)
+            retired = fmt::format("{}-{}{}", aside.string(), copy, kReadSuffix);
         // One that stays is read again at the next start, and costs nothing more.
-        if (error)
-            engine::log::error("{} cannot be renamed: {}", aside.string(), error.message());
+        if (!engine::files::renameDurably(aside, retired))
+            engine::log::error("{} cannot be renamed yet: {}", aside.string(), std::strerror(errno));
     }
 }
 

@@ -20,12 +20,12 @@ struct Contents {
     bool isWhole = true;                  ///< every byte belongs to one of them
 };
 /// None when there is no journal. A damaged one is logged and stays where it is, so that every start reads it again
-/// until a whole one holds what it gave.
+/// until a whole one holds what it gave; one that cannot be read gives nothing, is not whole, and is not replaced.
 std::optional<Contents> readContents();
 /// The entries of `readContents`.
 std::optional<std::vector<StorePurchase>> read();
 /// Replaces the whole journal in one step that a kill or a power cut cannot tear. The bytes of a damaged one are first
-/// kept under a second name, once.
+/// kept under a second name, once; one that cannot be read is left as it is, and false.
 bool write(const std::vector<StorePurchase>& purchases);
 /// Once the local store holds what it held.
 bool remove();
@@ -38,6 +38,7 @@ struct SetAside {
 };
 SetAside readSetAside();
 /// Once another file holds every entry that they gave, or the server has settled it: they are kept, and read no more.
+/// Each gets `kReadSuffix`, never in place of another file, once the folder's earlier changes are on the disk.
 void retire(const std::vector<std::filesystem::path>& files);
 
 } // namespace jolvak::purchase_journal

@@ -1,31 +1,34 @@
-// The worker that writes files beside the main thread, in a forked copy of the process.
+// The file worker in a forked copy of the process, as the kill tests and the soak make one.
 #include "engine/platform/file_worker.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
-// As the kill soak's player is made: a copy of a process whose worker has done some work and waits for more.
-TEST(FileWorker, AForkedCopyDoesTheJobsThatItGivesWhileTheParentsThreadWaitsForMore) {
-    fileWorker().run([] { return true; }, {});
-    fileWorker().waitUntilDone();
-    fileWorker().deliver();
-    // Time for the parent's thread to wait again; the copy must do its jobs whether or not it has.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EXIT(
-        {
+TEST(FileWorker, AForkedCopyDoesItsJobsWhileTheParentsThreadWaits) {
+    // The parent's thread waits for work, as it does between a game's writes.
+    for (int round = 0; round < 3; ++round) {
+        fileWorker().run([] { return true; }, {});
+        fileWorker().waitUntilDone();
+        fileWorker().deliver();
+    }
+    for (int copy = 0; copy < 20; ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
             bool isDone = false;
-            fileWorker().run([] { return true; }, [&](bool result) { isDone = result; });
+            for (int job = 0; job < 3; ++job)
+                fileWorker().run([] { return true; }, [&](bool) { isDone = true; });
             fileWorker().waitUntilDone();
             fileWorker().deliver();
-            std::_Exit(isDone ? 7 : 1);
-        },
-        testing::ExitedWithCode(7), "");
+            _exit(isDone ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "copy " << copy;
+    }
 }
 
 } // namespace

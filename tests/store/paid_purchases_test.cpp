@@ -1,4 +1,5 @@
 // The gold packs that await the server, against damaged files and a disk that will not sync.
+#include "engine/base/clock.h"
 #include "engine/platform/files.h"
 #include "store/database.h"
 #include "store/jolvak_sql.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace jolvak {
 namespace {
@@ -388,6 +390,29 @@ TEST_F(PaidPurchases, AFolderThatWillNotSyncLosesNoneAndTellsThePlayerNothing) {
     EXPECT_THAT(pending().all(), ElementsAre(kPaid[1]));
 }
 
+TEST_F(PaidPurchases, TheStoreKeepsItsRecordWhileTheJournalsNewNameMayNotBeOnTheDisk) {
+    bool isKept = false;
+    {
+        // The table is held, so the journal is the one place; the folder that holds it will not sync.
+        const rig::StoreHolder holder(file);
+        state.restart();
+        engine::files::setFolderSync([](const fs::path&) {
+            errno = EIO;
+            return false;
+        });
+        ASSERT_TRUE(pending().add(kPaid[0], [&] { isKept = true; }));
+        rig::finishFileWork();
+        EXPECT_EQ(pending().keeping(), PendingPurchases::Keeping::Journal);
+        EXPECT_FALSE(isKept) << "the store's record is the one copy that is surely on the disk";
+        EXPECT_EQ(store_notices::take(), std::nullopt);
+        engine::files::setFolderSync({});
+    }
+    // The next start reads it from the journal, and the store, telling of it again, lets go.
+    state.restart();
+    EXPECT_FALSE(pending().add(kPaid[0], [&] { isKept = true; }));
+    EXPECT_TRUE(isKept);
+}
+
 /// Whether a damaged copy of the file has been set aside beside it.
 bool isSetAside(const fs::path& file) {
     for (const auto& entry : fs::directory_iterator(file.parent_path())) {
@@ -573,6 +598,67 @@ TEST_F(PaidPurchases, AJournalThatAnEarlierBuildSetAsideIsReadUntilAWholeFileHol
     EXPECT_TRUE(pending().all().empty());
 }
 
+/// A journal of these, as an earlier build set it aside as damaged at that date; gives its name.
+fs::path setAsideByAnEarlierBuild(const std::vector<StorePurchase>& purchases, std::string_view date) {
+    EXPECT_TRUE(purchase_journal::write(purchases));
+    const fs::path aside = fmt::format("{}.damaged-{}", purchase_journal::file().string(), date);
+    fs::rename(purchase_journal::file(), aside);
+    return aside;
+}
+
+/// The bytes of every journal kept under a name that no start reads.
+std::vector<std::string> keptAsRead(const fs::path& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().string().ends_with(purchase_journal::kReadSuffix))
+            kept.push_back(engine::files::read(entry.path()).value());
+    }
+    return kept;
+}
+
+TEST_F(PaidPurchases, AJournalSetAsideIsRetiredNeverInPlaceOfAnotherKeptCopy) {
+    // An earlier build's set-aside and this build's copy of a damaged journal, both of the same second.
+    const std::time_t now = std::time(nullptr);
+    engine::clock::set(static_cast<std::int64_t>(now) * 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
+    const StorePurchase earlier{303, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, date);
+    const std::string asideText = engine::files::read(aside).value();
+    const std::string damaged = onlyInADamagedJournal(kPaid);
+    start();
+    engine::clock::set(std::nullopt);
+    EXPECT_EQ(pending().all(), (std::vector{kPaid[0], kPaid[1], earlier}));
+    EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_THAT(keptAsRead(state.folder.path()), testing::UnorderedElementsAre(asideText, damaged));
+}
+
+TEST_F(PaidPurchases, AJournalSetAsideStaysWhileTheFolderOwesTheSyncOfTheCopyThatHoldsIt) {
+    const StorePurchase earlier{303, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, "20250101-120000");
+    const std::string asideText = engine::files::read(aside).value();
+    {
+        // The journal alone takes it, and its new name does not reach the disk.
+        const rig::StoreHolder holder(file);
+        engine::files::setFolderSync([](const fs::path&) {
+            errno = EIO;
+            return false;
+        });
+        start();
+        EXPECT_EQ(pending().all(), std::vector{earlier});
+        EXPECT_EQ(purchase_journal::read(), std::vector{earlier});
+        EXPECT_EQ(engine::files::read(aside), asideText) << "the one copy that is surely on the disk";
+        engine::files::setFolderSync({});
+    }
+    start();
+    EXPECT_EQ(pending().all(), std::vector{earlier});
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_THAT(keptAsRead(state.folder.path()), testing::ElementsAre(asideText));
+}
+
 TEST_F(PaidPurchases, AChangedByteOfATableRowNeverGivesAPurchaseThatWasNotPaid) {
     const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
     for (const StorePurchase& purchase : paid)
@@ -608,18 +694,21 @@ TEST_F(PaidPurchases, AChangedByteOfATableRowNeverGivesAPurchaseThatWasNotPaid) 
     EXPECT_GT(dropped, 0) << "some change is seen";
 }
 
-TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
-    pending();
+/// The table as an earlier build wrote it, with no check, holding these alone.
+void asAnEarlierBuildsTable(const fs::path& file, const std::vector<StorePurchase>& purchases) {
+    PendingPurchases::getInstance();
     rig::forgetState();
-    {
-        auto database = Database::open(file).value();
-        ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS PendingPurchase;"));
-        ASSERT_TRUE(database.execute(
-            "CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
-        for (const StorePurchase& purchase : kPaid)
-            ASSERT_TRUE(database.execute("INSERT INTO PendingPurchase VALUES (?, ?);",
-                                         {purchase.purchaseId, purchase.itemCode}));
-    }
+    auto database = Database::open(file).value();
+    ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS PendingPurchase;"));
+    ASSERT_TRUE(
+        database.execute("CREATE TABLE PendingPurchase ( purchaseId TEXT PRIMARY KEY, itemCode INTEGER NOT NULL );"));
+    for (const StorePurchase& purchase : purchases)
+        ASSERT_TRUE(
+            database.execute("INSERT INTO PendingPurchase VALUES (?, ?);", {purchase.purchaseId, purchase.itemCode}));
+}
+
+TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
+    asAnEarlierBuildsTable(file, kPaid);
     fs::remove(purchase_journal::file());
     EXPECT_TRUE(rig::isKilledWritingPast(0, start)) << "as it gives them their checks";
     EXPECT_EQ(readable(), kPaid);
@@ -639,6 +728,107 @@ TEST_F(PaidPurchases, ATableOfAnEarlierBuildIsReadAsItStandsAndGivenItsChecks) {
     start();
     EXPECT_EQ(pending().all(), std::vector{kPaid[1]});
     EXPECT_THAT(errors, testing::Contains(HasSubstr("1 rows of the purchases that await the server do not check out")));
+}
+
+TEST_F(PaidPurchases, AnEarlierBuildsRowIsNoCopyThatLetsAJournalSetAsideGo) {
+    // The journal that an earlier build set aside holds the pack as paid; the row that it left, unchecked, has 301
+    // made 305. The start is killed at its first write.
+    const StorePurchase paid{301, "paid first"};
+    asAnEarlierBuildsTable(file, {{305, paid.purchaseId}});
+    const fs::path aside = setAsideByAnEarlierBuild({paid}, "20250101-120000");
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start));
+    EXPECT_TRUE(fs::exists(aside)) << "no checked copy holds it yet";
+
+    start();
+    EXPECT_EQ(pending().all(), std::vector{paid});
+    EXPECT_EQ(readable(), std::vector{paid});
+    EXPECT_EQ(purchase_journal::read(), std::vector{paid});
+    EXPECT_FALSE(fs::exists(aside)) << "once they do";
+}
+
+TEST_F(PaidPurchases, AnEarlierBuildsTableKilledAtAnyStepOfTheWriteThatGivesItsChecksLosesNothing) {
+    for (const long offset : {100L, 4096L, 8192L, 12288L, 16384L}) {
+        SCOPED_TRACE(offset);
+        startAfresh();
+        asAnEarlierBuildsTable(file, kPaid);
+        fs::remove(purchase_journal::file());
+        EXPECT_TRUE(rig::isKilledWritingPast(offset, start));
+        start();
+        EXPECT_EQ(pending().all(), kPaid);
+        EXPECT_EQ(readable(), kPaid);
+    }
+}
+
+TEST_F(PaidPurchases, ARowDamagedBesideADamagedJournalCostsNeitherPurchase) {
+    // The first's entry in the journal and the second's row in the table, each a digit of its id; the start killed.
+    const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
+    for (const StorePurchase& purchase : paid)
+        ASSERT_TRUE(rig::buy(purchase));
+    rig::forgetState();
+    std::string text = engine::files::read(purchase_journal::file()).value();
+    text[text.find("3301")] = '9';
+    ASSERT_TRUE(engine::files::writeAtomically(purchase_journal::file(), text));
+    rig::overwrite(file, rig::offsetInTable(file, "PendingPurchase", "GPA.3302") + 5, "4");
+    EXPECT_TRUE(rig::isKilledWritingPast(0, start));
+    start();
+    EXPECT_EQ(pending().all(), paid);
+    EXPECT_EQ(readable(), paid);
+    EXPECT_TRUE(purchase_journal::readContents().value().isWhole);
+}
+
+TEST_F(PaidPurchases, TheSalvageOfADamagedStoreFileTakesOnlyRowsThatCheckOut) {
+    const std::vector<StorePurchase> paid = {{301, "GPA.3301-7201"}, {302, "GPA.3302-7202"}};
+    for (const StorePurchase& purchase : paid)
+        ASSERT_TRUE(rig::buy(purchase));
+    forgetJournal();
+    rig::forgetState();
+    // The second's item code made 306, and the inventory's page damaged, so that the file is found damaged.
+    const long code = rig::offsetInTable(file, "PendingPurchase", paid[1].purchaseId) +
+                      static_cast<long>(paid[1].purchaseId.size()) + 1;
+    ASSERT_EQ(engine::files::read(file).value()[code], '\x2e') << "the low byte of 302";
+    rig::overwrite(file, code, "\x32");
+    int inventory = 0;
+    Database::open(file).value().query("SELECT rootpage FROM sqlite_master WHERE name = 'MyHeroTable';",
+                                       [&](Database::Row row) { inventory = row.integer(0); });
+    rig::overwrite(file, (inventory - 1) * 4096L, std::string(16, '\xff'));
+    state.restart();
+    EXPECT_EQ(pending().all(), std::vector{paid[0]});
+    EXPECT_THAT(errors,
+                testing::Contains(HasSubstr("1 purchases that await the server are read from the damaged file")));
+}
+
+TEST_F(PaidPurchases, AJournalThatCannotBeReadIsNotWrittenOverNorRetired) {
+    // Both places hold the first two; the journal alone a third. The next start cannot open the journal.
+    for (const StorePurchase& purchase : kPaid)
+        ASSERT_TRUE(rig::buy(purchase));
+    const std::vector<StorePurchase> all = {kPaid[0], kPaid[1], {303, "journal alone"}};
+    ASSERT_TRUE(purchase_journal::write(all));
+    const std::string journal = engine::files::read(purchase_journal::file()).value();
+    rig::forgetState();
+    EXPECT_TRUE(rig::isRunUnableToRead(purchase_journal::file(), [] {
+        start();
+        pending().add({304, "bought meanwhile"});
+        rig::finishFileWork();
+    }));
+    EXPECT_EQ(engine::files::read(purchase_journal::file()), journal);
+
+    start();
+    EXPECT_THAT(pending().all(), testing::UnorderedElementsAre(kPaid[0], kPaid[1], StorePurchase{303, "journal alone"},
+                                                               StorePurchase{304, "bought meanwhile"}));
+    EXPECT_EQ(purchase_journal::read(), pending().all());
+    EXPECT_EQ(readable(), pending().all());
+
+    // One that an earlier build set aside.
+    const StorePurchase earlier{305, "set aside"};
+    const fs::path aside = setAsideByAnEarlierBuild({earlier}, "20250101-120000");
+    const std::string asideText = engine::files::read(aside).value();
+    ASSERT_TRUE(purchase_journal::write(pending().all()));
+    rig::forgetState();
+    EXPECT_TRUE(rig::isRunUnableToRead(aside, start));
+    EXPECT_EQ(engine::files::read(aside), asideText);
+    start();
+    EXPECT_THAT(pending().all(), testing::Contains(earlier));
+    EXPECT_FALSE(fs::exists(aside));
 }
 
 } // namespace

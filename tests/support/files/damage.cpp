@@ -46,6 +46,33 @@ bool isKilledWritingPast(long offset, const std::function<void()>& work) {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
+bool isRunUnableToRead(const std::filesystem::path& file, const std::function<void()>& work) {
+    namespace fs = std::filesystem;
+    constexpr auto kOpen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(file.parent_path(), fs::perms::all, fs::perm_options::add);
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        fs::permissions(entry.path(), kOpen, fs::perm_options::add);
+    fs::permissions(file, fs::perms::none, fs::perm_options::replace);
+    // The superuser reads any file: the copy is another user, who owns the file and may link it, but not read it.
+    constexpr uid_t kNobody = 65534;
+    const bool isSuperuser = geteuid() == 0;
+    if (isSuperuser && chown(file.c_str(), kNobody, kNobody) != 0)
+        return false;
+    const pid_t copy = fork();
+    if (copy == 0) {
+        if (isSuperuser && (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0))
+            _exit(EXIT_FAILURE);
+        work();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(copy, &status, 0);
+    std::error_code ignored;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 std::vector<long> rowBytesOf(const std::filesystem::path& file, std::string_view table) {
     const long page = pageOf(file, table);
     const std::string bytes = engine::files::read(file).value().substr(page, kPageSize);
