@@ -182,6 +182,16 @@ int TlsSession::readBio(bio_st* bio, char* into, int size) {
 }
 
 bool TlsSession::readRetriedHello() {
+    // Nothing may be thrown through the library's own steps: memory that runs out fails the handshake instead.
+    try {
+        return readMoreOfRetriedHello();
+    } catch (const std::exception&) {
+        awaitsRetriedHello = false;
+        return false;
+    }
+}
+
+bool TlsSession::readMoreOfRetriedHello() {
     // A client that keeps its handshake readable by middleboxes sends a change of cipher spec first, which is no part
     // of the hello.
     constexpr std::array<unsigned char, 6> kChangeCipherSpec{20, 3, 3, 0, 1, 1};

@@ -75,6 +75,7 @@ private:
     static int readBio(bio_st* bio, char* into, int size);
     /// Reads what the socket has into the hello, as the owner read the first; false until the second is whole.
     bool readRetriedHello();
+    bool readMoreOfRetriedHello();
     static int writeBio(bio_st* bio, const char* from, int size);
     static long controlBio(bio_st* bio, int command, long number, void* pointer);
     static int onHello(ssl_st* native, int* alert, void* unused);
