@@ -214,6 +214,17 @@ std::unique_ptr<rig::Flood> saying(int port, std::string said) {
     return std::make_unique<rig::SilentFlood>(port, std::move(sources), std::move(said));
 }
 
+/// A chunked request a byte short of the server's bound of 20 KB on a request: a header of nearly 8 KB, its bound,
+/// then a chunk's extension that has not ended.
+std::string requestShortOfTheBound() {
+    constexpr std::size_t kHeaderBytes = 8000, kRequestBound = 20 * 1024;
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nTransfer-Encoding: chunked\r\nX-Padding: ";
+    request.resize(kHeaderBytes - 4, 'x');
+    request += "\r\n\r\n1;";
+    request.resize(kRequestBound - 1, 'a');
+    return request;
+}
+
 std::unique_ptr<rig::Flood> endlessChunks(int port, rig::EndlessChunks::Part part) {
     return std::make_unique<rig::EndlessChunks>(port, rig::floodAddresses(16, 10), 16, 4, part);
 }
@@ -259,6 +270,12 @@ std::vector<Attack> attacks() {
         {"4,000 from 1,000 addresses that send 8 KB of a request and stop halfway through a record of 16 KB",
          [](int port) {
              return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000, 8000, 16384);
+         }},
+        {"4,000 from 1,000 addresses that send a chunked request a byte short of its bound and stop halfway through a "
+         "record of 16 KB",
+         [](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000,
+                                                                requestShortOfTheBound(), 16384);
          }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},

@@ -422,13 +422,26 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
+namespace {
+
+/// The first `bytes` of a request whose header does not end there.
+std::string endlessHeader(std::size_t bytes) {
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    request.resize(std::max(request.size(), bytes), 'x');
+    request.resize(bytes);
+    return request;
+}
+
+} // namespace
+
 StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
                                            std::size_t requestBytes, std::size_t recordBytes)
+    : StoppedInsideARecord(port, sources, count, endlessHeader(requestBytes), recordBytes) {}
+
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
+                                           std::string request, std::size_t recordBytes)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
     allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
-    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
-    request.resize(std::max(request.size(), requestBytes), 'x');
-    request.resize(requestBytes);
     // A record of application data, of which half comes.
     const std::string start = std::string{'\x17', '\x03', '\x03', static_cast<char>(recordBytes >> 8 & 0xff),
                                           static_cast<char>(recordBytes & 0xff)} +

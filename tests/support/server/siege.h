@@ -136,6 +136,9 @@ class StoppedInsideARecord : public Flood {
 public:
     StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections,
                          std::size_t requestBytes = 0, std::size_t recordBytes = 100);
+    /// The same with `request` sent first, as it stands.
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections, std::string request,
+                         std::size_t recordBytes);
     ~StoppedInsideARecord() override;
 
 private:
