@@ -162,7 +162,7 @@ void Connection::readHello() {
             return await(Io::WantRead, &Connection::readHello);
         if (moved.io != Io::Done)
             return close();
-        switch (helloIn(hello)) {
+        switch (helloReader.read(hello)) {
         case HelloState::Partial: setStage(ConnectionTable::Stage::Spoken); continue;
         case HelloState::Refused: return close();
         case HelloState::Whole:

@@ -116,6 +116,7 @@ private:
     // On its strand.
     ConnectionTable::Stage stage = ConnectionTable::Stage::Silent;
     std::vector<unsigned char> hello;
+    HelloReader helloReader;
     std::optional<TlsSession> tls;
     bool hasTurn = false;
     /// No larger than the bound on a request.

@@ -204,9 +204,11 @@ bool TlsSession::readMoreOfRetriedHello() {
         const bool changesCipher =
             lead > 0 &&
             std::equal(hello.begin(), hello.begin() + static_cast<std::ptrdiff_t>(lead), kChangeCipherSpec.begin());
-        const HelloState state = changesCipher && lead < kChangeCipherSpec.size()
-                                     ? HelloState::Partial
-                                     : helloIn(std::span<const unsigned char>(hello).subspan(changesCipher ? lead : 0));
+        // Once the change of cipher spec is whole, or is not there, the hello begins at a place that stays.
+        const HelloState state =
+            changesCipher && lead < kChangeCipherSpec.size()
+                ? HelloState::Partial
+                : retriedHello.read(std::span<const unsigned char>(hello).subspan(changesCipher ? lead : 0));
         if (state == HelloState::Whole) {
             awaitsRetriedHello = false;
             return true;

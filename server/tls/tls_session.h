@@ -93,6 +93,7 @@ private:
     /// The server has asked for another key share: the second hello is read whole, and no larger than the first
     /// may be, before the handshake sees it.
     bool awaitsRetriedHello = false;
+    HelloReader retriedHello;
     bool handshaken = false;
     int handshakesAfterward = 0;
     /// Whether the last read of the socket found nothing there.
