@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <json/reader.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -459,6 +460,63 @@ StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::stri
             SSL_write(tls, request.data(), static_cast<int>(request.size()));
         ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
     }
+}
+
+TrickledHellos::TrickledHellos(int port, std::vector<std::string> from, std::size_t bytes) : sources(std::move(from)) {
+    constexpr std::size_t kRecordHeader = 5;
+    const std::string hello = paddedHello(bytes);
+    std::string message;
+    // The records of a padded hello, their headers left out.
+    for (std::size_t at = 0; at + kRecordHeader <= hello.size();) {
+        const std::size_t length =
+            static_cast<unsigned char>(hello[at + 3]) << 8 | static_cast<unsigned char>(hello[at + 4]);
+        message += hello.substr(at + kRecordHeader, length);
+        at += kRecordHeader + length;
+    }
+    for (const char byte : message)
+        records.push_back(hello.substr(0, 3) + std::string{'\0', '\1', byte});
+    records.pop_back();
+    allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
+    runner = std::thread([this, port] { run(port); });
+}
+
+TrickledHellos::~TrickledHellos() {
+    stopping = true;
+    runner.join();
+}
+
+void TrickledHellos::run(int port) {
+    std::vector<pollfd> watched;
+    std::vector<std::size_t> next(sources.size(), 0);
+    const auto open = [&](std::size_t i) {
+        const int fd = floodFrom(sources[i], port);
+        const int noDelay = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        next[i] = 0;
+        return pollfd{.fd = fd, .events = POLLOUT, .revents = 0};
+    };
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        watched.push_back(open(i));
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            pollfd& entry = watched[i];
+            if (entry.fd >= 0 && entry.revents == 0)
+                continue;
+            const std::string& record = records[next[i]];
+            if (entry.revents == POLLOUT &&
+                ::send(entry.fd, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size()) &&
+                ++next[i] < records.size())
+                continue;
+            if (next[i] == records.size())
+                ++hellos;
+            ::close(entry.fd);
+            entry = open(i);
+        }
+    }
+    for (const pollfd& entry : watched)
+        ::close(entry.fd);
 }
 
 StoppedInsideARecord::~StoppedInsideARecord() {
