@@ -228,6 +228,26 @@ void Siege::talk() {
     }
 }
 
+namespace {
+
+/// Until `stopping` or the flood's life is over, hands `ready` each of `watched` that the server has answered, or that
+/// has no socket; then closes them all.
+void watchUntilStopped(const std::atomic<bool>& stopping, std::vector<pollfd>& watched,
+                       const std::function<void(std::size_t)>& ready) {
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if (watched[i].fd < 0 || watched[i].revents != 0)
+                ready(i);
+        }
+    }
+    for (const pollfd& entry : watched)
+        ::close(entry.fd);
+}
+
+} // namespace
+
 SilentFlood::SilentFlood(int port, std::vector<std::string> from, std::string saying)
     : sources(std::move(from)), said(std::move(saying)) {
     allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
@@ -245,27 +265,19 @@ void SilentFlood::run(int port) {
     std::vector<pollfd> watched;
     for (const std::string& from : sources)
         watched.push_back({.fd = floodFrom(from, port), .events = firstWait, .revents = 0});
-    const Clock::time_point giveUp = Clock::now() + kFloodLife;
-    while (!stopping && Clock::now() < giveUp) {
-        poll(watched.data(), watched.size(), kFloodTick);
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            pollfd& entry = watched[i];
-            if (entry.fd >= 0 && entry.revents == 0)
-                continue;
-            if (entry.events == POLLOUT && entry.revents == POLLOUT &&
-                ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
-                entry.events = POLLRDHUP;
-                continue;
-            }
-            if (entry.fd >= 0) {
-                ::close(entry.fd);
-                ++reopenings;
-            }
-            entry = {.fd = floodFrom(sources[i], port), .events = firstWait, .revents = 0};
+    watchUntilStopped(stopping, watched, [&](std::size_t i) {
+        pollfd& entry = watched[i];
+        if (entry.events == POLLOUT && entry.revents == POLLOUT &&
+            ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
+            entry.events = POLLRDHUP;
+            return;
         }
-    }
-    for (const pollfd& entry : watched)
-        ::close(entry.fd);
+        if (entry.fd >= 0) {
+            ::close(entry.fd);
+            ++reopenings;
+        }
+        entry = {.fd = floodFrom(sources[i], port), .events = firstWait, .revents = 0};
+    });
 }
 
 namespace {
@@ -497,26 +509,18 @@ void TrickledHellos::run(int port) {
     };
     for (std::size_t i = 0; i < sources.size(); ++i)
         watched.push_back(open(i));
-    const Clock::time_point giveUp = Clock::now() + kFloodLife;
-    while (!stopping && Clock::now() < giveUp) {
-        poll(watched.data(), watched.size(), kFloodTick);
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            pollfd& entry = watched[i];
-            if (entry.fd >= 0 && entry.revents == 0)
-                continue;
-            const std::string& record = records[next[i]];
-            if (entry.revents == POLLOUT &&
-                ::send(entry.fd, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size()) &&
-                ++next[i] < records.size())
-                continue;
-            if (next[i] == records.size())
-                ++hellos;
-            ::close(entry.fd);
-            entry = open(i);
-        }
-    }
-    for (const pollfd& entry : watched)
+    watchUntilStopped(stopping, watched, [&](std::size_t i) {
+        pollfd& entry = watched[i];
+        const std::string& record = records[next[i]];
+        if (entry.revents == POLLOUT &&
+            ::send(entry.fd, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size()) &&
+            ++next[i] < records.size())
+            return;
+        if (next[i] == records.size())
+            ++hellos;
         ::close(entry.fd);
+        entry = open(i);
+    });
 }
 
 StoppedInsideARecord::~StoppedInsideARecord() {
