@@ -110,7 +110,7 @@ TEST_F(TransportFaults, MemoryThatRunsOutInOneStepClosesThatConnectionAloneAndTh
         bool takenInFirst; ///< whether the server has taken the connection in before the allocation fails
     } steps[] = {
         {"taking the connection in", false},
-        {"reading its hello", true},
+        {"waking for its hello", true},
     };
     for (const auto& [what, takenInFirst] : steps) {
         const server::HttpListener listener = listen();
