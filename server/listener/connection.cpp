@@ -154,7 +154,7 @@ void Connection::readHello() {
         const std::size_t had = hello.size();
         error_code error;
         const std::size_t ready = std::max<std::size_t>(socket.available(error), 1);
-        hello.resize(std::min(kMaxHelloBytes, had + ready));
+        growHello(hello, had + ready, kMaxHelloBytes);
         const Moved moved =
             movedBy(socket.read_some(asio::buffer(hello.data() + had, hello.size() - had), error), error, Io::WantRead);
         hello.resize(had + moved.bytes);

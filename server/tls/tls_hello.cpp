@@ -1,5 +1,6 @@
 #include "server/tls/tls_hello.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,6 +18,13 @@ constexpr unsigned char kClientHello = 1;
 
 HelloState helloIn(std::span<const unsigned char> bytes) {
     return HelloReader().read(bytes);
+}
+
+void growHello(std::vector<unsigned char>& hello, std::size_t size, std::size_t room) {
+    size = std::min(size, room);
+    if (size > hello.capacity())
+        hello.reserve(std::min(room, std::max(size, 2 * hello.capacity())));
+    hello.resize(size);
 }
 
 HelloState HelloReader::read(std::span<const unsigned char> bytes) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace server {
 
@@ -22,6 +23,10 @@ enum class HelloState {
 /// Of the bytes that a client has sent from its first on. A hello may come in as many records as it takes; only a
 /// whole one is worth a turn of handshake, so that what the handshake then reads is all there.
 HelloState helloIn(std::span<const unsigned char> bytes);
+
+/// Makes room in `hello` for `size` bytes, of which it holds no more than `room`, growing it as a vector does but
+/// never past the room: a hello that comes a byte at a time holds no more memory than one that comes whole.
+void growHello(std::vector<unsigned char>& hello, std::size_t size, std::size_t room);
 
 /// The same, of bytes that grow as they come: each record is looked at once, so that a hello sent a byte to a record
 /// costs the server no more than one sent whole.

@@ -218,7 +218,7 @@ bool TlsSession::readMoreOfRetriedHello() {
         int ready = 0;
         ioctl(socket, FIONREAD, &ready);
         const std::size_t had = hello.size();
-        hello.resize(std::min(kMostBytes, had + static_cast<std::size_t>(std::max(ready, 1))));
+        growHello(hello, had + static_cast<std::size_t>(std::max(ready, 1)), kMostBytes);
         const ssize_t got = ::recv(socket, hello.data() + had, hello.size() - had, 0);
         hello.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR)

@@ -102,6 +102,22 @@ TEST(TlsHello, AReaderOfTheBytesAsTheyComeAgreesAtEveryByteWithALookAtThemAll) {
     }
 }
 
+TEST(TlsHello, AHelloThatComesARecordOfOneByteAtATimeHoldsNoMoreThanItsRoom) {
+    constexpr std::size_t kRecordOfOneByte = 6;
+    for (const std::size_t room : {server::kMaxHelloBytes, server::kMaxHelloBytes + 6}) {
+        Bytes hello;
+        std::size_t most = 0;
+        for (std::size_t size = kRecordOfOneByte; size <= room; size += kRecordOfOneByte) {
+            server::growHello(hello, size, room);
+            ASSERT_EQ(hello.size(), size);
+            most = std::max(most, hello.capacity());
+        }
+        EXPECT_LE(most, room);
+        server::growHello(hello, room + 1, room);
+        EXPECT_EQ(hello.size(), room) << "past the room";
+    }
+}
+
 TEST(TlsHello, RecordsTooSmallToEverCarryAHelloAreRefusedAtTheCap) {
     Bytes bytes;
     while (bytes.size() < server::kMaxHelloBytes) {
