@@ -272,12 +272,28 @@ void measureRankings() {
                          reread.readMillis, reread.rankings, reread.medianMillis));
 }
 
-/// 200 connections from 100 addresses that each send `said` and stop, opened again as soon as the server closes them.
-std::unique_ptr<rig::Flood> saying(int port, std::string said) {
+/// 100 addresses, each twice: the sources of 200 connections.
+std::vector<std::string> twoFromEach() {
     const std::vector<std::string> addresses = rig::floodAddresses(100, 10);
     std::vector<std::string> sources = addresses;
     sources.insert(sources.end(), addresses.begin(), addresses.end());
-    return std::make_unique<rig::SilentFlood>(port, std::move(sources), std::move(said));
+    return sources;
+}
+
+/// 200 connections from 100 addresses that each send `said` and stop, opened again as soon as the server closes them.
+std::unique_ptr<rig::Flood> saying(int port, std::string said) {
+    return std::make_unique<rig::SilentFlood>(port, twoFromEach(), std::move(said));
+}
+
+/// A chunked request a byte short of the server's bound of 20 KB on a request: a header of nearly 8 KB, its bound,
+/// then a chunk's extension that has not ended.
+std::string requestShortOfTheBound() {
+    constexpr std::size_t kHeaderBytes = 8000, kRequestBound = 20 * 1024;
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nTransfer-Encoding: chunked\r\nX-Padding: ";
+    request.resize(kHeaderBytes - 4, 'x');
+    request += "\r\n\r\n1;";
+    request.resize(kRequestBound - 1, 'a');
+    return request;
 }
 
 std::unique_ptr<rig::Flood> endlessChunks(int port, rig::EndlessChunks::Part part) {
@@ -324,6 +340,11 @@ std::vector<Attack> attacks() {
         {"1,000 from 500 addresses that ask for key updates without end",
          [](int port) { return std::make_unique<rig::KeyUpdateFlood>(port, floodAddresses(500, 10), 1000, 8); },
          kPlayer, kAskingCoresTarget},
+        // As large as a hello can be in records of one byte each: 16 KB with their headers.
+        {"200 from 100 addresses that send a hello a byte to a record, as fast as it is taken, all but its last "
+         "record, and open again",
+         [](int port) { return std::make_unique<rig::TrickledHellos>(port, twoFromEach(), 2600); }, kPlayer,
+         kAskingCoresTarget},
         {"hellos from 500 addresses, and one that keeps a hello waiting from the player's",
          [](int port) { return hellosBesideThePlayer(port, 1); }},
         {"hellos from 500 addresses, and 31 at once from the player's",
@@ -353,6 +374,12 @@ std::vector<Attack> attacks() {
          false,
          {},
          kLocalPrefix},
+        {"4,000 from 1,000 addresses that send a chunked request a byte short of its bound and stop halfway through a "
+         "record of 16 KB",
+         [](int port) {
+             return std::make_unique<rig::StoppedInsideARecord>(port, floodAddresses(1000, 10), 4000,
+                                                                requestShortOfTheBound(), 16384);
+         }},
         {"hellos from 2,000 addresses, each sent again once answered",
          [](int port) { return std::make_unique<rig::HelloFlood>(port, floodAddresses(2000, 10), 8, 250); }},
         rankingFlood(),

@@ -83,6 +83,16 @@ Connection::Connection(ConnectionHost& host, tcp::socket accepted, ConnectionId 
     : id(id), holder(std::move(holder)), deadline(deadline), host(host), socket(std::move(accepted)),
       buffer(kMaxRequestBytes) {}
 
+Connection::~Connection() {
+    // Giving its place back hands a turn on, which takes memory: when there is none, this one is gone all the same,
+    // and so is the one that the turn was for, which gives its own place back as it goes.
+    try {
+        leave();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "a connection's place is given back in part: {}\n", error.what());
+    }
+}
+
 void Connection::leave() {
     if (registered.exchange(false))
         host.leave(*this);
@@ -95,6 +105,9 @@ void Connection::guarded(Work&& work) {
     } catch (const std::exception& error) {
         // Memory that ran out, or anything else, ends this connection and no other.
         fmt::print(stderr, "a connection is closed: {}\n", error.what());
+        close();
+    } catch (...) {
+        fmt::print(stderr, "a connection is closed\n");
         close();
     }
 }
@@ -142,7 +155,7 @@ void Connection::readHello() {
         const std::size_t had = hello.size();
         error_code error;
         const std::size_t ready = std::max<std::size_t>(socket.available(error), 1);
-        hello.resize(std::min(kMaxHelloBytes, had + ready));
+        growHello(hello, had + ready, kMaxHelloBytes);
         const Moved moved =
             movedBy(socket.read_some(asio::buffer(hello.data() + had, hello.size() - had), error), error, Io::WantRead);
         hello.resize(had + moved.bytes);
@@ -150,7 +163,7 @@ void Connection::readHello() {
             return await(Io::WantRead, &Connection::readHello);
         if (moved.io != Io::Done)
             return close();
-        switch (helloIn(hello)) {
+        switch (helloReader.read(hello)) {
         case HelloState::Partial: setStage(ConnectionTable::Stage::Spoken); continue;
         case HelloState::Refused: return close();
         case HelloState::Whole:

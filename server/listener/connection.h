@@ -52,7 +52,7 @@ public:
 
     Connection(ConnectionHost& host, boost::asio::ip::tcp::socket accepted, ConnectionId id, Holder holder,
                Clock::time_point deadline);
-    ~Connection() { leave(); }
+    ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -64,7 +64,8 @@ public:
     void closeOnItsStrand();
 
     /// From the accepting thread, before anything else can touch it: what follows runs on its strand. A newcomer
-    /// goes straight to the wait rather than through the queue of all the strands first.
+    /// goes straight to the wait rather than through the queue of all the strands first. Throws when memory has run
+    /// out; the connection then gives its place back once it is gone.
     void start() { awaitWord(); }
 
     /// From any thread, once its turn has come.
@@ -117,6 +118,7 @@ private:
     // On its strand.
     ConnectionTable::Stage stage = ConnectionTable::Stage::Silent;
     std::vector<unsigned char> hello;
+    HelloReader helloReader;
     std::optional<TlsSession> tls;
     bool hasTurn = false;
     /// No larger than the bound on a request.

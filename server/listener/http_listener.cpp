@@ -69,16 +69,24 @@ asio::ip::address holderOf(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes);
 }
 
-/// A step that throws past its own guard ends that step, not the thread nor the process.
-void runGuarded(asio::io_context& context) {
-    for (;;) {
+/// A step that throws past its own guard ends that step, not the thread nor the process. What it would have set
+/// going again, `resume` sets going before the thread goes on, a little later, so that memory that has run out can
+/// come back meanwhile.
+void runGuarded(asio::io_context& context, const std::function<void()>& resume = {}) {
+    for (bool failed = false;;) {
         try {
+            if (std::exchange(failed, false) && resume) {
+                std::this_thread::sleep_for(kAcceptPause);
+                resume();
+            }
             context.run();
             return;
         } catch (const std::exception& error) {
             fmt::print(stderr, "a step of the listener failed: {}\n", error.what());
+            failed = true;
         } catch (...) {
             fmt::print(stderr, "a step of the listener failed\n");
+            failed = true;
         }
     }
 }
@@ -118,6 +126,8 @@ public:
 
 private:
     void accept();
+    /// After a step of the accepting thread has thrown: the accepts and the deadlines go on.
+    void resumeControl();
     /// Those accepted together, which the registry hears of at once.
     void admit(std::vector<tcp::socket> sockets);
     void closeIdlest();
@@ -223,7 +233,7 @@ void HttpListener::Server::listen(const std::string& address, int port) {
 
 void HttpListener::Server::start() {
     asio::post(control, [this] { accept(); });
-    controlThread = std::thread([this] { runGuarded(control); });
+    controlThread = std::thread([this] { runGuarded(control, [this] { resumeControl(); }); });
     for (std::size_t i = 0; i < threads; ++i)
         ioThreads.emplace_back([this] { runGuarded(io); });
 }
@@ -259,7 +269,8 @@ void HttpListener::Server::stop() {
 
 void HttpListener::Server::accept() {
     acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
-        if (stopping)
+        // One cancelled has made way for another.
+        if (stopping || error == asio::error::operation_aborted)
             return;
         error_code last = error;
         std::vector<tcp::socket> accepted;
@@ -293,6 +304,18 @@ void HttpListener::Server::accept() {
     });
 }
 
+void HttpListener::Server::resumeControl() {
+    if (stopping)
+        return;
+    // What was under way may have gone with the step that threw, inside the library's own part of it too: it is set
+    // going afresh, and what still waited is cancelled.
+    error_code ignored;
+    acceptor.cancel(ignored);
+    pause.cancel();
+    accept();
+    awaitDeadline();
+}
+
 void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
     std::vector<std::shared_ptr<Connection>> arrived, admitted, displaced;
     for (tcp::socket& socket : sockets) {
@@ -315,10 +338,12 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
             // A refused one is dropped once the lock is let go.
             if (!admission.admitted)
                 continue;
+            // One that is displaced keeps its deadline until it is closed; one on its way out goes at once.
             if (admission.displaced) {
                 if (std::shared_ptr<Connection> gone = alive(*admission.displaced))
                     displaced.push_back(std::move(gone));
-                released.push_back(forget(*admission.displaced));
+                else
+                    released.push_back(forget(*admission.displaced));
             }
             open.emplace(connection->id, connection.get());
             admitted.push_back(connection);
@@ -329,9 +354,15 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
     if (!admitted.empty() && !awaitsDeadline)
         awaitDeadline();
     // Each starts on this thread before any is closed on its strand, one let in and displaced within the batch too, so
-    // that no start here meets a close there on the same socket.
-    for (const std::shared_ptr<Connection>& connection : admitted)
-        connection->start();
+    // that no start here meets a close there on the same socket. One that cannot start goes with the batch, and gives
+    // its place back as it goes; those displaced are closed all the same.
+    for (const std::shared_ptr<Connection>& connection : admitted) {
+        try {
+            connection->start();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "a connection is refused: {}\n", error.what());
+        }
+    }
     closeAll(displaced);
 }
 
@@ -342,7 +373,8 @@ void HttpListener::Server::closeIdlest() {
         const std::scoped_lock lock(registry);
         if (const std::optional<ConnectionId> id = table.firstToGo()) {
             idlest = alive(*id);
-            released = forget(*id);
+            if (!idlest)
+                released = forget(*id);
         }
     }
     handOn(released);
@@ -498,8 +530,15 @@ std::shared_ptr<Connection> HttpListener::Server::nextTurn(ConnectionId leaving)
 
 void HttpListener::Server::closeAll(const std::vector<std::shared_ptr<Connection>>& closing) {
     for (const std::shared_ptr<Connection>& connection : closing) {
+        // Its close on its way first: one that cannot be sent for want of memory keeps its place, and its deadline,
+        // rather than being let go with its socket open and nothing to close it. The rest are closed all the same.
+        try {
+            connection->closeOnItsStrand();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "a connection is left to its deadline: {}\n", error.what());
+            continue;
+        }
         connection->leave();
-        connection->closeOnItsStrand();
     }
 }
 
@@ -512,13 +551,14 @@ void HttpListener::Server::awaitDeadline() {
     }
     if (!first)
         return;
-    awaitsDeadline = true;
+    // A wait that was under way is cancelled by the new time.
     deadlines.expires_at(*first);
     deadlines.async_wait([this](const error_code& cancelled) {
         awaitsDeadline = false;
         if (!cancelled && !stopping)
             closeLate();
     });
+    awaitsDeadline = true;
 }
 
 void HttpListener::Server::closeLate() {

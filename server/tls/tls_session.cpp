@@ -182,6 +182,16 @@ int TlsSession::readBio(bio_st* bio, char* into, int size) {
 }
 
 bool TlsSession::readRetriedHello() {
+    // Nothing may be thrown through the library's own steps: memory that runs out fails the handshake instead.
+    try {
+        return readMoreOfRetriedHello();
+    } catch (const std::exception&) {
+        awaitsRetriedHello = false;
+        return false;
+    }
+}
+
+bool TlsSession::readMoreOfRetriedHello() {
     // A client that keeps its handshake readable by middleboxes sends a change of cipher spec first, which is no part
     // of the hello.
     constexpr std::array<unsigned char, 6> kChangeCipherSpec{20, 3, 3, 0, 1, 1};
@@ -194,9 +204,11 @@ bool TlsSession::readRetriedHello() {
         const bool changesCipher =
             lead > 0 &&
             std::equal(hello.begin(), hello.begin() + static_cast<std::ptrdiff_t>(lead), kChangeCipherSpec.begin());
-        const HelloState state = changesCipher && lead < kChangeCipherSpec.size()
-                                     ? HelloState::Partial
-                                     : helloIn(std::span<const unsigned char>(hello).subspan(changesCipher ? lead : 0));
+        // Once the change of cipher spec is whole, or is not there, the hello begins at a place that stays.
+        const HelloState state =
+            changesCipher && lead < kChangeCipherSpec.size()
+                ? HelloState::Partial
+                : retriedHello.read(std::span<const unsigned char>(hello).subspan(changesCipher ? lead : 0));
         if (state == HelloState::Whole) {
             awaitsRetriedHello = false;
             return true;
@@ -206,7 +218,7 @@ bool TlsSession::readRetriedHello() {
         int ready = 0;
         ioctl(socket, FIONREAD, &ready);
         const std::size_t had = hello.size();
-        hello.resize(std::min(kMostBytes, had + static_cast<std::size_t>(std::max(ready, 1))));
+        growHello(hello, had + static_cast<std::size_t>(std::max(ready, 1)), kMostBytes);
         const ssize_t got = ::recv(socket, hello.data() + had, hello.size() - had, 0);
         hello.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR)

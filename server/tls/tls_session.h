@@ -75,6 +75,7 @@ private:
     static int readBio(bio_st* bio, char* into, int size);
     /// Reads what the socket has into the hello, as the owner read the first; false until the second is whole.
     bool readRetriedHello();
+    bool readMoreOfRetriedHello();
     static int writeBio(bio_st* bio, const char* from, int size);
     static long controlBio(bio_st* bio, int command, long number, void* pointer);
     static int onHello(ssl_st* native, int* alert, void* unused);
@@ -92,6 +93,7 @@ private:
     /// The server has asked for another key share: the second hello is read whole, and no larger than the first
     /// may be, before the handshake sees it.
     bool awaitsRetriedHello = false;
+    HelloReader retriedHello;
     bool handshaken = false;
     int handshakesAfterward = 0;
     /// Whether the last read of the socket found nothing there.

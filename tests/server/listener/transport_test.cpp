@@ -353,6 +353,60 @@ TEST(Transport, EveryPartOfARequestCountsAgainstOneBoundAndWhatPassesItIsClosed)
     }
 }
 
+/// A request whose header's fields, body and a chunked body's framing hold `fields`, `body` and `framing` bytes,
+/// against bounds of 8 KB, 8 KB and 4 KB, and 20 KB in all with the request's line.
+std::string requestOf(std::size_t fields, std::size_t body, std::size_t framing = 0) {
+    constexpr std::size_t kChunks = 8;
+    constexpr std::string_view kLine = "POST /Account/CheckUUID HTTP/1.1\r\n";
+    std::string text =
+        fmt::format("{}Host: game\r\n{}X-Padding: ", kLine,
+                    framing > 0 ? "Transfer-Encoding: chunked\r\n" : fmt::format("Content-Length: {}\r\n", body));
+    text.resize(kLine.size() + fields - 4, 'x');
+    text += "\r\n\r\n";
+    if (framing == 0)
+        return text + std::string(body, 'b');
+    // Each chunk's size line carries an extension that takes its share of the framing.
+    constexpr std::string_view kLastChunk = "0\r\n\r\n";
+    const std::size_t each = (framing - kLastChunk.size()) / kChunks;
+    for (std::size_t chunk = 0; chunk < kChunks; ++chunk) {
+        std::string line = fmt::format("{:x};e=", body / kChunks);
+        line.resize(each - 4, 'e');
+        text += line + "\r\n" + std::string(body / kChunks, 'b') + "\r\n";
+    }
+    return text += kLastChunk;
+}
+
+TEST(Transport, ARequestAtEachOfItsBoundsIsAnsweredAndOnePastThemIsNot) {
+    const server::HttpListener listener("127.0.0.1", 0, [](auto, std::string_view body) {
+        return server::Response{200, fmt::format("answered {}", body.size())};
+    });
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reply;
+    } cases[] = {
+        {"a body at its bound", requestOf(200, 8192), "answered 8192"},
+        {"a body a byte past it", requestOf(200, 8193), "HTTP/1.1 413"},
+        {"a header at its bound", requestOf(8192, 6), "answered 6"},
+        // The parser holds its header to its bound within a few bytes, as they come.
+        {"a header past it", requestOf(9000, 6), "HTTP/1.1 431"},
+        {"a chunked body whose header, body and framing are near their bounds", requestOf(8192, 8192, 4000),
+         "answered 8192"},
+        {"the same with framing past its room", requestOf(8192, 8192, 4400), "HTTP/1.1 413"},
+        {"a second request after the first, in the same bytes", requestOf(200, 6) + requestOf(200, 7), "answered 6"},
+    };
+    for (const auto& [what, bytes, reply] : cases) {
+        const RawClient client("127.0.0.2", listener.port());
+        client.say(bytes);
+        const std::string received = client.readToEnd(10s).value_or("no reply");
+        if (std::string_view(reply).starts_with("HTTP"))
+            EXPECT_THAT(received, testing::StartsWith(reply)) << what;
+        else
+            EXPECT_THAT(received, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith(reply)))
+                << what;
+    }
+}
+
 TEST(Transport, WhateverAHandlerThrowsCostsOnlyItsOwnRequest) {
     const server::HttpListener listener("127.0.0.1", 0, [](auto, std::string_view body) {
         if (body == "data=memory")
@@ -557,6 +611,16 @@ Parts inTwoRecords(const std::string& hello) {
     return {record(message.substr(0, message.size() / 2)), record(message.substr(message.size() / 2))};
 }
 
+/// Its handshake message carried a byte to a record, each record sent apart: its type and its length too come in
+/// records of their own.
+Parts inOneByteRecords(const std::string& hello) {
+    constexpr std::size_t kHeader = 5;
+    Parts records;
+    for (const char byte : hello.substr(kHeader))
+        records.push_back(hello.substr(0, 3) + std::string{'\0', '\1', byte});
+    return records;
+}
+
 /// A TLS handshake from 127.0.0.2 whose hello goes out in parts, `pause` apart; whether it was finished within 10 s.
 bool handshakeWithAHelloIn(int port, Parts (*split)(const std::string&), std::chrono::milliseconds pause) {
     const RawClient client("127.0.0.2", port);
@@ -601,6 +665,7 @@ TEST_F(Https, AHelloThatComesInPartsIsWaitedForAndItsHandshakeFinished) {
         EXPECT_TRUE(handshakeWithAHelloIn(portOf(backend), inTwoRecords, pause))
             << pause.count() << " ms between the records";
     }
+    EXPECT_TRUE(handshakeWithAHelloIn(portOf(backend), inOneByteRecords, 0ms)) << "a byte to a record";
 }
 
 TEST_F(Https, ClientsThatStopInsideTheirHelloHoldUpNoOnesHandshake) {
@@ -726,6 +791,29 @@ TEST_F(Https, WhatIsNoWholeHelloIsClosedAtOnceAndHoldsNoTurn) {
             << kinds[kind].what;
     EXPECT_THAT(std::vector(closed.end() - kBesideThePlayer, closed.end()), testing::Each(true))
         << "those beside the player";
+}
+
+TEST_F(Https, ARequestAtItsBoundsIsAnsweredInRecordsLargerThanWhatTheServerReadsAtOnce) {
+    const server::HttpListener listener(
+        "127.0.0.1", 0,
+        [](auto, std::string_view body) {
+            return server::Response{200, fmt::format("answered {}", body.size())};
+        },
+        issue("server"));
+    const IgnoredBrokenPipes ignored;
+    // Written at once, in records of 16 KB, of which the TLS session holds what the request has not yet taken.
+    const struct {
+        std::string bytes;
+        const char* reply;
+    } cases[] = {{requestOf(8192, 8192, 4000), "answered 8192"}, {requestOf(8192, 8192, 4400), "HTTP/1.1 413"}};
+    for (const auto& [bytes, reply] : cases) {
+        const TlsClient client("127.0.0.2", listener.port());
+        ASSERT_TRUE(client.handshake());
+        client.say(bytes);
+        const std::string received = client.readToEnd();
+        EXPECT_TRUE(received.starts_with(reply) || (received.starts_with("HTTP/1.1 200") && received.ends_with(reply)))
+            << reply << ": " << received.substr(0, 40);
+    }
 }
 
 TEST_F(Https, AConnectionThatAsksForMoreThanAFewKeyUpdatesIsClosed) {

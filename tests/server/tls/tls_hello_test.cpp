@@ -68,6 +68,56 @@ TEST(TlsHello, AHelloIsWholeOnceEveryRecordThatCarriesItHasCome) {
         EXPECT_EQ(server::helloIn(bytes), state) << what;
 }
 
+TEST(TlsHello, AReaderOfTheBytesAsTheyComeAgreesAtEveryByteWithALookAtThemAll) {
+    const Bytes message = helloMessage(300);
+    Bytes byteByByte, empties;
+    for (const unsigned char byte : message) {
+        const Bytes one = record({byte});
+        byteByByte.insert(byteByByte.end(), one.begin(), one.end());
+    }
+    while (empties.size() < server::kMaxHelloBytes) {
+        const Bytes empty = record({});
+        empties.insert(empties.end(), empty.begin(), empty.end());
+    }
+    const Bytes firstHalf(message.begin(), message.begin() + 150), secondHalf(message.begin() + 150, message.end());
+    const struct {
+        const char* what;
+        Bytes bytes;
+        HelloState last;
+    } cases[] = {
+        {"a byte to a record", byteByByte, HelloState::Whole},
+        {"two records", joined({record(firstHalf), record(secondHalf)}), HelloState::Whole},
+        {"an alert after the first record", joined({record(firstHalf), {21, 3, 3, 0, 2, 2, 40}}), HelloState::Refused},
+        {"empty records up to the cap", empties, HelloState::Refused},
+    };
+    for (const auto& [what, bytes, last] : cases) {
+        server::HelloReader reader;
+        HelloState read = HelloState::Partial;
+        for (std::size_t size = 0; size <= bytes.size(); ++size) {
+            const std::span<const unsigned char> come(bytes.data(), size);
+            read = reader.read(come);
+            ASSERT_EQ(read, server::helloIn(come)) << what << ", at byte " << size;
+        }
+        EXPECT_EQ(read, last) << what;
+    }
+}
+
+TEST(TlsHello, AHelloThatComesARecordOfOneByteAtATimeHoldsNoMoreThanItsRoom) {
+    constexpr std::size_t kRecordOfOneByte = 6;
+    for (const std::size_t room : {server::kMaxHelloBytes, server::kMaxHelloBytes + 6}) {
+        Bytes hello;
+        std::size_t most = 0;
+        for (std::size_t size = kRecordOfOneByte; size <= room; size += kRecordOfOneByte) {
+            server::growHello(hello, size, room);
+            ASSERT_EQ(hello.size(), size);
+            most = std::max(most, hello.capacity());
+        }
+        EXPECT_LE(most, room);
+        server::growHello(hello, room + 1, room);
+        EXPECT_EQ(hello.size(), room) << "past the room";
+    }
+}
+
 TEST(TlsHello, RecordsTooSmallToEverCarryAHelloAreRefusedAtTheCap) {
     Bytes bytes;
     while (bytes.size() < server::kMaxHelloBytes) {

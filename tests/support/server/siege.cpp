@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <json/reader.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -267,6 +268,26 @@ void Siege::talk() {
     }
 }
 
+namespace {
+
+/// Until `stopping` or the flood's life is over, hands `ready` each of `watched` that the server has answered, or that
+/// has no socket; then closes them all.
+void watchUntilStopped(const std::atomic<bool>& stopping, std::vector<pollfd>& watched,
+                       const std::function<void(std::size_t)>& ready) {
+    const Clock::time_point giveUp = Clock::now() + kFloodLife;
+    while (!stopping && Clock::now() < giveUp) {
+        poll(watched.data(), watched.size(), kFloodTick);
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if (watched[i].fd < 0 || watched[i].revents != 0)
+                ready(i);
+        }
+    }
+    for (const pollfd& entry : watched)
+        ::close(entry.fd);
+}
+
+} // namespace
+
 SilentFlood::SilentFlood(int port, std::vector<std::string> from, std::string saying)
     : sources(std::move(from)), said(std::move(saying)) {
     allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
@@ -284,27 +305,19 @@ void SilentFlood::run(int port) {
     std::vector<pollfd> watched;
     for (const std::string& from : sources)
         watched.push_back({.fd = floodFrom(from, port), .events = firstWait, .revents = 0});
-    const Clock::time_point giveUp = Clock::now() + kFloodLife;
-    while (!stopping && Clock::now() < giveUp) {
-        poll(watched.data(), watched.size(), kFloodTick);
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            pollfd& entry = watched[i];
-            if (entry.fd >= 0 && entry.revents == 0)
-                continue;
-            if (entry.fd >= 0 && entry.events == POLLOUT && entry.revents == POLLOUT &&
-                ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
-                entry.events = POLLRDHUP;
-                continue;
-            }
-            if (entry.fd >= 0) {
-                ::close(entry.fd);
-                ++reopenings;
-            }
-            entry = {.fd = floodFrom(sources[i], port), .events = firstWait, .revents = 0};
+    watchUntilStopped(stopping, watched, [&](std::size_t i) {
+        pollfd& entry = watched[i];
+        if (entry.fd >= 0 && entry.events == POLLOUT && entry.revents == POLLOUT &&
+            ::send(entry.fd, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size())) {
+            entry.events = POLLRDHUP;
+            return;
         }
-    }
-    for (const pollfd& entry : watched)
-        ::close(entry.fd);
+        if (entry.fd >= 0) {
+            ::close(entry.fd);
+            ++reopenings;
+        }
+        entry = {.fd = floodFrom(sources[i], port), .events = firstWait, .revents = 0};
+    });
 }
 
 namespace {
@@ -466,13 +479,26 @@ PartialHellos::~PartialHellos() {
     closeAll(sockets);
 }
 
+namespace {
+
+/// The first `bytes` of a request whose header does not end there.
+std::string endlessHeader(std::size_t bytes) {
+    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
+    request.resize(std::max(request.size(), bytes), 'x');
+    request.resize(bytes);
+    return request;
+}
+
+} // namespace
+
 StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
                                            std::size_t requestBytes, std::size_t recordBytes)
+    : StoppedInsideARecord(port, sources, count, endlessHeader(requestBytes), recordBytes) {}
+
+StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::string>& sources, int count,
+                                           std::string request, std::size_t recordBytes)
     : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
     allowFiles(static_cast<rlim_t>(count) + kSpareFiles);
-    std::string request = "POST /Account/CheckUUID HTTP/1.1\r\nX-Padding: ";
-    request.resize(std::max(request.size(), requestBytes), 'x');
-    request.resize(requestBytes);
     // A record of application data, of which half comes.
     const std::string start = std::string{'\x17', '\x03', '\x03', static_cast<char>(recordBytes >> 8 & 0xff),
                                           static_cast<char>(recordBytes & 0xff)} +
@@ -490,6 +516,55 @@ StoppedInsideARecord::StoppedInsideARecord(int port, const std::vector<std::stri
             SSL_write(tls, request.data(), static_cast<int>(request.size()));
         ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
     }
+}
+
+TrickledHellos::TrickledHellos(int port, std::vector<std::string> from, std::size_t bytes) : sources(std::move(from)) {
+    constexpr std::size_t kRecordHeader = 5;
+    const std::string hello = paddedHello(bytes);
+    std::string message;
+    // The records of a padded hello, their headers left out.
+    for (std::size_t at = 0; at + kRecordHeader <= hello.size();) {
+        const std::size_t length =
+            static_cast<unsigned char>(hello[at + 3]) << 8 | static_cast<unsigned char>(hello[at + 4]);
+        message += hello.substr(at + kRecordHeader, length);
+        at += kRecordHeader + length;
+    }
+    for (const char byte : message)
+        records.push_back(hello.substr(0, 3) + std::string{'\0', '\1', byte});
+    records.pop_back();
+    allowFiles(static_cast<rlim_t>(sources.size()) + kSpareFiles);
+    runner = std::thread([this, port] { run(port); });
+}
+
+TrickledHellos::~TrickledHellos() {
+    stopping = true;
+    runner.join();
+}
+
+void TrickledHellos::run(int port) {
+    std::vector<pollfd> watched;
+    std::vector<std::size_t> next(sources.size(), 0);
+    const auto open = [&](std::size_t i) {
+        const int fd = floodFrom(sources[i], port);
+        const int noDelay = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        next[i] = 0;
+        return pollfd{.fd = fd, .events = POLLOUT, .revents = 0};
+    };
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        watched.push_back(open(i));
+    watchUntilStopped(stopping, watched, [&](std::size_t i) {
+        pollfd& entry = watched[i];
+        const std::string& record = records[next[i]];
+        if (entry.revents == POLLOUT &&
+            ::send(entry.fd, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size()) &&
+            ++next[i] < records.size())
+            return;
+        if (next[i] == records.size())
+            ++hellos;
+        ::close(entry.fd);
+        entry = open(i);
+    });
 }
 
 StoppedInsideARecord::~StoppedInsideARecord() {

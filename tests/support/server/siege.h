@@ -165,12 +165,35 @@ private:
     std::vector<int> sockets;
 };
 
+/// Connections that each send a TLS hello of at least `bytes` a byte to a record, a record at a time and as fast as the
+/// server takes them, all but its last record, and then open again, on a thread of their own, until this is gone.
+class TrickledHellos : public Flood {
+public:
+    TrickledHellos(int port, std::vector<std::string> sources, std::size_t bytes);
+    ~TrickledHellos() override;
+
+    /// How many hellos, all but their last record, the server has taken so far.
+    int answered() const override { return hellos; }
+
+private:
+    void run(int port);
+
+    std::vector<std::string> sources;
+    std::vector<std::string> records;
+    std::atomic<int> hellos = 0;
+    std::atomic<bool> stopping = false;
+    std::thread runner;
+};
+
 /// Connections that each finish a TLS handshake, send the first `requestBytes` of a request that does not end there,
 /// then half of a record that says it holds `recordBytes`, and wait, held open until this is gone.
 class StoppedInsideARecord : public Flood {
 public:
     StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections,
                          std::size_t requestBytes = 0, std::size_t recordBytes = 100);
+    /// The same with `request` sent first, as it stands.
+    StoppedInsideARecord(int port, const std::vector<std::string>& sources, int connections, std::string request,
+                         std::size_t recordBytes);
     ~StoppedInsideARecord() override;
 
 private:
