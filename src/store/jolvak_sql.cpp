@@ -386,8 +386,10 @@ bool JolvakSQL::storeWaiting() {
     if (!database)
         return false;
     const List<VeltraItemDTO> writing = std::exchange(unstoredRows, {});
-    if (updateRows(*database, valuesOf(writing)))
+    if (updateRows(*database, valuesOf(writing))) {
+        store_notices::overcome(StoreNotice::NotWritable);
         return true;
+    }
     if (database->wasBusy()) {
         unstoredRows = writing;
         waitForFile();
@@ -399,8 +401,7 @@ bool JolvakSQL::storeWaiting() {
         return false;
     }
     // Any other failure is logged and not tried again: the same rows would only fail again.
-    if (!std::exchange(isWriteFailureTold, true))
-        store_notices::raise(StoreNotice::NotWritable);
+    store_notices::raise(StoreNotice::NotWritable);
     return false;
 }
 
@@ -418,6 +419,8 @@ bool JolvakSQL::writeBeside(std::function<bool(Database&)> job, std::function<vo
         const bool isAlive = alive.lock() != nullptr;
         if (isAlive)
             --writesBeside;
+        if (isWritten)
+            store_notices::overcome(StoreNotice::NotWritable);
         done(isWritten, *connection);
         if (!isAlive || writesBeside > 0)
             return;
@@ -460,8 +463,7 @@ void JolvakSQL::onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused) {
         return;
     if (!wasBusy && !wasRefused) {
         // As on the main thread: the same rows would only fail again.
-        if (!std::exchange(isWriteFailureTold, true))
-            store_notices::raise(StoreNotice::NotWritable);
+        store_notices::raise(StoreNotice::NotWritable);
         return;
     }
     // Before those changed since, which keep their newer values.
@@ -479,8 +481,8 @@ void JolvakSQL::refuseWrites() {
     if (std::exchange(fileState, FileState::Refusing) != FileState::Refusing)
         engine::log::error("{} takes no writes; the game goes on in memory and stores its changes once it does",
                            databaseFile().string());
-    if (!std::exchange(isWriteFailureTold, true))
-        store_notices::raise(StoreNotice::NotWritable);
+    // Each refusal: the notices' rule tells it once for as long as it lasts.
+    store_notices::raise(StoreNotice::NotWritable);
     storeWhenWritable.ask();
 }
 
