@@ -42,11 +42,27 @@ bool StoreNoticeRule::hasEnded(const Cause& cause, FolderState folder) const {
 }
 
 void StoreNoticeRule::settle(FolderState folder) {
+    // What the player heard of with a notice that ends has been told.
+    for (const auto& [telling, told] : kToldWith) {
+        const auto ending = std::ranges::find(causes, telling, &Cause::notice);
+        const auto with = std::ranges::find(causes, told, &Cause::notice);
+        if (ending != causes.end() && with != causes.end() && ending->telling == Telling::Seen &&
+            hasEnded(*ending, folder))
+            with->telling = Telling::Seen;
+    }
     std::erase_if(causes, [&](const Cause& cause) { return hasEnded(cause, folder); });
 }
 
+bool StoreNoticeRule::isToldWithAnother(StoreNotice notice) const {
+    return std::ranges::any_of(kToldWith, [&](const auto& pair) {
+        return pair.second == notice && std::ranges::find(causes, pair.first, &Cause::notice) != causes.end();
+    });
+}
+
 std::optional<StoreNotice> StoreNoticeRule::take() {
-    const auto waiting = std::ranges::find(causes, Telling::Waiting, &Cause::telling);
+    const auto waiting = std::ranges::find_if(causes, [&](const Cause& cause) {
+        return cause.telling == Telling::Waiting && !isToldWithAnother(cause.notice);
+    });
     if (waiting == causes.end())
         return std::nullopt;
     waiting->telling = Telling::Shown;

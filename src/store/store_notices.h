@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace jolvak {
@@ -26,7 +27,7 @@ struct FolderState {
 /// again when it comes back, so that a folder that has room for a moment, or a write that a disk at its edge still
 /// takes, tells nothing more. One overcome before it is told is not told. A damage is an event: each is told once. A
 /// notice counts as told once the player has closed it; one that left the screen otherwise, under a pop-up or with the
-/// lobby, waits again.
+/// lobby, waits again. Some notices tell of another's cause too, which is then not told apart.
 class StoreNoticeRule {
 public:
     /// A disk with less free than this counts as full: a write of the store needs some room, and a disk at the edge
@@ -58,6 +59,13 @@ private:
     };
 
     bool hasEnded(const Cause& cause, FolderState folder) const;
+    bool isToldWithAnother(StoreNotice notice) const;
+
+    /// While the first stands, its notice tells of the second too: a purchase that no file takes says that the folder
+    /// takes no writes, and a second notice would tell the player of the same folder twice.
+    static constexpr std::pair<StoreNotice, StoreNotice> kToldWith[] = {
+        {StoreNotice::PurchaseInMemory, StoreNotice::NotWritable},
+    };
 
     std::vector<Cause> causes; ///< at most one for each notice, in the order raised
 };

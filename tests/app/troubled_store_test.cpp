@@ -294,7 +294,7 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
     game.pressText("关 闭");
     watch.runClosingNotices(PurchaseReporter::kLongestPause);
     EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 1) << "once for the full folder";
-    EXPECT_LE(watch.shown[Notice::StorageNotWritable], 1);
+    EXPECT_EQ(watch.shown[Notice::StorageNotWritable], 0) << "the purchase's notice tells of the folder";
     EXPECT_EQ(watch.overADialog, 0);
 
     game.backend.mend();
@@ -314,6 +314,7 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
     game.pressText("关 闭");
     watch.runClosingNotices(PurchaseReporter::kLongestPause);
     EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 2);
+    EXPECT_EQ(watch.shown[Notice::StorageNotWritable], 0);
     EXPECT_EQ(watch.overADialog, 0);
     game.quit();
     disk.reset();

@@ -725,7 +725,7 @@ TEST_F(RefusingStore, AFullFolderIsToldAgainOnlyOnceTheStoreHasWrittenOnItWithRo
     };
     store_notices::reset();
     meetTheFullFolder("first");
-    EXPECT_EQ(tell(), (Notices{StoreNotice::NotWritable, StoreNotice::PurchaseInMemory}));
+    EXPECT_EQ(tell(), Notices{StoreNotice::PurchaseInMemory}) << "which tells of the folder too";
 
     disk->makeRoom();
     EXPECT_EQ(tell(), Notices{}) << "a moment of room";
@@ -741,7 +741,7 @@ TEST_F(RefusingStore, AFullFolderIsToldAgainOnlyOnceTheStoreHasWrittenOnItWithRo
     ASSERT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
     EXPECT_EQ(tell(), Notices{}) << "written";
     meetTheFullFolder("third");
-    EXPECT_EQ(tell(), (Notices{StoreNotice::NotWritable, StoreNotice::PurchaseInMemory})) << "full again";
+    EXPECT_EQ(tell(), Notices{StoreNotice::PurchaseInMemory}) << "full again";
 }
 
 TEST_F(RefusingStore, AFirstStartOnAFullDiskPlaysOnTheStartingRowsAndStoresThemOnceThereIsRoom) {

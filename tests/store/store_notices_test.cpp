@@ -36,9 +36,9 @@ TEST(StoreNotices, EachRetryOfAStandingCauseIsToldOnce) {
     for (int retry = 0; retry < 5; ++retry) {
         rule.settle(kFull);
         rule.raise(StoreNotice::PurchaseInMemory);
-        rule.raise(StoreNotice::NotWritable);
+        rule.raise(StoreNotice::Renewed);
     }
-    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::NotWritable}) << "another notice is a cause of its own";
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed}) << "another notice is a cause of its own";
 }
 
 TEST(StoreNotices, ACauseIsToldAgainOnlyOnceTheStoreHasOvercomeItOnAFolderWithRoom) {
@@ -97,18 +97,49 @@ TEST(StoreNotices, ANoticeOvercomeWhileItWaitedIsNotToldAndEachDamageIs) {
     EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed}) << "each damage is told";
 }
 
+// The purchase's notice says that the folder takes no writes: the player hears of one folder once, but for a purchase
+// at stake, which he hears of even when the folder has been told.
+TEST(StoreNotices, APurchaseThatNoFileTakesTellsOfTheFolderToo) {
+    StoreNoticeRule rule;
+    rule.raise(StoreNotice::NotWritable);
+    rule.raise(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::PurchaseInMemory});
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{});
+    rule.overcome(StoreNotice::PurchaseInMemory);
+    rule.settle(kRoomy);
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{}) << "told with it";
+    rule.overcome(StoreNotice::NotWritable);
+    rule.settle(kRoomy);
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::NotWritable}) << "once it has ended too, and comes back";
+
+    StoreNoticeRule writtenFirst;
+    writtenFirst.raise(StoreNotice::PurchaseInMemory);
+    writtenFirst.raise(StoreNotice::NotWritable);
+    writtenFirst.overcome(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(writtenFirst), Notices{StoreNotice::NotWritable}) << "the purchase was never told";
+
+    StoreNoticeRule folderFirst;
+    folderFirst.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(folderFirst), Notices{StoreNotice::NotWritable});
+    folderFirst.raise(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(folderFirst), Notices{StoreNotice::PurchaseInMemory});
+}
+
 // A notice is told once the player has closed it, not when it is shown.
 TEST(StoreNotices, ANoticeShownAndNotClosedWaitsAgainFirst) {
     StoreNoticeRule rule;
     rule.raise(StoreNotice::NotWritable);
-    rule.raise(StoreNotice::PurchaseInMemory);
+    rule.raise(StoreNotice::Renewed);
     ASSERT_EQ(rule.take(), StoreNotice::NotWritable);
     rule.raise(StoreNotice::NotWritable);
     rule.putBackShown();
     EXPECT_EQ(rule.take(), StoreNotice::NotWritable) << "first, once";
     rule.seen(StoreNotice::NotWritable);
     rule.putBackShown();
-    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::PurchaseInMemory});
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed});
     rule.putBackShown();
     rule.settle(kFull);
     EXPECT_EQ(rule.take(), std::nullopt);
