@@ -2,19 +2,9 @@
 
 #include "engine/base/director.h"
 #include "net/screens.h"
-#include "net/server_loading_layer.h"
 #include "store/store_notices.h"
 
 namespace jolvak {
-namespace {
-
-/// A dialog that the player is using, or the exchange that one of them waits for.
-bool isInDialog(const LobbyScreen& lobby) {
-    const ServerLoadingLayer* server = findServerLayer();
-    return lobby.noticeValue() || lobby.isConfirmOpen() || (server && server->isReplyDue());
-}
-
-} // namespace
 
 StoreNoticeTeller::StoreNoticeTeller() {
     lookSoon();
@@ -35,10 +25,14 @@ void StoreNoticeTeller::lookSoon() {
 }
 
 void StoreNoticeTeller::look() {
-    // What no longer stands is not told, even when it has waited.
+    // What has ended is not told, even when it has waited.
     store_notices::settle();
     LobbyScreen* lobby = findLobbyScreen();
-    if (!lobby || isInDialog(*lobby))
+    // One that left the screen before the player closed it, with its lobby or under a pop-up, waits again.
+    const std::optional<Notice> shown = lobby ? lobby->noticeKind() : std::nullopt;
+    if (!shown || !storeNoticeOf(*shown))
+        store_notices::putBackShown();
+    if (!lobby || lobby->isInUse())
         return;
     if (const auto notice = store_notices::take())
         lobby->callAlarmPopUp(noticeOf(*notice));

@@ -5,8 +5,8 @@
 
 namespace jolvak {
 
-/// While it lives, each notice of the store is shown once the lobby is up and the player is in none of its dialogs,
-/// if its cause still stands.
+/// While it lives, each notice of the store is shown once the lobby is up and at rest, if its cause still stands, until
+/// the player has closed it.
 class StoreNoticeTeller {
 public:
     /// Seconds between looks, so that the lobby's own notices of its start come first.

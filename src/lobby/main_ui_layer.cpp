@@ -279,13 +279,11 @@ void MainUiLayer::petShopUpdate() {
 }
 
 void MainUiLayer::setStoreNoticeAside(Slot opening) {
-    const auto* notice = popUp<alarmDialogBox>(Slot::Notice);
-    if (!notice || PopUpSlots::zOrderOf(opening) < PopUpSlots::zOrderOf(Slot::Notice))
+    const std::optional<Notice> kind = noticeKind();
+    if (!PopUpSlots::isDialog(opening) || !kind || !storeNoticeOf(*kind))
         return;
-    if (const std::optional<StoreNotice> aside = storeNoticeOf(notice->getKind())) {
-        slots.close(Slot::Notice);
-        store_notices::putBack(*aside);
-    }
+    slots.close(Slot::Notice);
+    store_notices::putBackShown();
 }
 
 // Ways of closing a pop-up.
@@ -313,6 +311,8 @@ void MainUiLayer::callAlarmPopUp(Notice kind, int value) {
 
 void MainUiLayer::destoryAlarmPopUp(Notice kind) {
     slots.close(Slot::Notice);
+    if (const std::optional<StoreNotice> told = storeNoticeOf(kind))
+        store_notices::seen(*told);
     rewards.followUp(kind);
     UpdateUserData();
 }
@@ -320,6 +320,17 @@ void MainUiLayer::destoryAlarmPopUp(Notice kind) {
 std::optional<int> MainUiLayer::noticeValue() const {
     const auto* notice = popUp<alarmDialogBox>(Slot::Notice);
     return notice ? std::optional(notice->getValue()) : std::nullopt;
+}
+
+std::optional<Notice> MainUiLayer::noticeKind() const {
+    const auto* notice = popUp<alarmDialogBox>(Slot::Notice);
+    return notice ? std::optional(notice->getKind()) : std::nullopt;
+}
+
+bool MainUiLayer::isInUse() const {
+    const auto* start = page<StartMainLayer>();
+    return !takesTouches() || serverLayer().isReplyDue() || slots.isDialogOpen() || isStart ||
+           (start && start->getLeftLayer()->isGiftOpen());
 }
 
 void MainUiLayer::callConfirmPopUp(Confirm code, int value) {

@@ -68,6 +68,8 @@ public:
     void callAlarmPopUp(Notice kind, int value = 1) override;
     void destoryAlarmPopUp(Notice kind) override;
     std::optional<int> noticeValue() const override;
+    std::optional<Notice> noticeKind() const override;
+    bool isInUse() const override;
     void callConfirmPopUp(Confirm code, int value) override;
     void destoryConfirmPopUp() override;
     bool isConfirmOpen() const override { return slots.isOpen(Slot::Question); }
@@ -186,7 +188,7 @@ private:
         slots.open(slot, layer);
         return layer;
     }
-    /// A notice of the store that the pop-up would cover, while it still took the touches, goes back to wait.
+    /// A notice of the store is closed under any pop-up, which the player is about to use; it waits to be told again.
     void setStoreNoticeAside(Slot opening);
     void closeToBase(Slot slot);
     void closeAndReturn(Slot slot);

@@ -1,5 +1,7 @@
 #include "lobby/pop_up_slots.h"
 
+#include <algorithm>
+
 namespace jolvak {
 namespace {
 
@@ -15,44 +17,52 @@ constexpr Shares kNoBackKey{Takes, Takes, Takes, Blocks};
 constexpr Shares kOnlyDismissal{Blocks, Blocks, Takes, Takes};
 constexpr Shares kNothing{Blocks, Blocks, Blocks, Blocks};
 
+/// What the pop-up is to the player.
+enum Role {
+    Dialog, ///< he uses it, and nothing that comes unasked opens over it
+    Page,   ///< it takes a page's place
+    Bubble, ///< over the page, and any touch sends it away
+};
+
 struct SlotInfo {
     Slot slot;
     int z;
     int tag;
     std::optional<UiType> uiType;
     Shares input;
+    Role role;
 };
 
 constexpr int kNoTag = Node::kNoTag;
 
 // clang-format off
 constexpr SlotInfo kSlots[] = {
-    // slot                 z   tag     UI type                input
-    {Slot::CheckIn,         10, kNoTag, UiType::CheckIn,       kEverything},
-    {Slot::NewsHub,         10, kNoTag, UiType::NewsHub,       kEverything},
-    {Slot::PlayReward,      10, kNoTag, {},                    kNothing},
-    {Slot::Notice,          10, kNoTag, {},                    kEverything},
-    {Slot::Question,        10, kNoTag, {},                    kEverything},
-    {Slot::Announcement,    10, kNoTag, UiType::Announcement,  kEverything},
-    {Slot::CashShop,        10, kNoTag, {},                    kEverything},
-    {Slot::TreasureBox,     6,  kNoTag, {},                    kOnlyTaps},
-    {Slot::PlayCountEvent,  6,  kNoTag, {},                    kOnlyTaps},
-    {Slot::NewbiePackage,   5,  kNoTag, UiType::NewbiePackage, kNoDrags},
-    {Slot::TimeSale,        5,  kNoTag, UiType::TimeSale,      kNoDrags},
-    {Slot::ReviewOffer,     5,  kNoTag, UiType::ReviewOffer,   kNoDrags},
-    {Slot::WeeklyRanking,   5,  kNoTag, UiType::WeeklyRanking, kNoDrags},
-    {Slot::Event,           10, kNoTag, UiType::Event,         kEverything},
-    {Slot::Charging,        10, kNoTag, UiType::Charging,      kEverything},
-    {Slot::FriendShop,      10, kNoTag, UiType::FriendShop,    kEverything},
-    {Slot::RunSetUp,        5,  13,     {},                    kEverything},
-    {Slot::PetBook,         5,  kNoTag, UiType::PetBook,       kEverything},
-    {Slot::PetDraw,         5,  100,    {},                    kNoBackKey},
-    {Slot::UiGuide,         6,  kNoTag, {},                    kOnlyDismissal},
-    {Slot::EventComment,    5,  kNoTag, {},                    kOnlyDismissal},
-    {Slot::More,            5,  5,      UiType::Settings,      kEverything},
-    {Slot::Messages,        5,  7,      UiType::Messages,      kEverything},
-    {Slot::Invitations,     5,  9,      UiType::Invitations,   kEverything},
-    {Slot::Missions,        5,  8,      UiType::Missions,      kEverything},
+    // slot                 z   tag     UI type                input           role
+    {Slot::CheckIn,         10, kNoTag, UiType::CheckIn,       kEverything,    Dialog},
+    {Slot::NewsHub,         10, kNoTag, UiType::NewsHub,       kEverything,    Dialog},
+    {Slot::PlayReward,      10, kNoTag, {},                    kNothing,       Dialog},
+    {Slot::Notice,          10, kNoTag, {},                    kEverything,    Dialog},
+    {Slot::Question,        10, kNoTag, {},                    kEverything,    Dialog},
+    {Slot::Announcement,    10, kNoTag, UiType::Announcement,  kEverything,    Dialog},
+    {Slot::CashShop,        10, kNoTag, {},                    kEverything,    Dialog},
+    {Slot::TreasureBox,     6,  kNoTag, {},                    kOnlyTaps,      Dialog},
+    {Slot::PlayCountEvent,  6,  kNoTag, {},                    kOnlyTaps,      Dialog},
+    {Slot::NewbiePackage,   5,  kNoTag, UiType::NewbiePackage, kNoDrags,       Dialog},
+    {Slot::TimeSale,        5,  kNoTag, UiType::TimeSale,      kNoDrags,       Dialog},
+    {Slot::ReviewOffer,     5,  kNoTag, UiType::ReviewOffer,   kNoDrags,       Dialog},
+    {Slot::WeeklyRanking,   5,  kNoTag, UiType::WeeklyRanking, kNoDrags,       Dialog},
+    {Slot::Event,           10, kNoTag, UiType::Event,         kEverything,    Dialog},
+    {Slot::Charging,        10, kNoTag, UiType::Charging,      kEverything,    Dialog},
+    {Slot::FriendShop,      10, kNoTag, UiType::FriendShop,    kEverything,    Dialog},
+    {Slot::RunSetUp,        5,  13,     {},                    kEverything,    Dialog},
+    {Slot::PetBook,         5,  kNoTag, UiType::PetBook,       kEverything,    Dialog},
+    {Slot::PetDraw,         5,  100,    {},                    kNoBackKey,     Dialog},
+    {Slot::UiGuide,         6,  kNoTag, {},                    kOnlyDismissal, Bubble},
+    {Slot::EventComment,    5,  kNoTag, {},                    kOnlyDismissal, Bubble},
+    {Slot::More,            5,  5,      UiType::Settings,      kEverything,    Page},
+    {Slot::Messages,        5,  7,      UiType::Messages,      kEverything,    Page},
+    {Slot::Invitations,     5,  9,      UiType::Invitations,   kEverything,    Page},
+    {Slot::Missions,        5,  8,      UiType::Missions,      kEverything,    Page},
 };
 // clang-format on
 
@@ -102,8 +112,13 @@ std::optional<UiType> PopUpSlots::uiTypeOf(Slot slot) {
     return kSlots[indexOf(slot)].uiType;
 }
 
-int PopUpSlots::zOrderOf(Slot slot) {
-    return kSlots[indexOf(slot)].z;
+bool PopUpSlots::isDialog(Slot slot) {
+    return kSlots[indexOf(slot)].role == Dialog;
+}
+
+bool PopUpSlots::isDialogOpen() const {
+    return std::ranges::any_of(kSlots,
+                               [this](const SlotInfo& info) { return isDialog(info.slot) && isOpen(info.slot); });
 }
 
 } // namespace jolvak

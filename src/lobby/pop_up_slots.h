@@ -69,8 +69,9 @@ public:
 
     /// Nothing for a pop-up that leaves the UI type as it is.
     static std::optional<UiType> uiTypeOf(Slot slot);
-    /// Of those of the same order, the one added last is drawn over the others.
-    static int zOrderOf(Slot slot);
+    /// Whether the player uses the pop-up, as against a bubble over the page that any touch sends away.
+    static bool isDialog(Slot slot);
+    bool isDialogOpen() const;
 
 private:
     Layer* held(Slot slot) const;

@@ -67,6 +67,10 @@ public:
     virtual void createMission(int code) = 0;
     /// The value of the open notice.
     virtual std::optional<int> noticeValue() const = 0;
+    virtual std::optional<Notice> noticeKind() const = 0;
+    /// The player is in a pop-up, or a tap's action or an exchange that the screen waits for is under way: nothing
+    /// that comes unasked may open over it.
+    virtual bool isInUse() const = 0;
     /// The hero that the open hero shop shows.
     virtual std::optional<int> shownHero() const = 0;
     virtual bool isConfirmOpen() const = 0;

@@ -445,6 +445,8 @@ bool JolvakSQL::giveToWorker(std::function<bool(Database&)> job, std::function<v
         const bool isAlive = alive.lock() != nullptr;
         if (isAlive)
             --writesBeside;
+        if (isWritten)
+            store_notices::overcome(StoreNotice::NotWritable);
         done(isWritten, *connection);
         if (!isAlive || writesBeside > 0)
             return;
@@ -488,8 +490,7 @@ void JolvakSQL::onRowsWritten(bool isWritten, bool wasBusy, bool wasRefused) {
         return;
     if (!wasBusy && !wasRefused) {
         // As on the main thread: the same rows would only fail again.
-        if (!std::exchange(isWriteFailureTold, true))
-            store_notices::raise(StoreNotice::NotWritable);
+        store_notices::raise(StoreNotice::NotWritable);
         return;
     }
     // Before those changed since, which keep their newer values.
@@ -507,8 +508,8 @@ void JolvakSQL::refuseWrites() {
     if (std::exchange(fileState, FileState::Refusing) != FileState::Refusing)
         engine::log::error("{} takes no writes; the game goes on in memory and stores its changes once it does",
                            databaseFile().string());
-    if (!std::exchange(isWriteFailureTold, true))
-        store_notices::raise(StoreNotice::NotWritable);
+    // Each refusal: the notices' rule tells it once for as long as it lasts.
+    store_notices::raise(StoreNotice::NotWritable);
     storeWhenWritable.ask();
 }
 

@@ -184,8 +184,6 @@ private:
     /// The last of them that was given to the worker.
     std::uint64_t lastWriteBeside = 0;
     std::vector<std::function<void()>> afterWrites;
-    /// The player hears once in a launch that the file takes no writes.
-    bool isWriteFailureTold = false;
     RetryLater storeLater{[this] { retryHeldFile(); }};
     RetryLater storeWhenWritable{[this] { retryRefusingFile(); }, kRefusedRetryPause};
     /// The worker's results outlive a store that a test forgets.

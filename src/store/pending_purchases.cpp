@@ -404,6 +404,9 @@ void PendingPurchases::tellWhereKept(Keeping was) {
            : isTableWriting                       ? was
            : isJournalCurrent || isJournalWriting ? Keeping::Journal
                                                   : Keeping::Memory;
+    // None is at stake once a file holds them all, or the server does.
+    if (purchases.empty() || isTableCurrent || isJournalCurrent)
+        store_notices::overcome(StoreNotice::PurchaseInMemory);
     if (purchases.empty() || kept == was)
         return;
     if (kept == Keeping::Journal)

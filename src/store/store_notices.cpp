@@ -9,58 +9,79 @@
 
 namespace jolvak {
 
-DiskTrouble StoreNoticeRule::troubleOf(StoreNotice notice, FolderState folder) {
-    if (notice == StoreNotice::Renewed)
-        return DiskTrouble::Damaged;
-    if (folder.isReadOnly)
-        return DiskTrouble::ReadOnly;
-    return folder.freeBytes < kRoom ? DiskTrouble::Full : DiskTrouble::Other;
-}
-
-bool StoreNoticeRule::stands(DiskTrouble trouble, FolderState folder) {
-    switch (trouble) {
-    case DiskTrouble::Full: return !folder.isReadOnly && folder.freeBytes < kRoom;
-    case DiskTrouble::ReadOnly: return folder.isReadOnly;
-    case DiskTrouble::Damaged:
-    case DiskTrouble::Other: return true;
-    }
-    return true;
-}
-
-void StoreNoticeRule::raise(StoreNotice notice, FolderState folder) {
-    const DiskTrouble trouble = troubleOf(notice, folder);
+void StoreNoticeRule::raise(StoreNotice notice) {
     const auto standing = std::ranges::find(causes, notice, &Cause::notice);
-    if (standing != causes.end()) {
-        // The same trouble again is the same cause, but for a damage, each of which is one of its own.
-        if (standing->trouble == trouble && (trouble != DiskTrouble::Damaged || !standing->isTold))
-            return;
-        causes.erase(standing);
+    if (standing == causes.end()) {
+        causes.push_back({notice});
+        return;
     }
-    causes.push_back({notice, trouble});
+    // Each damage is one of its own; any other failure is the same cause again, which has not ended.
+    if (notice == StoreNotice::Renewed && standing->telling != Telling::Waiting) {
+        causes.erase(standing);
+        causes.push_back({notice});
+        return;
+    }
+    standing->isOvercome = false;
+}
+
+void StoreNoticeRule::overcome(StoreNotice notice) {
+    const auto standing = std::ranges::find(causes, notice, &Cause::notice);
+    if (standing == causes.end())
+        return;
+    // What is no longer so is not told; what the player has been told ends only on a folder with room.
+    if (standing->telling == Telling::Waiting)
+        causes.erase(standing);
+    else
+        standing->isOvercome = true;
+}
+
+bool StoreNoticeRule::hasEnded(const Cause& cause, FolderState folder) const {
+    if (cause.notice == StoreNotice::Renewed)
+        return cause.telling == Telling::Seen;
+    return cause.isOvercome && hasRoom(folder);
 }
 
 void StoreNoticeRule::settle(FolderState folder) {
-    std::erase_if(causes, [&](const Cause& cause) {
-        return !stands(cause.trouble, folder) || (cause.trouble == DiskTrouble::Damaged && cause.isTold);
+    // What the player heard of with a notice that ends has been told.
+    for (const auto& [telling, told] : kToldWith) {
+        const auto ending = std::ranges::find(causes, telling, &Cause::notice);
+        const auto with = std::ranges::find(causes, told, &Cause::notice);
+        if (ending != causes.end() && with != causes.end() && ending->telling == Telling::Seen &&
+            hasEnded(*ending, folder))
+            with->telling = Telling::Seen;
+    }
+    std::erase_if(causes, [&](const Cause& cause) { return hasEnded(cause, folder); });
+}
+
+bool StoreNoticeRule::isToldWithAnother(StoreNotice notice) const {
+    return std::ranges::any_of(kToldWith, [&](const auto& pair) {
+        return pair.second == notice && std::ranges::find(causes, pair.first, &Cause::notice) != causes.end();
     });
 }
 
 std::optional<StoreNotice> StoreNoticeRule::take() {
-    const auto waiting = std::ranges::find(causes, false, &Cause::isTold);
+    const auto waiting = std::ranges::find_if(causes, [&](const Cause& cause) {
+        return cause.telling == Telling::Waiting && !isToldWithAnother(cause.notice);
+    });
     if (waiting == causes.end())
         return std::nullopt;
-    waiting->isTold = true;
+    waiting->telling = Telling::Shown;
     return waiting->notice;
 }
 
-void StoreNoticeRule::putBack(StoreNotice notice) {
-    const auto told = std::ranges::find(causes, notice, &Cause::notice);
-    if (told == causes.end() || !told->isTold)
-        return;
-    Cause cause = *told;
-    cause.isTold = false;
-    causes.erase(told);
-    causes.insert(causes.begin(), cause);
+void StoreNoticeRule::seen(StoreNotice notice) {
+    const auto shown = std::ranges::find(causes, notice, &Cause::notice);
+    if (shown != causes.end() && shown->telling == Telling::Shown)
+        shown->telling = Telling::Seen;
+}
+
+void StoreNoticeRule::putBackShown() {
+    std::stable_partition(causes.begin(), causes.end(),
+                          [](const Cause& cause) { return cause.telling == Telling::Shown; });
+    for (Cause& cause : causes) {
+        if (cause.telling == Telling::Shown)
+            cause.telling = Telling::Waiting;
+    }
 }
 
 namespace store_notices {
@@ -74,7 +95,11 @@ StoreNoticeRule& rule() {
 } // namespace
 
 void raise(StoreNotice notice) {
-    rule().raise(notice, lookAtDataFolder());
+    rule().raise(notice);
+}
+
+void overcome(StoreNotice notice) {
+    rule().overcome(notice);
 }
 
 void settle() {
@@ -86,8 +111,12 @@ std::optional<StoreNotice> take() {
     return rule().take();
 }
 
-void putBack(StoreNotice notice) {
-    rule().putBack(notice);
+void seen(StoreNotice notice) {
+    rule().seen(notice);
+}
+
+void putBackShown() {
+    rule().putBackShown();
 }
 
 void reset() {

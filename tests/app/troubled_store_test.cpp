@@ -1,7 +1,10 @@
 // The game in the lobby with a local store that another program holds, or that is damaged, and a server that is gone.
 #include "engine/platform/files.h"
 #include "lobby/cash/cash_shop_lists.h"
+#include "lobby/cash/pop_up_cash_shop.h"
+#include "lobby/main_ui_layer.h"
 #include "net/purchase_reporter.h"
+#include "net/scene_router.h"
 #include "net/screens.h"
 #include "state/items/item_codes.h"
 #include "store/database.h"
@@ -66,6 +69,9 @@ protected:
     void expectCreditedOnce() { expectCredited(250 + kFirstPackGold); }
 
     const std::filesystem::path file() const { return game.dataFolder() / JolvakSQL::kFileName; }
+
+    /// A damage, which no write of the store ends.
+    bool isDamageShown() const { return game.findText("本机数据已损坏") != nullptr; }
 
     /// Two packs that only the journal holds, as a held store leaves them, with the line break after the first entry
     /// made a blank.
@@ -214,7 +220,7 @@ TEST_F(TroubledStore, OfTwoPacksInTheJournalTheOneWhoseEntryIsWholeIsCredited) {
     EXPECT_EQ(game.account().count(item::Gold), 250 + kFirstPackGold);
 }
 
-/// Each notice that the lobby opens, as the player meets it, and which of them came over a question dialog.
+/// Each notice that the lobby opens, as the player meets it, and which of them came over the shop or its question.
 class NoticeWatch {
 public:
     explicit NoticeWatch(rig::Game& watched) : game(watched) {
@@ -241,7 +247,7 @@ private:
         const alarmDialogBox* notice = game.find<alarmDialogBox>();
         if (notice && notice != last) {
             ++shown[notice->getKind()];
-            overADialog += game.find<confirmDialogBox>() != nullptr;
+            overADialog += game.find<confirmDialogBox>() || game.find<PopUpCashShop>();
         }
         last = notice;
     }
@@ -251,7 +257,7 @@ private:
 };
 
 // The server fails the reports, so that every retry of theirs meets the full folder again: the player is told once,
-// and the shop's own dialog is never covered.
+// when he leaves the shop, and never over a dialog.
 TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheShopsDialog) {
     std::optional<rig::SmallDisk> disk(std::in_place, game.dataFolder());
     if (!disk->isMounted())
@@ -274,7 +280,6 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
     // The reports' retries come 3, 6, 12, 24 and 48 s after each failure.
     constexpr float kFiveRetries = 100;
     watch.runClosingNotices(kFiveRetries);
-    EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 1);
 
     // The question of the second stays open while the first's retries fail, and takes its own tap.
     askForPack();
@@ -285,8 +290,11 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
     EXPECT_EQ(ordered(), 2U) << "the tap reached its own dialog";
     game.host.completePurchases();
     watch.runClosingNotices(PurchaseReporter::kLongestPause);
+    EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 0) << "not while the player is in the shop";
+    game.pressText("关 闭");
+    watch.runClosingNotices(PurchaseReporter::kLongestPause);
     EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 1) << "once for the full folder";
-    EXPECT_LE(watch.shown[Notice::StorageNotWritable], 1);
+    EXPECT_EQ(watch.shown[Notice::StorageNotWritable], 0) << "the purchase's notice tells of the folder";
     EXPECT_EQ(watch.overADialog, 0);
 
     game.backend.mend();
@@ -294,16 +302,19 @@ TEST_F(TroubledStore, OnAFullFolderAPurchaseNotSavedIsToldOnceAndNeverOverTheSho
         "both credited", [&] { return game.account().count(item::Gold) == 250 + 2 * kFirstPackGold; },
         3 * PurchaseReporter::kLongestPause);
 
-    // Once the folder has had room, a purchase that meets it full again is told of again.
+    // Once the store has written with room, a purchase that meets the folder full again is told of again.
     disk->makeRoom();
-    watch.runClosingNotices(3);
+    watch.runClosingNotices(JolvakSQL::kRefusedRetryPause + 2);
     disk->fill();
     game.backend.fail("Shop/PurchaseGold", rig::Fault::Http500);
     askForPack();
     game.pressText("确 认");
     game.host.completePurchases();
     watch.runClosingNotices(PurchaseReporter::kLongestPause);
+    game.pressText("关 闭");
+    watch.runClosingNotices(PurchaseReporter::kLongestPause);
     EXPECT_EQ(watch.shown[Notice::PurchaseNotSaved], 2);
+    EXPECT_EQ(watch.shown[Notice::StorageNotWritable], 0);
     EXPECT_EQ(watch.overADialog, 0);
     game.quit();
     disk.reset();
@@ -338,34 +349,61 @@ TEST_F(TroubledStore, TwoPacksInADamagedJournalOutliveTheNextStartOnAFullDisk) {
     disk.reset();
 }
 
-// A dialog that opens over a notice of the disk, as a button's action does 0.2 s after a tap that came before the
-// notice, would be drawn over it while the notice took the touches: the notice waits for the dialog instead.
-TEST_F(TroubledStore, ANoticeOfTheDiskThatADialogWouldCoverWaitsForIt) {
-    constexpr std::string_view kNotWritable = "游戏记录暂时无法保存";
-    struct Opening {
+// The player is in a pop-up: a notice of the disk waits for it. One that a pop-up opens over, as a button's action
+// does 0.2 s after a tap that came before the notice, goes back to wait for it too.
+TEST_F(TroubledStore, ANoticeOfTheDiskWaitsForEveryPopUpThatThePlayerIsIn) {
+    struct PopUp {
         const char* name;
         std::function<void()> open;
-        const char* close;
+        std::function<void()> close;
     };
-    const Opening openings[] = {
-        {"a question", [] { lobby().callConfirmPopUp(Confirm::ReloadRanking, 0); }, "取 消"},
-        {"another notice", [] { findLobbyScreen()->callAlarmPopUp(Notice::GiftSent); }, "确 认"},
+    const PopUp popUps[] = {
+        {"a question", [] { lobby().callConfirmPopUp(Confirm::ReloadRanking, 0); }, [&] { game.pressText("取 消"); }},
+        {"another notice", [] { lobby().callAlarmPopUp(Notice::GiftSent); }, [&] { game.pressText("确 认"); }},
+        {"the cash shop", [] { lobby().callPopUpCashShop(CashGroup::Gold, false); },
+         [] { lobby().destoryCashShopPopUp(); }},
+        {"the run's set-up", [] { mainUi().runReadyBtn(); }, [] { mainUi().destoryCoupleRacePopUp(); }},
+        {"the pet draw", [] { mainUi().callPetBottle(true); }, [] { mainUi().destoryPetBottle(); }},
     };
-    for (const Opening& opening : openings) {
-        SCOPED_TRACE(opening.name);
-        store_notices::raise(StoreNotice::NotWritable);
-        game.await("the notice", [&] { return game.findText(kNotWritable) != nullptr; });
-        opening.open();
-        game.run(3);
-        EXPECT_EQ(game.findText(kNotWritable), nullptr);
-        game.pressText(opening.close);
-        game.await(
-            "the notice after it", [&] { return game.findText(kNotWritable) != nullptr; }, 3);
-        game.pressText("确 认");
-        game.run(3);
-        EXPECT_EQ(game.findText(kNotWritable), nullptr) << "once";
-        store_notices::reset();
+    for (const PopUp& popUp : popUps) {
+        SCOPED_TRACE(popUp.name);
+        for (const bool isNoticeFirst : {true, false}) {
+            SCOPED_TRACE(isNoticeFirst ? "opened over the notice" : "open before it");
+            store_notices::raise(StoreNotice::Renewed);
+            if (isNoticeFirst)
+                game.await("the notice", [&] { return isDamageShown(); });
+            popUp.open();
+            game.run(3);
+            EXPECT_FALSE(isDamageShown());
+            popUp.close();
+            game.await(
+                "the notice after it", [&] { return isDamageShown(); }, 3);
+            game.pressText("确 认");
+            game.run(3);
+            EXPECT_FALSE(isDamageShown()) << "once";
+            store_notices::reset();
+        }
     }
+}
+
+// It is told once the player has closed it: one that went with its lobby, as a run's start takes the lobby away, is
+// shown again in the next.
+TEST_F(TroubledStore, ANoticeOfTheDiskThatTheLobbyTookAwayIsShownInTheNext) {
+    const auto leaveAndComeBack = [&] {
+        router().toLoading(LoadingMode::Lobby);
+        game.await("the loading scene", [&] { return !game.isInLobby(); });
+        EXPECT_FALSE(isDamageShown());
+        game.await("the lobby again", [&] { return game.isInLobby(); });
+    };
+    store_notices::raise(StoreNotice::Renewed);
+    game.await("the notice", [&] { return isDamageShown(); });
+    leaveAndComeBack();
+    game.await(
+        "the notice again", [&] { return isDamageShown(); }, 5);
+    game.pressText("确 认");
+    leaveAndComeBack();
+    game.run(3);
+    EXPECT_FALSE(isDamageShown()) << "once it has been closed";
 }
 
 // The rows of the purchases' table check themselves, as the journal's entries do.

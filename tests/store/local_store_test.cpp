@@ -718,6 +718,48 @@ TEST_F(RefusingStore, RowsThatTheFileRefusesWaitInMemoryAndAreStoredOnceItTakesW
     }
 }
 
+// However often the store meets a full folder again, each notice is told once; it is told again only once the store
+// has written what it could not on a folder with room, and not for a moment of room in which nothing was written.
+TEST_F(RefusingStore, AFullFolderIsToldAgainOnlyOnceTheStoreHasWrittenOnItWithRoom) {
+    using Notices = std::vector<StoreNotice>;
+    // As the lobby does at each look, with a player who closes each notice.
+    const auto tell = [] {
+        store_notices::settle();
+        Notices told;
+        while (const auto notice = store_notices::take()) {
+            told.push_back(*notice);
+            store_notices::seen(*notice);
+        }
+        return told;
+    };
+    const auto meetTheFullFolder = [&](const std::string& purchaseId) {
+        disk->fill();
+        addItemCount(item::TotalPlayCount, 1);
+        ASSERT_TRUE(rig::buy({301, purchaseId}));
+        run(JolvakSQL::kRefusedRetryPause + 0.1f);
+        rig::finishFileWork();
+    };
+    store_notices::reset();
+    meetTheFullFolder("first");
+    EXPECT_EQ(tell(), Notices{StoreNotice::PurchaseInMemory}) << "which tells of the folder too";
+
+    disk->makeRoom();
+    EXPECT_EQ(tell(), Notices{}) << "a moment of room";
+    meetTheFullFolder("second");
+    EXPECT_EQ(tell(), Notices{}) << "the same causes";
+
+    disk->makeRoom();
+    run(JolvakSQL::kRefusedRetryPause + 0.1f);
+    // As the reports' retries look.
+    PendingPurchases::getInstance().all();
+    rig::finishFileWork();
+    ASSERT_FALSE(JolvakSQL::getInstance()->hasUnstoredRows());
+    ASSERT_EQ(PendingPurchases::getInstance().keeping(), PendingPurchases::Keeping::Table);
+    EXPECT_EQ(tell(), Notices{}) << "written";
+    meetTheFullFolder("third");
+    EXPECT_EQ(tell(), Notices{StoreNotice::PurchaseInMemory}) << "full again";
+}
+
 TEST_F(RefusingStore, AFirstStartOnAFullDiskPlaysOnTheStartingRowsAndStoresThemOnceThereIsRoom) {
     std::filesystem::remove(disk->path() / JolvakSQL::kFileName);
     disk->fill();

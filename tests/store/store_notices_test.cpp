@@ -1,7 +1,9 @@
-// The rule of the store's notices: once for each cause, as the data folder shows it.
+// The rule of the store's notices: once for each cause, until the store has overcome it on a folder with room.
 #include "store/store_notices.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace jolvak {
 namespace {
@@ -10,78 +12,137 @@ constexpr FolderState kFull{.freeBytes = 4096};
 constexpr FolderState kRoomy{.freeBytes = 64 * StoreNoticeRule::kRoom};
 constexpr FolderState kReadOnly{.isReadOnly = true, .freeBytes = 64 * StoreNoticeRule::kRoom};
 
-std::vector<StoreNotice> takeAll(StoreNoticeRule& rule) {
-    std::vector<StoreNotice> taken;
+using Notices = std::vector<StoreNotice>;
+
+Notices takeAll(StoreNoticeRule& rule) {
+    Notices taken;
     while (const auto notice = rule.take())
         taken.push_back(*notice);
     return taken;
 }
 
-using Notices = std::vector<StoreNotice>;
+/// Shows each that waits, and the player closes it.
+Notices tellAll(StoreNoticeRule& rule) {
+    const Notices taken = takeAll(rule);
+    for (const StoreNotice notice : taken)
+        rule.seen(notice);
+    return taken;
+}
 
 TEST(StoreNotices, EachRetryOfAStandingCauseIsToldOnce) {
     StoreNoticeRule rule;
-    rule.raise(StoreNotice::PurchaseInMemory, kFull);
-    EXPECT_EQ(takeAll(rule), Notices{StoreNotice::PurchaseInMemory});
+    rule.raise(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::PurchaseInMemory});
     for (int retry = 0; retry < 5; ++retry) {
         rule.settle(kFull);
-        rule.raise(StoreNotice::PurchaseInMemory, kFull);
-        rule.raise(StoreNotice::NotWritable, kFull);
+        rule.raise(StoreNotice::PurchaseInMemory);
+        rule.raise(StoreNotice::Renewed);
     }
-    EXPECT_EQ(takeAll(rule), Notices{StoreNotice::NotWritable}) << "another notice is a cause of its own";
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed}) << "another notice is a cause of its own";
 }
 
-TEST(StoreNotices, ACauseIsToldAgainOnlyOnceItHasClearedOrChanged) {
+TEST(StoreNotices, ACauseIsToldAgainOnlyOnceTheStoreHasOvercomeItOnAFolderWithRoom) {
     struct Case {
         const char* name;
-        FolderState raised;
-        FolderState between;
-        FolderState again;
+        std::function<void(StoreNoticeRule&)> between;
         bool isToldAgain;
     };
+    const auto overcome = [](StoreNoticeRule& rule) { rule.overcome(StoreNotice::NotWritable); };
     const Case cases[] = {
-        {"full, then room", kFull, kRoomy, kFull, true},
-        {"full, then a few bytes freed", kFull, {.freeBytes = StoreNoticeRule::kRoom - 1}, kFull, false},
-        {"read-only, then writable", kReadOnly, kFull, kFull, true},
-        {"read-only all along", kReadOnly, kReadOnly, kReadOnly, false},
-        {"full, then read-only", kFull, kReadOnly, kReadOnly, true},
-        // The store refused, and the folder shows no trouble that could end: once in a launch.
-        {"refused with room", kRoomy, kRoomy, kRoomy, false},
+        {"written with room", [&](StoreNoticeRule& rule) { overcome(rule), rule.settle(kRoomy); }, true},
+        // The store refused with room and writable: it ends as any other, once the store writes again.
+        {"written after a failure that the folder did not show",
+         [&](StoreNoticeRule& rule) { rule.settle(kRoomy), overcome(rule), rule.settle(kRoomy); }, true},
+        {"room for a moment, and nothing written", [](StoreNoticeRule& rule) { rule.settle(kRoomy); }, false},
+        {"written on a disk at its edge",
+         [&](StoreNoticeRule& rule) {
+             overcome(rule);
+             rule.settle({.freeBytes = StoreNoticeRule::kRoom - 1});
+         },
+         false},
+        {"written, and refused again before the look",
+         [&](StoreNoticeRule& rule) {
+             overcome(rule);
+             rule.raise(StoreNotice::NotWritable);
+             rule.settle(kRoomy);
+         },
+         false},
+        {"written, and made read-only before the look",
+         [&](StoreNoticeRule& rule) { overcome(rule), rule.settle(kReadOnly); }, false},
+        // The same words would tell the player nothing new.
+        {"full, then read-only", [](StoreNoticeRule& rule) { rule.settle(kReadOnly); }, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         StoreNoticeRule rule;
-        rule.raise(StoreNotice::NotWritable, each.raised);
-        EXPECT_EQ(takeAll(rule), Notices{StoreNotice::NotWritable});
-        rule.settle(each.between);
-        rule.raise(StoreNotice::NotWritable, each.again);
-        EXPECT_EQ(takeAll(rule).size(), each.isToldAgain ? 1U : 0U);
+        rule.raise(StoreNotice::NotWritable);
+        EXPECT_EQ(tellAll(rule), Notices{StoreNotice::NotWritable});
+        each.between(rule);
+        rule.raise(StoreNotice::NotWritable);
+        rule.settle(kFull);
+        EXPECT_EQ(tellAll(rule).size(), each.isToldAgain ? 1U : 0U);
     }
 }
 
-TEST(StoreNotices, ANoticeWhoseCauseClearedWhileItWaitedIsNotTold) {
+TEST(StoreNotices, ANoticeOvercomeWhileItWaitedIsNotToldAndEachDamageIs) {
     StoreNoticeRule rule;
-    rule.raise(StoreNotice::PurchaseInMemory, kFull);
-    rule.raise(StoreNotice::Renewed, kFull);
+    rule.raise(StoreNotice::PurchaseInMemory);
+    rule.raise(StoreNotice::Renewed);
+    rule.raise(StoreNotice::Renewed);
+    rule.overcome(StoreNotice::PurchaseInMemory);
+    rule.settle(kFull);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed}) << "two damages not told yet are one notice";
     rule.settle(kRoomy);
-    EXPECT_EQ(takeAll(rule), Notices{StoreNotice::Renewed}) << "a damage stays an event until told";
-    rule.settle(kRoomy);
-    rule.raise(StoreNotice::Renewed, kRoomy);
-    EXPECT_EQ(takeAll(rule), Notices{StoreNotice::Renewed}) << "each damage is told";
+    rule.raise(StoreNotice::Renewed);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed}) << "each damage is told";
 }
 
-TEST(StoreNotices, ANoticePutBackWaitsFirstAndIsToldOnce) {
+// The purchase's notice says that the folder takes no writes: the player hears of one folder once, but for a purchase
+// at stake, which he hears of even when the folder has been told.
+TEST(StoreNotices, APurchaseThatNoFileTakesTellsOfTheFolderToo) {
     StoreNoticeRule rule;
-    rule.raise(StoreNotice::NotWritable, kFull);
-    rule.raise(StoreNotice::PurchaseInMemory, kFull);
-    ASSERT_EQ(rule.take(), StoreNotice::NotWritable);
-    rule.putBack(StoreNotice::NotWritable);
-    rule.putBack(StoreNotice::PurchaseInMemory); // not told yet: stays where it is
-    rule.raise(StoreNotice::NotWritable, kFull);
-    EXPECT_EQ(takeAll(rule), (Notices{StoreNotice::NotWritable, StoreNotice::PurchaseInMemory}));
-    rule.putBack(StoreNotice::PurchaseInMemory);
+    rule.raise(StoreNotice::NotWritable);
+    rule.raise(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::PurchaseInMemory});
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{});
+    rule.overcome(StoreNotice::PurchaseInMemory);
     rule.settle(kRoomy);
-    EXPECT_EQ(rule.take(), std::nullopt) << "its cause has cleared meanwhile";
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{}) << "told with it";
+    rule.overcome(StoreNotice::NotWritable);
+    rule.settle(kRoomy);
+    rule.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::NotWritable}) << "once it has ended too, and comes back";
+
+    StoreNoticeRule writtenFirst;
+    writtenFirst.raise(StoreNotice::PurchaseInMemory);
+    writtenFirst.raise(StoreNotice::NotWritable);
+    writtenFirst.overcome(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(writtenFirst), Notices{StoreNotice::NotWritable}) << "the purchase was never told";
+
+    StoreNoticeRule folderFirst;
+    folderFirst.raise(StoreNotice::NotWritable);
+    EXPECT_EQ(tellAll(folderFirst), Notices{StoreNotice::NotWritable});
+    folderFirst.raise(StoreNotice::PurchaseInMemory);
+    EXPECT_EQ(tellAll(folderFirst), Notices{StoreNotice::PurchaseInMemory});
+}
+
+// A notice is told once the player has closed it, not when it is shown.
+TEST(StoreNotices, ANoticeShownAndNotClosedWaitsAgainFirst) {
+    StoreNoticeRule rule;
+    rule.raise(StoreNotice::NotWritable);
+    rule.raise(StoreNotice::Renewed);
+    ASSERT_EQ(rule.take(), StoreNotice::NotWritable);
+    rule.raise(StoreNotice::NotWritable);
+    rule.putBackShown();
+    EXPECT_EQ(rule.take(), StoreNotice::NotWritable) << "first, once";
+    rule.seen(StoreNotice::NotWritable);
+    rule.putBackShown();
+    EXPECT_EQ(tellAll(rule), Notices{StoreNotice::Renewed});
+    rule.putBackShown();
+    rule.settle(kFull);
+    EXPECT_EQ(rule.take(), std::nullopt);
 }
 
 } // namespace

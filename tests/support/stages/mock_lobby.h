@@ -47,6 +47,8 @@ public:
     MOCK_METHOD(void, setAchieveComplete, (), (override));
     MOCK_METHOD(void, createMission, (int), (override));
     MOCK_METHOD(std::optional<int>, noticeValue, (), (const, override));
+    MOCK_METHOD(std::optional<Notice>, noticeKind, (), (const, override));
+    MOCK_METHOD(bool, isInUse, (), (const, override));
     MOCK_METHOD(std::optional<int>, shownHero, (), (const, override));
     MOCK_METHOD(bool, isConfirmOpen, (), (const, override));
     MOCK_METHOD(bool, isRunSetUpOpen, (), (const, override));
