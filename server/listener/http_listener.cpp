@@ -113,7 +113,11 @@ public:
         : handler(std::move(answer)), tls(files ? std::optional<TlsContext>(std::in_place, *files) : std::nullopt),
           bounds(limits), bound(connectionRoom(limits.openConnections)),
           threads(limits.ioThreads > 0 ? limits.ioThreads : handshakeThreads(limits.handlerThreads)),
-          table({.perHolder = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 1)), .bound = bound}),
+          // A client that the server has answered has a round of turns to reply before it may give way: as many as
+          // may be ahead of its reply on the sockets' threads, and as many again for the client itself.
+          table({.perHolder = static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 1)),
+                 .bound = bound,
+                 .round = 2 * threads * kHandshakesPerThread}),
           turnOrder(threads * kHandshakesPerThread), handlerTurns(std::max<std::size_t>(limits.handlerThreads, 1)),
           handlers(limits.handlerThreads) {}
 
@@ -125,9 +129,13 @@ public:
     std::size_t connectionBound() const { return bound; }
 
 private:
+    /// As many as the bound has room for, taken from the system's queue of accepts in one go.
     void accept();
     /// After a step of the accepting thread has thrown: the accepts and the deadlines go on.
     void resumeControl();
+    void takeAccepts(const error_code& error);
+    /// Under the registry's lock, after a change: accepts that wait for room go on once there is some.
+    void noticeRoom();
     /// Those accepted together, which the registry hears of at once.
     void admit(std::vector<tcp::socket> sockets);
     void closeIdlest();
@@ -185,6 +193,11 @@ private:
     asio::steady_timer deadlines{control};
     bool awaitsDeadline = false;
     bool stopping = false;
+    /// Under the registry's lock: no accept is under way until the bound has room.
+    bool awaitsRoom = false;
+    /// On the accepting thread: taken from the system's queue when there was room, which had gone by their admission;
+    /// with whether their first bytes had come.
+    std::vector<std::pair<std::shared_ptr<Connection>, bool>> waitingForRoom;
     ConnectionId lastId = 0;
 
     std::mutex registry;
@@ -268,40 +281,69 @@ void HttpListener::Server::stop() {
 }
 
 void HttpListener::Server::accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
-        // One cancelled has made way for another.
-        if (stopping || error == asio::error::operation_aborted)
+    // Those taken already that found no room go first, in the order they came.
+    if (!waitingForRoom.empty())
+        return takeAccepts({});
+    acceptor.async_wait(tcp::acceptor::wait_read, [this](const error_code& error) { takeAccepts(error); });
+}
+
+void HttpListener::Server::takeAccepts(const error_code& error) {
+    // One cancelled has made way for another.
+    if (stopping || error == asio::error::operation_aborted)
+        return;
+    std::size_t room = 0;
+    bool waits = false;
+    if (!error) {
+        const std::scoped_lock lock(registry);
+        room = table.room(kAcceptedAtOnce);
+        // While the server owes work to those that have waited longest, the newcomers wait in the system's queue
+        // of accepts, in the order they came, rather than each being refused in turn: the server frees a place of
+        // its own accord, and `noticeRoom` takes the accepts up again.
+        waits = awaitsRoom = room == 0;
+    }
+    if (waits)
+        return;
+    // All that has queued is taken at once, as far as there is room, so that a busy machine's slices of this
+    // thread go to accepting rather than to coming round again.
+    error_code last = error;
+    std::vector<tcp::socket> accepted;
+    while (!last && accepted.size() + waitingForRoom.size() < room) {
+        tcp::socket next(asio::make_strand(io));
+        if (acceptor.accept(next, last); last)
+            break;
+        accepted.push_back(std::move(next));
+    }
+    // Those that cannot be admitted, as when memory has run out, are closed, and the accepts go on.
+    try {
+        admit(std::move(accepted));
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "connections are refused: {}\n", failure.what());
+    }
+    // Those that found the room gone by their turn wait for a change, unless there is room again already.
+    if (!waitingForRoom.empty()) {
+        const std::scoped_lock lock(registry);
+        if (table.room(1) == 0) {
+            awaitsRoom = true;
             return;
-        error_code last = error;
-        std::vector<tcp::socket> accepted;
-        if (!error) {
-            accepted.push_back(std::move(socket));
-            // Those that have queued meanwhile are taken at once, so that a busy machine's slices of this thread go to
-            // accepting rather than to coming round again.
-            while (accepted.size() < kAcceptedAtOnce) {
-                tcp::socket next(asio::make_strand(io));
-                if (acceptor.accept(next, last); last)
-                    break;
-                accepted.push_back(std::move(next));
-            }
         }
-        // Those that cannot be admitted, as when memory has run out, are closed, and the accepts go on.
-        try {
-            admit(std::move(accepted));
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "connections are refused: {}\n", error.what());
-        }
-        if (isOutOfFiles(last)) {
-            closeIdlest();
-            pause.expires_after(kAcceptPause);
-            pause.async_wait([this](const error_code& cancelled) {
-                if (!cancelled && !stopping)
-                    accept();
-            });
-            return;
-        }
-        accept();
-    });
+    }
+    if (isOutOfFiles(last)) {
+        closeIdlest();
+        pause.expires_after(kAcceptPause);
+        pause.async_wait([this](const error_code& cancelled) {
+            if (!cancelled && !stopping)
+                accept();
+        });
+        return;
+    }
+    accept();
+}
+
+void HttpListener::Server::noticeRoom() {
+    if (awaitsRoom && table.room(1) > 0) {
+        awaitsRoom = false;
+        asio::post(control, [this] { accept(); });
+    }
 }
 
 void HttpListener::Server::resumeControl() {
@@ -312,12 +354,23 @@ void HttpListener::Server::resumeControl() {
     error_code ignored;
     acceptor.cancel(ignored);
     pause.cancel();
+    {
+        // The accepts are set going here, whether or not they waited for room.
+        const std::scoped_lock lock(registry);
+        awaitsRoom = false;
+    }
     accept();
     awaitDeadline();
 }
 
 void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
     std::vector<std::shared_ptr<Connection>> arrived, admitted, displaced;
+    std::vector<bool> unread;
+    for (auto& [connection, hasBytes] : waitingForRoom) {
+        arrived.push_back(std::move(connection));
+        unread.push_back(hasBytes);
+    }
+    waitingForRoom.clear();
     for (tcp::socket& socket : sockets) {
         error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
@@ -326,6 +379,8 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
         if (error)
             continue;
         socket.set_option(tcp::no_delay(true), error);
+        // One whose first bytes are there already is owed a read by the server, not waiting on its client.
+        unread.push_back(socket.available(error) > 0 && !error);
         arrived.push_back(std::make_shared<Connection>(*this, std::move(socket), ++lastId,
                                                        holderOf(remote.address()).to_string(),
                                                        Clock::now() + bounds.exchangeTime));
@@ -333,11 +388,18 @@ void HttpListener::Server::admit(std::vector<tcp::socket> sockets) {
     std::vector<Released> released;
     {
         const std::scoped_lock lock(registry);
-        for (const std::shared_ptr<Connection>& connection : arrived) {
+        for (std::size_t i = 0; i < arrived.size(); ++i) {
+            const std::shared_ptr<Connection>& connection = arrived[i];
             const ConnectionTable::Admission admission = table.admit(connection->id, connection->holder);
             // A refused one is dropped once the lock is let go.
-            if (!admission.admitted)
+            if (!admission.admitted) {
+                // Room that was there a moment ago has gone: it waits for the next, ahead of those still queued.
+                if (admission.full)
+                    waitingForRoom.emplace_back(connection, unread[i]);
                 continue;
+            }
+            if (unread[i])
+                table.setStage(connection->id, ConnectionTable::Stage::Unread);
             // One that is displaced keeps its deadline until it is closed; one on its way out goes at once.
             if (admission.displaced) {
                 if (std::shared_ptr<Connection> gone = alive(*admission.displaced))
@@ -385,12 +447,14 @@ void HttpListener::Server::closeIdlest() {
 void HttpListener::Server::setStage(const Connection& connection, ConnectionTable::Stage stage) {
     const std::scoped_lock lock(registry);
     table.setStage(connection.id, stage);
+    noticeRoom();
 }
 
 void HttpListener::Server::advance(const Connection& connection, ConnectionTable::Stage stage) {
     const std::scoped_lock lock(registry);
     table.setStage(connection.id, stage);
     table.advance(connection.id);
+    noticeRoom();
 }
 
 void HttpListener::Server::leave(Connection& connection) {
@@ -470,6 +534,7 @@ HttpListener::Server::Released HttpListener::Server::forget(ConnectionId id) {
         awaitingAnswer.erase(waiting);
         handlerTurns.leave(id);
     }
+    noticeRoom();
     return released;
 }
 
@@ -485,13 +550,13 @@ bool HttpListener::Server::awaitTurn(const std::shared_ptr<Connection>& connecti
         return false;
     if (hasJustSpoken)
         table.setStage(connection->id, ConnectionTable::Stage::Spoken);
-    // A whole hello has got somewhere, whether its turn comes at once or not.
+    // A whole hello has got somewhere, whether its turn comes at once or not; from now on the server owes it work.
     table.advance(connection->id);
     const bool granted = turnOrder.ask(connection->id, connection->holder);
-    if (granted)
-        table.setStage(connection->id, ConnectionTable::Stage::Handshaking);
-    else
+    table.setStage(connection->id, granted ? ConnectionTable::Stage::Handshaking : ConnectionTable::Stage::Queued);
+    if (!granted)
         awaitingTurn.emplace(connection->id, connection);
+    noticeRoom();
     return granted;
 }
 
@@ -499,10 +564,11 @@ void HttpListener::Server::endTurn(const Connection& connection) {
     std::shared_ptr<Connection> granted;
     {
         const std::scoped_lock lock(registry);
-        // Its first flight written, it waits for the client's again.
-        table.setStage(connection.id, ConnectionTable::Stage::Spoken);
-        table.advance(connection.id);
+        // Its first flight written, it waits for the client's again, afresh and for a round of turns at least, so that
+        // a player's reply is not cut off on its way by those that the server is behind with or has answered since.
+        table.answered(connection.id);
         granted = nextTurn(connection.id);
+        noticeRoom();
     }
     handOn({nullptr, granted});
 }

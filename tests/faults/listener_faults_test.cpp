@@ -85,6 +85,9 @@ bool failsWithin(std::chrono::milliseconds patience) {
     return false;
 }
 
+/// Long enough for a sign-in on a busy machine, short beside the patience of the checks.
+constexpr auto kShortExchange = 3s;
+
 class TransportFaults : public testing::Test {
 protected:
     void SetUp() override { fs::create_directory(folder); }
@@ -113,7 +116,9 @@ TEST_F(TransportFaults, MemoryThatRunsOutInOneStepClosesThatConnectionAloneAndTh
         {"waking for its hello", true},
     };
     for (const auto& [what, takenInFirst] : steps) {
-        const server::HttpListener listener = listen();
+        // Where the step that fails comes before the accept, the connection is taken in afterwards and served: then
+        // its deadline closes it, as the client says no more. Either way none is left open past its time.
+        const server::HttpListener listener = listen(kShortExchange);
         std::optional<Client> failing;
         if (takenInFirst)
             failing.emplace("127.0.0.3", listener.port());
@@ -124,7 +129,7 @@ TEST_F(TransportFaults, MemoryThatRunsOutInOneStepClosesThatConnectionAloneAndTh
             failing.emplace("127.0.0.3", listener.port());
         failing->say(hello);
         ASSERT_TRUE(failsWithin(10s)) << what;
-        EXPECT_TRUE(failing->isClosedWithin(10s)) << what;
+        EXPECT_TRUE(failing->isClosedWithin(kShortExchange + 10s)) << what;
         EXPECT_THAT(signIn(listener.port()), testing::EndsWith("answered")) << what << ": the one after it";
     }
 }

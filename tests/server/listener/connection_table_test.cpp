@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace {
 
 using server::ConnectionId;
@@ -39,6 +41,12 @@ TEST(ConnectionTable, AtTheCapOfAHolderItsOldestNotHandshakenGivesWayElseItsOlde
          1},
         {"the oldest asking when none is arriving",
          {{"a", Stage::Answering}, {"a", Stage::Asking}, {"a", Stage::Asking}},
+         2},
+        {"not its oldest, whose whole hello waits for its turn",
+         {{"a", Stage::Queued}, {"a", Stage::Spoken}, {"a", Stage::Asking}},
+         2},
+        {"its oldest whose whole hello waits for its turn, when all its others are worked for or answered",
+         {{"a", Stage::Handshaking}, {"a", Stage::Queued}, {"a", Stage::Queued}},
          2},
         {"none while all are answered",
          {{"a", Stage::Answering}, {"a", Stage::Answering}, {"a", Stage::Answering}},
@@ -95,9 +103,24 @@ TEST(ConnectionTable, AtTheBoundOfTheHeaviestTheOneThatHasWaitedLongestWithoutGe
          {3, 1, 2},
          "127.0.0.9",
          3},
+        {"not one whose whole hello waits for its turn, though it is the oldest",
+         {{"127.0.0.1", Stage::Spoken}, {"127.0.0.2", Stage::Queued}, {"127.0.0.3", Stage::Spoken}},
+         {2},
+         "127.0.0.9",
+         1},
+        {"none that has waited less than a hello that waits for its turn: the server is behind, not they",
+         {{"127.0.0.1", Stage::Queued}, {"127.0.0.2", Stage::Spoken}, {"127.0.0.3", Stage::Spoken}},
+         {},
+         "127.0.0.9",
+         {}},
+        {"none when all that could are owed work by the server",
+         {{"127.0.0.1", Stage::Queued}, {"127.0.0.2", Stage::Handshaking}, {"127.0.0.3", Stage::Answering}},
+         {},
+         "127.0.0.9",
+         {}},
         {"not one whose handshake has its turn, though it is the oldest",
          {{"127.0.0.1", Stage::Handshaking}, {"127.0.0.2", Stage::Spoken}, {"127.0.0.3", Stage::Spoken}},
-         {},
+         {1},
          "127.0.0.9",
          2},
         {"the heaviest first, though the lighter's has waited longer",
@@ -167,10 +190,108 @@ TEST(ConnectionTable, ANewcomerOutlastsEveryStalledOneBeforeItHoweverFastTheyAre
     EXPECT_EQ(attack(), player) << "now he has waited longest";
 }
 
+TEST(ConnectionTable, APlayersHelloAndTheAnswerToItOutlastWholeHellosFromEveryAddressThatStallOnceAnswered) {
+    // At the bound, a thousand holders with one each that sends a whole hello, which waits for a turn, and says nothing
+    // once answered, replaced as soon as it goes; the turns go first-come, as in a rotation of one hello each.
+    constexpr std::size_t kBound = 1000, kRound = 80;
+    ConnectionTable table({.perHolder = 32, .bound = kBound, .round = kRound});
+    ConnectionId id = 0;
+    std::deque<ConnectionId> queued;
+    const auto hello = [&](ConnectionId whose) {
+        table.advance(whose);
+        table.setStage(whose, Stage::Queued);
+        queued.push_back(whose);
+    };
+    const ConnectionId player = kBound;
+    bool heMayGo = false;
+    // The first hello has its turn, and the server's answer written, its client owes the next step; then the flood
+    // comes back into every place that there is room for.
+    const auto serve = [&] {
+        table.setStage(queued.front(), Stage::Handshaking);
+        table.answered(queued.front());
+        queued.pop_front();
+        while (table.room(1) > 0) {
+            ++id;
+            const ConnectionTable::Admission admission =
+                table.admit(id, fmt::format("127.0.{}.{}", id / 250, id % 250));
+            ASSERT_TRUE(admission.admitted) << id;
+            ASSERT_TRUE(heMayGo || admission.displaced != player) << id;
+            hello(id);
+        }
+    };
+    for (std::size_t i = 0; i < kBound - 1; ++i) {
+        ++id;
+        ASSERT_TRUE(table.admit(id, fmt::format("127.0.{}.{}", id / 250, id % 250)).admitted);
+        hello(id);
+    }
+    ASSERT_TRUE(table.admit(++id, "127.200.0.1").admitted);
+    hello(player);
+    EXPECT_EQ(table.room(kBound), 0U) << "every place is owed work";
+    EXPECT_FALSE(table.admit(id + 1, "127.0.99.1").admitted) << "no hello that the server owes work gives way";
+    // Those answered before him have waited less than his hello: none gives way, and newcomers wait, until his turn.
+    while (queued.front() != player) {
+        serve();
+        ASSERT_EQ(table.room(kBound), 0U);
+    }
+    serve();
+    EXPECT_EQ(queued.size(), kRound) << "while the server owes work to a round of them, no room is made";
+    // However many are answered after him within a round, and his handshake done within it, he never gives way.
+    for (std::size_t i = 0; i + 1 < kRound; ++i)
+        serve();
+    table.advance(player);
+    table.setStage(player, Stage::Asking);
+    serve();
+    EXPECT_TRUE(table.contains(player));
+    // Once he too stops, his place is not his for ever: he gives way once those that stopped before him have.
+    heMayGo = true;
+    for (std::size_t i = 0; table.contains(player) && i < 2 * kBound; ++i)
+        serve();
+    EXPECT_FALSE(table.contains(player));
+}
+
+TEST(ConnectionTable, AnAnsweredOneHasARoundOfTurnsToReplyThoughNoPlaceFreesMeanwhile) {
+    // Three holders whose hellos have turns at once: two answered, one still worked on.
+    ConnectionTable table({.perHolder = 32, .bound = 3, .round = 2});
+    for (ConnectionId id = 1; id <= 3; ++id) {
+        ASSERT_TRUE(table.admit(id, fmt::format("127.0.0.{}", id)).admitted);
+        table.advance(id);
+        table.setStage(id, Stage::Handshaking);
+    }
+    table.answered(1);
+    table.answered(2);
+    EXPECT_EQ(table.room(5), 0U);
+    EXPECT_FALSE(table.admit(4, "127.0.0.4").admitted) << "the first's client has had one turn of two to reply";
+    table.answered(3);
+    EXPECT_EQ(table.room(5), 1U) << "the first has had its round";
+    EXPECT_EQ(table.admit(5, "127.0.0.5").displaced, 1U);
+    // Nor does the newcomer give way while the server has yet to read what it has sent.
+    table.setStage(5, Stage::Unread);
+    EXPECT_FALSE(table.admit(6, "127.0.0.6").admitted);
+
+    // A round as long as the bound would let every place wait for a reply that no turn brings: it is shorter.
+    ConnectionTable small({.perHolder = 32, .bound = 3, .round = 10});
+    for (ConnectionId id = 1; id <= 3; ++id) {
+        ASSERT_TRUE(small.admit(id, fmt::format("127.0.0.{}", id)).admitted);
+        small.setStage(id, Stage::Handshaking);
+        small.answered(id);
+    }
+    EXPECT_EQ(small.admit(4, "127.0.0.4").displaced, 1U);
+    // At the cap of one holder, which only competes with itself, its newcomer takes the place of its oldest.
+    ConnectionTable capped({.perHolder = 2, .bound = 100, .round = 10});
+    for (ConnectionId id = 1; id <= 2; ++id) {
+        ASSERT_TRUE(capped.admit(id, "a").admitted);
+        capped.setStage(id, Stage::Handshaking);
+        capped.answered(id);
+    }
+    EXPECT_EQ(capped.admit(3, "a").displaced, 1U);
+}
+
 TEST(ConnectionTable, WhoGivesWayFollowsTheStagesTheWaitsAndTheHoldersAsTheyChange) {
     ConnectionTable table =
         tableOf({.perHolder = 32, .bound = 4}, {{"a", Stage::Answering}, {"a", Stage::Silent}, {"b", Stage::Silent}});
     EXPECT_EQ(table.firstToGo(), 2U);
+    EXPECT_EQ(table.room(10), 3U) << "a place free, and the two silent ones";
+    EXPECT_EQ(table.room(2), 2U);
     // Its reply written, a connection may give way again; one taken out gives way to nothing.
     table.setStage(1, Stage::Spoken);
     table.remove(2);

@@ -273,9 +273,11 @@ TEST(Transport, PastItsBoundAConnectionWhoseReplyIsOnItsWayDoesNotGiveWay) {
     // More than the sockets' buffers take, so that the reply waits for its reader.
     constexpr std::size_t kReplyBytes = 16 << 20;
     std::promise<void> entered;
+    std::atomic<int> handled = 0;
     const server::HttpListener listener("127.0.0.1", 0,
                                         [&](auto, auto) {
-                                            entered.set_value();
+                                            if (handled++ == 0)
+                                                entered.set_value();
                                             return server::Response{200, std::string(kReplyBytes, 'r')};
                                         },
                                         {}, {.openConnections = 1});
@@ -287,14 +289,16 @@ TEST(Transport, PastItsBoundAConnectionWhoseReplyIsOnItsWayDoesNotGiveWay) {
          ::recv(reader.socket(), first.data(), first.size(), MSG_PEEK | MSG_DONTWAIT) <= 0 && Clock::now() < giveUp;)
         std::this_thread::sleep_for(10ms);
 
-    std::vector<RawClient> newcomer;
-    newcomer.emplace_back("127.0.0.3", listener.port());
-    EXPECT_THAT(closedOnce(newcomer, 1), testing::ElementsAre(true)) << "refused, as the only other is being answered";
+    // With nothing that may give way, the newcomer waits in the system's queue of accepts, and is let in once the
+    // reply is done.
+    const RawClient newcomer("127.0.0.3", listener.port());
+    newcomer.say("POST /Account/CheckUUID HTTP/1.1\r\nHost: game\r\nContent-Length: 6\r\n\r\ndata=x");
     const std::optional<std::string> reply = reader.readToEnd(10s);
     ASSERT_TRUE(reply) << "the reply never ended";
     EXPECT_THAT(*reply, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(*reply, testing::EndsWith(std::string(1000, 'r')));
     EXPECT_GT(reply->size(), kReplyBytes) << "the reply was cut off";
+    EXPECT_THAT(newcomer.readToEnd(10s).value_or(""), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Transport, AnIpv6ClientCountsAsOneForItsWholeSlash64) {
@@ -918,6 +922,31 @@ TEST_F(Https, PastItsBoundANewcomerOutlastsTheOlderOnesStoppedInsideTheirHellos)
         ASSERT_TRUE(player.handshake()) << what;
         ASSERT_TRUE(player.say(kWholeRequest)) << what;
         EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << what;
+    }
+}
+
+TEST_F(Https, PastItsBoundAPlayersHelloOutlastsWholeHellosFromEveryAddressThatStallOnceAnswered) {
+    // More whole hellos than the bound holds, each reopened once closed: none whose hello waits for its turn gives
+    // way, newcomers wait for a place in the system's queue of accepts, and one that the server has answered has a
+    // round of the turns to reply, which only the flood's own handshakes can use up, so the player is answered however
+    // slow the handshakes, and however fast the flood comes back.
+    constexpr std::size_t kBound = 16;
+    const IgnoredBrokenPipes ignored;
+    const server::HttpListener listener("127.0.0.1", 0,
+                                        [](auto, auto) {
+                                            return server::Response{200, "answered"};
+                                        },
+                                        issue("server"),
+                                        {.ioThreads = 1, .openConnections = kBound, .exchangeTime = 60s});
+    const rig::SilentFlood flood(listener.port(), rig::floodAddresses(2 * kBound, 10), rig::wholeHello());
+    for (const Clock::time_point giveUp = Clock::now() + 10s; flood.reopened() == 0 && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GT(flood.reopened(), 0) << "the flood never reached the bound";
+    for (int signIn = 1; signIn <= 5; ++signIn) {
+        const TlsClient player("127.200.0.1", listener.port());
+        ASSERT_TRUE(player.handshake()) << signIn;
+        ASSERT_TRUE(player.say(kWholeRequest)) << signIn;
+        EXPECT_THAT(player.readToEnd(), testing::StartsWith("HTTP/1.1 200")) << signIn;
     }
 }
 
