@@ -281,9 +281,12 @@ void HttpListener::Server::stop() {
 }
 
 void HttpListener::Server::accept() {
-    // Those taken already that found no room go first, in the order they came.
-    if (!waitingForRoom.empty())
-        return takeAccepts({});
+    // Those taken already that found no room go first, in the order they came; through the loop, so that a batch
+    // that leaves some waiting does not call itself ever deeper.
+    if (!waitingForRoom.empty()) {
+        asio::post(control, [this] { takeAccepts({}); });
+        return;
+    }
     acceptor.async_wait(tcp::acceptor::wait_read, [this](const error_code& error) { takeAccepts(error); });
 }
 
@@ -341,8 +344,9 @@ void HttpListener::Server::takeAccepts(const error_code& error) {
 
 void HttpListener::Server::noticeRoom() {
     if (awaitsRoom && table.room(1) > 0) {
-        awaitsRoom = false;
+        // Cleared once the accepts are on their way: a post that fails leaves them waiting for the next change.
         asio::post(control, [this] { accept(); });
+        awaitsRoom = false;
     }
 }
 
